@@ -1,0 +1,12 @@
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", QStringList{"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("Courier New", QStringList{"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions("Tahoma", QStringList{"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Monotype Corsiva", QStringList{"Z003", "Liberation Serif"});
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Maps the design's face names onto the fonts that Debian ships.
+void InstallFontSubstitutions();

@@ -1,0 +1,9 @@
+#include "platform/localclock.h"
+
+namespace {
+std::optional<QDateTime> overrideMoment;
+}
+
+QDateTime LocalNow() { return overrideMoment ? *overrideMoment : QDateTime::currentDateTime(); }
+
+void OverrideLocalNow(std::optional<QDateTime> moment) { overrideMoment = std::move(moment); }

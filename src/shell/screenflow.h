@@ -1,0 +1,23 @@
+#pragma once
+// How one screen hands over to another. Each screen calls these; the start-up
+// code connects them to the real windows, and tests may connect them to
+// recorders. Unconnected hooks do nothing.
+#include <QRect>
+#include <QString>
+#include <functional>
+
+struct ScreenFlowHooks {
+    std::function<void()> showTitle;                           // ShowTitle: title screen in front
+    std::function<void()> showRegistration;                    // title key: registration in front
+    std::function<void(const QString& pupilLine)> startTest;   // Label13, enable and show the test
+    std::function<void()> closeTestScreen;                     // results closing: close the test
+    std::function<void()> showResults;                         // FinishRun: results screen up
+    std::function<void()> hideTestScreen;                      // results activation
+};
+
+ScreenFlowHooks& ScreenFlow();
+
+// The title screen's bounds, from which the other screens size themselves:
+// left 0, top 0 and the whole primary screen unless a test sets it.
+QRect TitleBounds();
+void SetTitleBounds(const QRect& bounds);
