@@ -11,7 +11,6 @@ struct ScreenFlowHooks {
     std::function<void()> showRegistration;                    // title key: registration in front
     std::function<void(const QString& pupilLine)> startTest;   // Label13, enable and show the test
     std::function<void()> closeTestScreen;                     // results closing: close the test
-    std::function<void()> showResults;                         // FinishRun: results screen up
     std::function<void()> hideTestScreen;                      // results activation
 };
 

@@ -50,7 +50,7 @@ class ResultsPort {
 public:
     virtual ~ResultsPort() = default;
     virtual void setResultText(const QString& text) = 0; // Label1
-    virtual void protocolChanged() = 0;                  // ListBox1 shows ProtocolList
+    // Shows the results screen; its ListBox1 then shows ProtocolList.
     virtual void showResults() = 0;
     // The results line could not be written although the file was opened.
     virtual void reportResultNotSaved() = 0;
