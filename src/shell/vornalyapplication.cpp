@@ -1,0 +1,38 @@
+#include "shell/vornalyapplication.h"
+
+#include <QMessageBox>
+#include <exception>
+
+VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Vornaly");
+    setApplicationDisplayName("Vornaly");
+}
+
+bool VornalyApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowUnexpectedError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowUnexpectedError(QString());
+    }
+    return false;
+}
+
+namespace {
+std::function<void(const QString&)> errorHook;
+}
+
+void SetUnexpectedErrorHook(std::function<void(const QString&)> hook) {
+    errorHook = std::move(hook);
+}
+
+void ShowUnexpectedError(const QString& text) {
+    const QString message = text.isEmpty() ? QStringLiteral("Нечаканая памылка праграмы.")
+                                           : QStringLiteral("Нечаканая памылка праграмы: ") + text;
+    if (errorHook) {
+        errorHook(message);
+        return;
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Vornaly"), message);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QApplication>
+
+// The application object: shows errors that no handler caught in an error box
+// captioned with the application title, and lets the program go on.
+class VornalyApplication : public QApplication {
+public:
+    VornalyApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+#include <functional>
+
+// Shows the error box for an unexpected error.
+void ShowUnexpectedError(const QString& text);
+// Tests: receive the error text instead of the box (empty function: the box).
+void SetUnexpectedErrorHook(std::function<void(const QString&)> hook);
