@@ -67,8 +67,12 @@ void TForm1::FormCreate() {
     setObjectName("Form1");
     setWindowTitle("Итог работы");
     setFont(PixelFont("MS Sans Serif", 11));
+    // The colour of button faces as the background; keeping the Window role
+    // leaves the labels' text in their own WindowText colour.
+    QPalette facePalette = palette();
+    facePalette.setColor(QPalette::Window, facePalette.color(QPalette::Button));
+    setPalette(facePalette);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
 
     QFont titleFont = PixelFont("Times New Roman", 27, true);
     titleFont.setItalic(true);

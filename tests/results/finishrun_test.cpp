@@ -19,6 +19,15 @@ struct ClockRunsOutWhileAsking : FakeTestScreen {
     }
 };
 
+// A results screen whose report of a lost line runs a nested event loop in
+// which the clock ticks, before the run is marked finished.
+struct ClockTicksDuringReport : FakeResultsScreen {
+    void reportResultNotSaved() override {
+        FakeResultsScreen::reportResultNotSaved();
+        FinishRun();
+    }
+};
+
 QString SampleSummary(int mark, int score, int secondsUsed, const QString& host = SampleHost) {
     return SummaryLine({SamplePupil, "2011-3-5 9:5", score, secondsUsed, mark}, host);
 }
@@ -43,6 +52,8 @@ private slots:
     void yesAfterClockFinishedFinishesNothingTwice();
     // A run is finished at most once, and never when none is in progress.
     void finishRunRunsAtMostOnce();
+    // A tick inside a screen's message while finishing does not finish again.
+    void finishRunIsNotReenteredFromAScreen();
     // Whatever happens to the results file, the screens follow; only a write
     // that failed on an opened file is told to the pupil, once.
     void resultsFileFaultsStillShowResults_data();
@@ -81,10 +92,12 @@ void FinishRunTest::earlyFinishAtStartAddsTwoProtocolLines() {
     fakes.screen.earlyFinishAnswer = true;
     BeginRun(0, 597);
     AskEarlyFinish();
-    QCOMPARE(ProtocolList, (QStringList{"Тэст перарваны па запатрабаванню...", SampleSummary(0, 0, 3)}));
+    QCOMPARE(ProtocolList,
+             (QStringList{"Тэст перарваны па запатрабаванню...", SampleSummary(0, 0, 3)}));
     QCOMPARE(EarlyFinishQuestion(), QString("Вы хочаце датэрмінова скончыць работу з тэстам?"));
-    QVERIFY(ReadBytes(SampleHost).endsWith("; \xe1\xe0\xeb:0 \xe7 20; \xf7\xe0\xf1:3 \xe7 600; "
-                                           "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));
+    QVERIFY(ReadBytes(SampleHost)
+                .endsWith("; \xe1\xe0\xeb:0 \xe7 20; \xf7\xe0\xf1:3 \xe7 600; "
+                          "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));
     QCOMPARE(fakes.results.shown, 1);
 }
 
@@ -141,6 +154,19 @@ void FinishRunTest::finishRunRunsAtMostOnce() {
     QCOMPARE(fakes.results.shown, 1);
 }
 
+void FinishRunTest::finishRunIsNotReenteredFromAScreen() {
+    if (!LinkToFullDevice(SampleHost))
+        QSKIP("no /dev/full on this machine");
+    BoundFakes fakes;
+    ClockTicksDuringReport results;
+    ResultsView = &results;
+    BeginRun(5, 0);
+    FinishRun();
+    QCOMPARE(results.notSavedReports, 1);
+    QCOMPARE(results.shown, 1);
+    QCOMPARE(ProtocolList.size(), 1);
+}
+
 void FinishRunTest::resultsFileFaultsStillShowResults_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("reports");
@@ -160,7 +186,8 @@ void FinishRunTest::resultsFileFaultsStillShowResults() {
         QVERIFY(QDir(workDir).removeRecursively());
     } else if (fault == "read-only") {
         if (geteuid() == 0)
-            QSKIP("running as root: permissions do not stop writes (the removed directory covers it)");
+            QSKIP("running as root: permissions do not stop writes (the removed directory covers "
+                  "it)");
         QVERIFY(QFile::setPermissions(workDir, QFile::ReadOwner | QFile::ExeOwner));
     } else if (!LinkToFullDevice(SampleHost)) {
         QSKIP("no /dev/full on this machine");

@@ -21,11 +21,12 @@ void MarkTest::finishRunMarksScoreAndTossesCoinOnlyOnBoundaries_data() {
     const int marks[] = {0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10};
     for (int score = 0; score <= FullScore; ++score) {
         const bool tosses = score == 1 || (score % 2 == 0 && score >= 2 && score <= 18);
-        const QString name = tosses ? QString("score %1: mark %2 or %3")
-                                          .arg(score)
-                                          .arg(marks[score])
-                                          .arg(marks[score] + 1)
-                                    : QString("score %1: always mark %2").arg(score).arg(marks[score]);
+        const QString name = tosses
+                                 ? QString("score %1: mark %2 or %3")
+                                       .arg(score)
+                                       .arg(marks[score])
+                                       .arg(marks[score] + 1)
+                                 : QString("score %1: always mark %2").arg(score).arg(marks[score]);
         QTest::newRow(qPrintable(name)) << score << marks[score] << tosses;
     }
 }

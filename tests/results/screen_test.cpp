@@ -68,6 +68,8 @@ private slots:
     // Every key that types a character closes the screen from "Далей".
     void characterKeyOnButton1Closes_data() { AddKeyRows(true); }
     void characterKeyOnButton1Closes();
+    // Closing the screen while it is hidden is no end of a run: nothing happens.
+    void closingHiddenScreenWritesNothing();
     // Each closing appends one block to "Protokol", empties the list, closes
     // the test screen and brings back the title screen.
     void closingAppendsProtocolBlockAndHandsBackToTitle();
@@ -125,6 +127,8 @@ void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
     QCOMPARE(form.Button2->size(), QSize(1, 1));
     QCOMPARE(form.Label1->font().pointSize(), pointSize);
     QVERIFY(form.Label1->font().bold());
+    QCOMPARE(form.Label1->palette().color(form.Label1->foregroundRole()), QColor(Qt::red));
+    QCOMPARE(form.Label2->palette().color(form.Label2->foregroundRole()), QColor(0, 0, 128));
     QCOMPARE(form.Label2->text(), QString("Рэзультаты работы з тэсціруючай праграмай"));
     QCOMPARE(form.Label3->text(), QString("Пратакол апошняй работы"));
     QCOMPARE(form.Button1->text(), QString("Далей"));
@@ -175,6 +179,15 @@ void ScreenTest::characterKeyOnButton1Closes() {
         QCOMPARE(QApplication::focusWidget(), form.Button2);
 }
 
+void ScreenTest::closingHiddenScreenWritesNothing() {
+    TForm1 form;
+    ProtocolList = QStringList{"Заданне 1"};
+    form.close();
+    QVERIFY(!QFile::exists("Protokol"));
+    QCOMPARE(ProtocolList, QStringList{"Заданне 1"});
+    QVERIFY(m_hooks.isEmpty());
+}
+
 void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     TForm1 form;
     FakeTestScreen testScreen;
@@ -197,7 +210,8 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
 
     // The next run's block goes below, with its lines as they stand.
     BeginRun(17, 0);
-    ProtocolList = QStringList{SamplePupil, "Заданне 1", "Пытанне", "Адказ", "Адказ 1", "Бал: 2 з 2"};
+    ProtocolList =
+        QStringList{SamplePupil, "Заданне 1", "Пытанне", "Адказ", "Адказ 1", "Бал: 2 з 2"};
     FinishRun();
     QCOMPARE(form.ListBox1->count(), 7);
     form.close();

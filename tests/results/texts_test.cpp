@@ -43,9 +43,12 @@ void TextsTest::resultsFileNameStaysAPlainFileOfItsOwn_data() {
     QTest::addColumn<QString>("computerName");
     QTest::addColumn<QString>("fileName");
     const QString fallback = FallbackResultsFileName;
-    QTest::newRow("ordinary host name") << "KLAS-07" << "KLAS-07";
-    QTest::newRow("host name with domain") << "klas07.school.by" << "klas07.school.by";
-    QTest::newRow("Cyrillic host name") << "Клас7" << "Клас7";
+    QTest::newRow("ordinary host name") << "KLAS-07"
+                                        << "KLAS-07";
+    QTest::newRow("host name with domain") << "klas07.school.by"
+                                           << "klas07.school.by";
+    QTest::newRow("Cyrillic host name") << "Клас7"
+                                        << "Клас7";
     QTest::newRow("empty name") << "" << fallback;
     QTest::newRow("current directory") << "." << fallback;
     QTest::newRow("parent directory") << ".." << fallback;
