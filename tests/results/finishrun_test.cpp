@@ -13,8 +13,8 @@ namespace {
 // and finishes the run, as a tick during the modal box would.
 struct ClockRunsOutWhileAsking : FakeTestScreen {
     bool confirmEarlyFinish() override {
-        TestRun.TimeLeft = 0;
-        FinishRun();
+        while (!TestRun.Finished)
+            Timer1Timer();
         return true;
     }
 };
@@ -27,6 +27,14 @@ struct ClockTicksDuringReport : FakeResultsScreen {
         FinishRun();
     }
 };
+
+// StartRun for the sample pupil, then the given number of clock ticks.
+void StartSampleRun(FakeTestScreen& screen, int ticks) {
+    screen.status = SamplePupil;
+    StartRun();
+    for (int tick = 0; tick < ticks; ++tick)
+        Timer1Timer();
+}
 
 QString SampleSummary(int mark, int score, int secondsUsed, const QString& host = SampleHost) {
     return SummaryLine({SamplePupil, "2011-3-5 9:5", score, secondsUsed, mark}, host);
@@ -90,7 +98,7 @@ void FinishRunTest::eachRunAppendsOneResultsLineAndShowsResults() {
 void FinishRunTest::earlyFinishAtStartAddsTwoProtocolLines() {
     BoundFakes fakes;
     fakes.screen.earlyFinishAnswer = true;
-    BeginRun(0, 597);
+    StartSampleRun(fakes.screen, 3);
     AskEarlyFinish();
     QCOMPARE(ProtocolList,
              (QStringList{"Тэст перарваны па запатрабаванню...", SampleSummary(0, 0, 3)}));
@@ -116,22 +124,30 @@ void FinishRunTest::earlyFinishAnsweredNoChangesNothing() {
 
 void FinishRunTest::finishByClockReportsAllSecondsUsed() {
     BoundFakes fakes;
-    BeginRun(11, 0);
-    // What Timer1Timer does on the tick after the one that showed 0.
-    if (TestRun.TimeLeft == 0 && !TestRun.Finished)
-        FinishRun();
-    QCOMPARE(ProtocolList, QStringList{SampleSummary(6, 11, 600)});
-    QVERIFY(ReadBytes(SampleHost).contains(":600 \xe7 600;"));
-    QCOMPARE(TestRun.TimeLeft, std::uint16_t(0));
+    StartSampleRun(fakes.screen, TimeReserve);
+    QCOMPARE(fakes.screen.timeLeft, 0);
+    QVERIFY(!TestRun.Finished);
+    Timer1Timer();
+    QVERIFY(TestRun.Finished);
+    QCOMPARE(ProtocolList, QStringList{SampleSummary(0, 0, 600)});
+    QVERIFY(ReadBytes(SampleHost)
+                .endsWith(":0 \xe7 20; \xf7\xe0\xf1:600 \xe7 600; "
+                          "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));
+    // The test screen shows the final counters, and the clock stays put.
+    QCOMPARE(fakes.screen.group, 1);
+    QCOMPARE(fakes.screen.maxReachable, FullScore);
+    Timer1Timer();
+    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+    QCOMPARE(fakes.results.shown, 1);
 }
 
 void FinishRunTest::yesAfterClockFinishedFinishesNothingTwice() {
     BoundFakes fakes;
     ClockRunsOutWhileAsking screen;
     TestScreenView = &screen;
-    BeginRun(4, 12);
+    StartSampleRun(screen, 590);
     AskEarlyFinish();
-    QCOMPARE(ProtocolList, QStringList{SampleSummary(TestRun.Mark, 4, 600)});
+    QCOMPARE(ProtocolList, QStringList{SampleSummary(0, 0, 600)});
     QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
     QCOMPARE(fakes.results.shown, 1);
 }

@@ -197,7 +197,10 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     const QByteArray firstBlock = fixture.left(fixture.indexOf("\r\n-----") + 2);
 
     // Finished early right after it began: three lines after the separator.
-    BeginRun(0, 597);
+    testScreen.status = SamplePupil;
+    StartRun();
+    for (int tick = 0; tick < 3; ++tick)
+        Timer1Timer();
     AskEarlyFinish();
     QVERIFY(form.isVisible());
     QCOMPARE(form.ListBox1->count(), 2);
