@@ -1,0 +1,9 @@
+#include "results/protocolfile.h"
+
+QStringList ProtocolBlock(const QStringList& protocol) {
+    QStringList block;
+    block.reserve(protocol.size() + 1);
+    block.append(ProtocolSeparator);
+    block.append(protocol);
+    return block;
+}

@@ -1,0 +1,207 @@
+#include "results/unit1.h"
+
+#include "platform/textfile.h"
+#include "results/protocolfile.h"
+#include "results/resultslayout.h"
+#include "results/resultswarnings.h"
+#include "shell/screenflow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int ListItemHeight = 16;
+const QColor Navy(0, 0, 128);
+
+// Every protocol line one fixed height, as in a list box with a set item height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+    }
+};
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  const QColor& color) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+void ShowWarningBox(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_warn(ShowWarningBox) {
+    FormCreate();
+    ResultsView = this;
+}
+
+TForm1::~TForm1() {
+    if (ResultsView == this)
+        ResultsView = nullptr;
+}
+
+void TForm1::FormCreate() {
+    setObjectName("Form1");
+    setWindowTitle("Итог работы");
+    setFont(PixelFont("MS Sans Serif", 11));
+    // The colour of button faces as the background; keeping the Window role
+    // leaves the labels' text in their own WindowText colour.
+    QPalette facePalette = palette();
+    facePalette.setColor(QPalette::Window, facePalette.color(QPalette::Button));
+    setPalette(facePalette);
+    setAutoFillBackground(true);
+
+    QFont titleFont = PixelFont("Times New Roman", 27, true);
+    titleFont.setItalic(true);
+    Label2 =
+        MakeLabel(this, "Label2", "Рэзультаты работы з тэсціруючай праграмай", titleFont, Navy);
+    QFont resultFont("Tahoma");
+    resultFont.setBold(true);
+    Label1 = MakeLabel(this, "Label1", "Label1", resultFont, Qt::red);
+    QFont listTitleFont = PixelFont("Times New Roman", 19, true);
+    listTitleFont.setUnderline(true);
+    Label3 = MakeLabel(this, "Label3", "Пратакол апошняй работы", listTitleFont, Navy);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setFont(PixelFont("Courier New", 13));
+    ListBox1->setItemDelegate(new FixedHeightDelegate(ListBox1));
+    ListBox1->setUniformItemSizes(true);
+
+    Button1 = new QPushButton("Далей", this);
+    Button1->setObjectName("Button1");
+    Button1->setFont(PixelFont("MS Sans Serif", 16, true));
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // A one-pixel button that holds the focus when the screen comes up, so a
+    // key the pupil is still pressing from the test does not close it.
+    Button2 = new QPushButton("Button2", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(0, 0, 1, 1);
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, ListBox1);
+
+    const ResultsLayout layout = ComputeResultsLayout(TitleBounds());
+    setGeometry(layout.screen);
+    Label2->setGeometry(layout.label2);
+    Label1->setGeometry(layout.label1);
+    resultFont.setPointSize(layout.label1PointSize);
+    Label1->setFont(resultFont);
+    Label3->setGeometry(layout.label3);
+    ListBox1->setGeometry(layout.listBox1);
+    Button1->setGeometry(layout.button1);
+}
+
+void TForm1::FormActivate() {
+    if (ScreenFlow().hideTestScreen)
+        ScreenFlow().hideTestScreen();
+    Button2->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::Button1Click() {
+    close();
+}
+
+void TForm1::setResultText(const QString& text) {
+    // The text separates its lines by carriage returns; a label breaks on line feeds.
+    QString shown = text;
+    shown.replace(u'\r', u'\n');
+    Label1->setText(shown);
+}
+
+void TForm1::showResults() {
+    ShowProtocol();
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+    if (m_resultNotSaved) {
+        m_resultNotSaved = false;
+        Warn(ResultNotSavedWarning());
+    }
+}
+
+void TForm1::reportResultNotSaved() {
+    m_resultNotSaved = true;
+}
+
+void TForm1::setWarningHandler(WarningHandler handler) {
+    m_warn = std::move(handler);
+}
+
+void TForm1::Warn(const QString& text) {
+    if (m_warn)
+        m_warn(this, text);
+}
+
+void TForm1::ShowProtocol() {
+    ListBox1->clear();
+    ListBox1->addItems(ProtocolList);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    ShowProtocol();
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Only closing the screen the pupil sees ends a run's protocol; a stray
+    // close of the hidden screen must not write an empty block.
+    if (isVisible())
+        FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    ProtocolList.append(" ");
+    // A working directory where nothing can be created is skipped quietly; a
+    // failed write to an opened file loses the protocol, so the pupil calls
+    // the teacher while the protocol is still on screen.
+    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) == FileResult::WriteFailed)
+        Warn(ProtocolNotSavedWarning());
+    ProtocolList.clear();
+    ListBox1->clear();
+    if (ScreenFlow().closeTestScreen)
+        ScreenFlow().closeTestScreen();
+    if (ScreenFlow().showTitle)
+        ScreenFlow().showTitle();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Button1KeyPress: any key that types a character closes the screen; Tab
+    // still moves the focus.
+    if (watched == Button1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!key->text().isEmpty() && !movesFocus) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The results screen: the pupil's mark and the protocol of the run just
+// finished. Closing it appends the protocol to "Protokol" and hands back to
+// the title screen.
+#include <QWidget>
+#include <functional>
+
+#include "testrun/ports.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TForm1 : public QWidget, public ResultsPort {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The shell calls this whenever the screen becomes the active screen.
+    void FormActivate();
+    void Button1Click();
+
+    // ResultsPort
+    void setResultText(const QString& text) override;
+    void showResults() override;
+    void reportResultNotSaved() override;
+
+    // How a warning reaches the pupil; a modal box unless a test replaces it.
+    using WarningHandler = std::function<void(QWidget* parent, const QString& text)>;
+    void setWarningHandler(WarningHandler handler);
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void ShowProtocol();
+    void Warn(const QString& text);
+
+    WarningHandler m_warn;
+    bool m_resultNotSaved = false;
+};

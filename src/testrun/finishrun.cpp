@@ -1,0 +1,54 @@
+#include "platform/hostname.h"
+#include "platform/localclock.h"
+#include "platform/randomsource.h"
+#include "platform/textfile.h"
+#include "testrun/mark.h"
+#include "testrun/ports.h"
+#include "testrun/resultsline.h"
+#include "testrun/testrun.h"
+
+namespace {
+// A screen called from here may run a nested event loop (a message box), in
+// which the clock can tick before Finished is set: never finish twice.
+bool finishing = false;
+
+struct FinishingGuard {
+    FinishingGuard() { finishing = true; }
+    ~FinishingGuard() { finishing = false; }
+    FinishingGuard(const FinishingGuard&) = delete;
+    FinishingGuard& operator=(const FinishingGuard&) = delete;
+};
+} // namespace
+
+void FinishRun() {
+    if (TestRun.Finished || finishing)
+        return;
+    const FinishingGuard guard;
+
+    UpdateIndicators();
+
+    TestRun.Mark = MarkForScore(TestRun.Score);
+    if (ScoreDrawsBump(TestRun.Score) && Random(2) == 1)
+        ++TestRun.Mark;
+
+    const QString computerName = ComputerName();
+    TestRun.Stamp = FormatStamp(LocalNow());
+
+    const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
+                          TimeReserve - TestRun.TimeLeft, TestRun.Mark};
+    // A file that cannot be opened or created is skipped quietly; a write
+    // that fails on an opened file loses a result the teacher relies on.
+    const FileResult written = AppendLines(ResultsFileName(computerName), {ResultsLine(run)});
+    if (written == FileResult::WriteFailed && ResultsView)
+        ResultsView->reportResultNotSaved();
+
+    if (ResultsView)
+        ResultsView->setResultText(ResultText(TestRun.PupilLine, TestRun.Mark));
+    ProtocolList.append(SummaryLine(run, computerName));
+
+    TestRun.Finished = true;
+    if (TestScreenView)
+        TestScreenView->disableForFinishedRun();
+    if (ResultsView)
+        ResultsView->showResults();
+}

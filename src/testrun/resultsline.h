@@ -1,0 +1,29 @@
+#pragma once
+// The texts a finished run leaves behind: the line of the results file, the
+// summary line of the protocol and the result text of the results screen.
+#include <QDateTime>
+#include <QString>
+
+// "2011-3-5 9:5": year-month-day hour:minute, no leading zeros, no seconds.
+QString FormatStamp(const QDateTime& moment);
+
+struct FinishedRun {
+    QString pupilLine;
+    QString stamp;
+    int score = 0;
+    int secondsUsed = 0;
+    int mark = 0;
+};
+
+// One line of the computer's results file.
+QString ResultsLine(const FinishedRun& run);
+// The last line of the protocol, naming the computer.
+QString SummaryLine(const FinishedRun& run, const QString& computerName);
+// Three lines joined by carriage returns (character 13).
+QString ResultText(const QString& pupilLine, int mark);
+
+// Used instead of the computer's name when that name is empty or would not
+// name a plain file of its own in the working directory.
+inline constexpr char FallbackResultsFileName[] = "Vyniki";
+// The results file: the computer's name, unless that name is unsafe.
+QString ResultsFileName(const QString& computerName);

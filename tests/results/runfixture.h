@@ -1,0 +1,74 @@
+#pragma once
+// A fresh working directory with the clock, the computer's name and the
+// random seed pinned, and the run records put back afterwards.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/hostname.h"
+#include "platform/localclock.h"
+#include "platform/randomsource.h"
+#include "testrun/testrun.h"
+
+inline const QString SamplePupil = QStringLiteral("Пятроў Пётр (9a)");
+inline const QString SampleHost = QStringLiteral("KLAS-07");
+inline const QDateTime SampleMoment(QDate(2011, 3, 5), QTime(9, 5, 41));
+
+class RunFixture {
+public:
+    RunFixture() : m_previous(QDir::currentPath()) {
+        QDir::setCurrent(m_dir.path());
+        OverrideComputerName(SampleHost);
+        OverrideLocalNow(SampleMoment);
+        PinRandomSeed(1);
+        ResetRecords();
+    }
+    ~RunFixture() {
+        QDir::setCurrent(m_previous);
+        OverrideComputerName(std::nullopt);
+        OverrideLocalNow(std::nullopt);
+        UnpinRandomSeed();
+        ResetRecords();
+    }
+    RunFixture(const RunFixture&) = delete;
+    RunFixture& operator=(const RunFixture&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    // Files of the working directory, in name order.
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::System); }
+
+    static void ResetRecords() {
+        TestRun = TestRunRecord{};
+        ProtocolList.clear();
+    }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+// The run as StartRun leaves it, with the score and clock a test needs.
+inline void BeginRun(int score = 0, int timeLeft = TimeReserve) {
+    RunFixture::ResetRecords();
+    TestRun.Finished = false;
+    TestRun.PupilLine = SamplePupil;
+    TestRun.GroupNumber = 1;
+    TestRun.MaxReachable = FullScore;
+    TestRun.Score = score;
+    TestRun.TimeLeft = static_cast<std::uint16_t>(timeLeft);
+}
+
+inline QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray ReadFixture(const QString& name) {
+    return ReadBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
+}
+
+// Points `linkName` at the full device, so that opening works and writing fails.
+inline bool LinkToFullDevice(const QString& linkName) {
+    return QFile::exists("/dev/full") && QFile::link("/dev/full", linkName);
+}
