@@ -6,12 +6,13 @@
 #include <QtMath>
 
 namespace {
-constexpr double ArrowheadLength = 11.0;
-constexpr double ArrowheadHalfAngleDegrees = 25.0;
+constexpr double ArrowheadLength = 12.0;
+constexpr double ArrowheadHalfAngleDegrees = 27.0;
 constexpr int LabelArrowLength = 11;
-constexpr int LabelArrowRow = 2;  // the arrow's shaft, below its head's top
+constexpr int LabelArrowRow = 2; // the arrow's shaft, below its head's top
+constexpr int LabelHeadLength = 3;
 constexpr int LabelLetterTop = 6; // rows above the letter's ink
-constexpr int TextPixelSize = 13; // capitals about 10 pixels, small letters about 7
+constexpr int TextPixelSize = 12; // capitals 9 pixels high, small letters 7
 
 QFont PictureFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -105,9 +106,9 @@ void DrawVectorLabel(QPainter& painter, QPoint topLeft, QChar letter, QRgb colou
     const int arrowY = topLeft.y() + LabelArrowRow;
     const int arrowEnd = topLeft.x() + LabelArrowLength - 1;
     DrawThinLine(painter, {topLeft.x(), arrowY}, {arrowEnd, arrowY}, colour);
-    DrawThinLine(painter, {arrowEnd, arrowY}, {arrowEnd - LabelArrowRow, topLeft.y()}, colour);
-    DrawThinLine(painter, {arrowEnd, arrowY}, {arrowEnd - LabelArrowRow, arrowY + LabelArrowRow},
-                 colour);
+    const int headBack = arrowEnd - LabelHeadLength;
+    DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY - LabelArrowRow}, colour);
+    DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY + LabelArrowRow}, colour);
     const QImage ink = TextInk(QString(letter), colour);
     const int inkLeft = topLeft.x() + (LabelArrowLength - ink.width()) / 2;
     painter.drawImage(QPoint(inkLeft, topLeft.y() + LabelLetterTop), ink);
