@@ -2,8 +2,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QtMath>
+
+Q_LOGGING_CATEGORY(lcPictures, "vornaly.pictures")
 
 namespace {
 constexpr double ArrowheadLength = 12.0;
@@ -32,6 +36,20 @@ void PreparePainter(QPainter& painter) {
 void DrawThinLine(QPainter& painter, QPoint from, QPoint to, QRgb colour) {
     painter.setPen(QPen(QColor(colour), 0, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
+}
+
+// Fonts exist only within a QGuiApplication; without one (a program or test
+// on QCoreApplication) the pictures are drawn without their letters rather
+// than bringing the process down.
+bool FontsAvailable() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        qCWarning(lcPictures) << "no QGuiApplication: task pictures are drawn without text";
+    }
+    return false;
 }
 
 // The text's ink alone, in the given colour on a transparent ground.
@@ -109,12 +127,16 @@ void DrawVectorLabel(QPainter& painter, QPoint topLeft, QChar letter, QRgb colou
     const int headBack = arrowEnd - LabelHeadLength;
     DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY - LabelArrowRow}, colour);
     DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY + LabelArrowRow}, colour);
+    if (!FontsAvailable())
+        return;
     const QImage ink = TextInk(QString(letter), colour);
     const int inkLeft = topLeft.x() + (LabelArrowLength - ink.width()) / 2;
     painter.drawImage(QPoint(inkLeft, topLeft.y() + LabelLetterTop), ink);
 }
 
 void DrawInkText(QPainter& painter, QPoint topLeft, const QString& text, QRgb colour) {
+    if (!FontsAvailable())
+        return;
     painter.drawImage(topLeft, TextInk(text, colour));
 }
 
