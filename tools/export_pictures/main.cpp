@@ -7,6 +7,9 @@
 #include <QTextStream>
 
 int main(int argc, char** argv) {
+    // Nothing is shown, so no display is needed unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments();
