@@ -60,7 +60,7 @@ constexpr QPoint DiffF(120, -13); // their parallelogram's fourth corner
 constexpr QPoint ALabel(16, -33);
 constexpr QPoint BLabelAfterA(94, -46); // b starts at the tip of a
 constexpr QPoint BLabelFromO(4, 16);
-// Two rows higher than in the drawings this follows, so that the letter keeps
+// Two rows higher than in the triangle figure, so that the letter keeps
 // clear of the parallelogram's blue side.
 constexpr QPoint CLabelBMinusAParallelogram(60, 1);
 
