@@ -1,0 +1,62 @@
+#include "platform/randomsource.h"
+#include "tasks/illustration.h"
+#include "tasks/taskbank.h"
+#include "testrun/testrun.h"
+
+namespace {
+// Multiplier choice M = 1..4: its text; M is also the number of the option
+// whose vector equals a times the multiplier.
+QString MultiplierText(int choice) {
+    switch (choice) {
+    case 1:
+        return QStringLiteral("2");
+    case 2:
+        return QStringLiteral("-2");
+    case 3:
+        return QStringLiteral("0,5");
+    default:
+        return QStringLiteral("-0,5");
+    }
+}
+} // namespace
+
+void MakeProductChoiceTask() {
+    // The group has a single picture; the draw keeps the run's sequence of draws.
+    TestRun.GroupValueA = static_cast<std::uint8_t>(Random(1) + 1);
+    ShowTaskPicture(QStringLiteral("3_1"), 3, 3);
+    const int multiplier = Random(4) + 1;
+    TestRun.GroupValueB = static_cast<std::uint8_t>(multiplier);
+    TestRun.GroupTextA = MultiplierText(multiplier);
+    TaskContent.Question =
+        QStringLiteral("Укажыце, які з вектараў роўны здабытку дадзенага вектара а на лік ") +
+        TestRun.GroupTextA + QStringLiteral(".");
+    TaskContent.OptionText[1] = QStringLiteral("Вектар b");
+    TaskContent.OptionText[2] = QStringLiteral("Вектар c");
+    TaskContent.OptionText[3] = QStringLiteral("Вектар e");
+    TaskContent.OptionText[4] = QStringLiteral("Вектар d");
+    TaskContent.OptionText[5] = QStringLiteral("Такога вектара на рысунку няма");
+    TaskContent.OptionCount = 5;
+    TaskContent.TaskPoints = 2;
+    TaskContent.ForfeitPoints = 3;
+    FillOptionPoints(5, 0);
+    TaskContent.OptionPoints[multiplier] = 2;
+    TaskContent.KeepOrder = false;
+    TaskContent.Kind = akOne;
+    TestRun.Stage = 3;
+}
+
+// Keeps picture "3_1" and the multiplier of the choice task.
+void MakeProductModulusTask() {
+    const int modulus = (Random(4) + 1) * 2; // 2, 4, 6 or 8: halving stays whole
+    TestRun.GroupValueA = static_cast<std::uint8_t>(modulus);
+    TaskContent.Question = QStringLiteral("Модуль вектара а роўны ") + QString::number(modulus) +
+                           QStringLiteral(". ") +
+                           QStringLiteral("Якім будзе модуль здабытку вектара а на лік ") +
+                           TestRun.GroupTextA + QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    const bool byTwo = TestRun.GroupValueB == 1 || TestRun.GroupValueB == 2;
+    TaskContent.ExpectedValue = byTwo ? 2.0 * modulus : modulus / 2.0;
+    TaskContent.Tolerance = 0.000001;
+    TaskContent.TaskPoints = 3;
+    TaskContent.Kind = akNumber;
+    TestRun.Stage = 0;
+}

@@ -1,0 +1,98 @@
+#include "platform/randomsource.h"
+#include "tasks/illustration.h"
+#include "tasks/taskbank.h"
+#include "tasks/vectorcomponents.h"
+#include "testrun/testrun.h"
+
+#include <cmath>
+
+namespace {
+constexpr int AxisX = 1;
+constexpr double WholeTolerance = 0.000001;
+constexpr double TenthTolerance = 0.1;
+
+const QString& TenthNote() {
+    static const QString note = QStringLiteral("Для адказу ўвядзіце лік з дакладнасцю да 0,1.");
+    return note;
+}
+
+int Component(int vector, int axis) {
+    const VectorComponent& v = VectorNumbered(vector);
+    return axis == AxisX ? v.X : v.Y;
+}
+
+QString LetterOf(int vector) {
+    return QString(QChar::fromLatin1(VectorNumbered(vector).Letter));
+}
+} // namespace
+
+void MakeProjectionTask() {
+    ShowTaskPicture(QStringLiteral("4_1"), 0, 0);
+    const int vector = Random(5) + 1;
+    TestRun.GroupValueA = static_cast<std::uint8_t>(vector);
+    TestRun.GroupTextA = LetterOf(vector);
+    const int axis = Random(2) + 1;
+    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
+    // This first task names the X axis with the Cyrillic letter.
+    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("Х") : QStringLiteral("Y");
+    TaskContent.Question = QStringLiteral("Чаму роўная праекцыя вектара ") + TestRun.GroupTextA +
+                           QStringLiteral(" на вось О") + TestRun.GroupTextB +
+                           QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    TaskContent.ExpectedValue = Component(vector, axis);
+    TaskContent.Tolerance = WholeTolerance;
+    TaskContent.TaskPoints = 2;
+    TaskContent.ForfeitPoints = 7;
+    TaskContent.Kind = akNumber;
+    TestRun.Stage = 3;
+}
+
+void MakeModulusTask() {
+    const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
+    TaskContent.Question = QStringLiteral("Які модуль вектара ") + TestRun.GroupTextA +
+                           QStringLiteral("? ") + TenthNote();
+    TaskContent.ExpectedValue = std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y));
+    TaskContent.Tolerance = TenthTolerance;
+    TaskContent.TaskPoints = 3;
+    TaskContent.ForfeitPoints = 4;
+    TaskContent.Kind = akNumber;
+    TestRun.Stage = 5;
+}
+
+// The projection on the axis the first task did not ask about.
+void MakeScaledProjectionTask() {
+    const int factor = Random(3) + 2; // 2..4
+    TestRun.GroupValueC = static_cast<std::uint8_t>(factor);
+    const bool firstWasX = TestRun.GroupValueB == AxisX;
+    TestRun.GroupTextB = firstWasX ? QStringLiteral("Y") : QStringLiteral("X");
+    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
+                           QStringLiteral(" вектара, атрыманага множаннем вектара ") +
+                           TestRun.GroupTextA + QStringLiteral(" на лік ") +
+                           QString::number(factor) + QStringLiteral("? ") + TenthNote();
+    const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
+    TaskContent.ExpectedValue = factor * (firstWasX ? v.Y : v.X);
+    TaskContent.Tolerance = TenthTolerance;
+    TaskContent.TaskPoints = 2;
+    TaskContent.ForfeitPoints = 2;
+    TaskContent.Kind = akNumber;
+    TestRun.Stage = 7;
+}
+
+void MakeSumProjectionTask() {
+    int second = Random(5) + 1;
+    while (second == TestRun.GroupValueA)
+        second = Random(5) + 1;
+    TestRun.GroupValueC = static_cast<std::uint8_t>(second);
+    TestRun.GroupTextC = LetterOf(second);
+    const int axis = Random(2) + 1;
+    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
+    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("X") : QStringLiteral("Y");
+    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
+                           QStringLiteral(" вектара, атрыманага складаннем вектара ") +
+                           TestRun.GroupTextA + QStringLiteral(" з вектарам ") +
+                           TestRun.GroupTextC + QStringLiteral("? ") + TenthNote();
+    TaskContent.ExpectedValue = Component(TestRun.GroupValueA, axis) + Component(second, axis);
+    TaskContent.Tolerance = TenthTolerance;
+    TaskContent.TaskPoints = 2;
+    TaskContent.Kind = akNumber;
+    TestRun.Stage = 0;
+}

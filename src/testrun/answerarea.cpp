@@ -1,0 +1,25 @@
+#include "testrun/answerarea.h"
+
+#include "testrun/ports.h"
+#include "testrun/testrun.h"
+#include "testscreen/shuffleorder.h"
+
+#include <algorithm>
+
+void ClearAnswerArea() {
+    if (TestScreenView)
+        TestScreenView->clearAnswerArea();
+}
+
+void ShowTask() {
+    // Numeric tasks are shuffled as well: the draws of a run stay the same
+    // whatever kind of task comes next, though the order is never shown.
+    if (!TaskContent.KeepOrder) {
+        const auto count =
+            static_cast<std::uint8_t>(std::min<int>(TaskContent.OptionCount, MaxOptions));
+        ShuffleOrder(count, TaskContent.DisplayOrder);
+    }
+    if (TestScreenView)
+        TestScreenView->showTask();
+    TaskContent.KeepOrder = false;
+}

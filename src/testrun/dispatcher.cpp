@@ -1,0 +1,45 @@
+#include "tasks/taskbank.h"
+#include "testrun/answerarea.h"
+#include "testrun/instructions.h"
+#include "testrun/testrun.h"
+
+#include <algorithm>
+
+namespace {
+struct TaskStep {
+    int group;
+    int stage;
+    void (*make)();
+};
+
+// The fixed chain of every group: each generator sets the stage of the next task.
+constexpr TaskStep TaskSequence[] = {
+    {1, 0, MakeTriangleRuleTask},  {1, 3, MakeParallelogramRuleTask}, {1, 5, MakeSumModulusTask},
+    {2, 0, MakeProductChoiceTask}, {2, 3, MakeProductModulusTask},    {3, 0, MakeProjectionTask},
+    {3, 3, MakeModulusTask},       {3, 5, MakeScaledProjectionTask},  {3, 7, MakeSumProjectionTask},
+};
+
+void RunGenerator(int group, int stage) {
+    for (const TaskStep& step : TaskSequence) {
+        if (step.group == group && step.stage == stage) {
+            step.make();
+            return;
+        }
+    }
+}
+} // namespace
+
+void NextTask() {
+    const int position = std::clamp(TestRun.GroupNumber, 1, GroupCount);
+    RunGenerator(TestRun.GroupPlan[position], TestRun.Stage);
+    // A numeric task leaves the count of the choice task before it; the order
+    // is reset over that count all the same.
+    const int count = std::min<int>(TaskContent.OptionCount, MaxOptions);
+    for (int i = 1; i <= count; ++i)
+        TaskContent.DisplayOrder[i] = static_cast<std::uint8_t>(i);
+    if (const auto instruction = InstructionFor(TaskContent.Kind))
+        TaskContent.Instruction = *instruction;
+    UpdateIndicators();
+    ClearAnswerArea();
+    ShowTask();
+}

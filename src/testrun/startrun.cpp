@@ -1,0 +1,30 @@
+#include "platform/randomsource.h"
+#include "testrun/ports.h"
+#include "testrun/testrun.h"
+
+// The test screen's activation: a fresh run for the pupil whose line the
+// registration screen has put into the status label. Without a test screen
+// the pupil line already in TestRun is kept.
+void StartRun() {
+    TestRun.Finished = false;
+    TestRun.TimeLeft = TimeReserve;
+    if (TestScreenView)
+        TestScreenView->showTimeLeft(TestRun.TimeLeft);
+    TestRun.GroupNumber = 1;
+    TestRun.MaxReachable = FullScore;
+    TestRun.Score = 0;
+    if (TestScreenView) {
+        TestRun.PupilLine = TestScreenView->statusText();
+        TestScreenView->setStatusText(QStringLiteral("Тэст праходзіць") + u'\r' +
+                                      TestRun.PupilLine);
+    }
+    // The group and score bars need no reset of their own: NextTask below
+    // shows group 1 and score 0 before the screen is painted again.
+    TestRun.Stage = 0;
+    for (int position = 1; position <= GroupCount; ++position)
+        TestRun.GroupPlan[position] = static_cast<std::uint8_t>(position);
+    if (TestScreenView)
+        TestScreenView->bringToFront();
+    Randomize();
+    NextTask();
+}
