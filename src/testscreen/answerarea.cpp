@@ -26,6 +26,10 @@ QChar TypedCharacter(const QKeyEvent* event) {
         return QChar(KeyEsc);
     case Qt::Key_Backspace:
         return QChar(KeyBackspace);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return QChar(); // moving the focus and deleting forward type no character
     default:
         break;
     }
