@@ -1,5 +1,6 @@
 #include "testscreen/answerarea.h"
 
+#include "platform/numberconv.h"
 #include "testscreen/keyfilter.h"
 #include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
@@ -175,7 +176,15 @@ AnswerState AnswerArea::answer() const {
 
 void AnswerArea::showRefusal() {
     m_refusalNote->show();
-    InputEdit1->setFocus(Qt::OtherFocusReason);
+    // Back into the field that holds no number, its text selected for retyping.
+    const auto noNumber = [](const QLineEdit* field) {
+        const QString text = field->text();
+        return text != u" " && text != u" -" && !TextToNumber(text);
+    };
+    QLineEdit* field = InputEdit2->isVisible() && !noNumber(InputEdit1) && noNumber(InputEdit2)
+                           ? InputEdit2
+                           : InputEdit1;
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 bool AnswerArea::eventFilter(QObject* watched, QEvent* event) {

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int TimeTickInterval = 30;
-constexpr int FieldGap = 3; // between a field's right edge and the label text after it
+constexpr int FieldGap = 4; // between a field's right edge and the label text after it
 
 int Right(const QRect& r) {
     return r.left() + r.width();

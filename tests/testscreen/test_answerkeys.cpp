@@ -295,6 +295,15 @@ void AnswerKeysTest::refusedTextShowsANoteUntilTheFieldIsEdited() {
     f.screen->refuseAnswerText();
     f.showTask(akNumber);
     QVERIFY(!note->isVisible()); // the next task starts without it
+
+    // Of two fields, the one that holds no number gets the pupil back.
+    f.showTask(akTwoNumbers);
+    QTest::keyClicks(field, "2");
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClicks(f.focus(), "3,,");
+    QTest::keyClick(f.focus(), Qt::Key_Return);
+    f.screen->refuseAnswerText();
+    QCOMPARE(f.focusName(), u"InputEdit2");
 }
 
 void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly_data() {
