@@ -6,8 +6,9 @@
 namespace {
 constexpr int PictureCount = 4;
 
-// The six options shared by both picture tasks; option P names figure P.
-void SetPictureOptions() {
+// The rest of both picture tasks: six options, of which only the one naming
+// figure P earns, shown in stored order.
+void FinishPictureTask(int pictureNumber, std::int8_t forfeitPoints, int nextStage) {
     TaskContent.OptionText[1] = QStringLiteral("На рысунку 1");
     TaskContent.OptionText[2] = QStringLiteral("На рысунку 2");
     TaskContent.OptionText[3] = QStringLiteral("На рысунку 3");
@@ -16,11 +17,12 @@ void SetPictureOptions() {
     TaskContent.OptionText[6] = QStringLiteral("Правільна адказаць немагчыма");
     TaskContent.OptionCount = 6;
     TaskContent.TaskPoints = 2;
-}
-
-void SetPicturePoints(int pictureNumber) {
+    TaskContent.ForfeitPoints = forfeitPoints;
     FillOptionPoints(6, 0);
     TaskContent.OptionPoints[pictureNumber] = 2;
+    TaskContent.KeepOrder = true;
+    TaskContent.Kind = akOne;
+    TestRun.Stage = nextStage;
 }
 
 QString PictureName(int family, int pictureNumber) {
@@ -45,12 +47,7 @@ void MakeTriangleRuleTask() {
     TaskContent.Question =
         QStringLiteral("На якім рысунку правільна паказана, што вектар с па правілу трохвугольніка "
                        "з'яўляецца сумай вектараў а і b?");
-    SetPictureOptions();
-    TaskContent.ForfeitPoints = 4;
-    SetPicturePoints(picture);
-    TaskContent.KeepOrder = true;
-    TaskContent.Kind = akOne;
-    TestRun.Stage = 3;
+    FinishPictureTask(picture, 4, 3);
 }
 
 void MakeParallelogramRuleTask() {
@@ -60,12 +57,7 @@ void MakeParallelogramRuleTask() {
     ShowTaskPictureOnWholeImage(PictureName(2, picture), 0, 0);
     TaskContent.Question = QStringLiteral("На якім рысунку правільна паказана, што вектар с па "
                                           "правілу паралелаграма з'яўляецца сумай вектараў а і b?");
-    SetPictureOptions();
-    TaskContent.ForfeitPoints = 2;
-    SetPicturePoints(picture);
-    TaskContent.KeepOrder = true;
-    TaskContent.Kind = akOne;
-    TestRun.Stage = 5;
+    FinishPictureTask(picture, 2, 5);
 }
 
 // The parallelogram picture of the previous task stays on screen.
