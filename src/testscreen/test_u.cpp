@@ -63,7 +63,6 @@ TTest::TTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 TTest::~TTest() {
     if (TestScreenView == this)
         TestScreenView = nullptr;
-    delete m_indicators;
 }
 
 // The widgets as the design has them, before FormCreate places them: the
@@ -71,7 +70,7 @@ TTest::~TTest() {
 void TTest::createDesignWidgets() {
     setWindowTitle(testtext::WindowTitleText);
     setFont(look::DesignFont(WindowFontPt));
-    m_indicators = new TestIndicators(this);
+    m_indicators = std::make_unique<TestIndicators>(this);
 
     Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
     Label8 = MakeHeading(Panel2, "Label8", testtext::Label8Text);

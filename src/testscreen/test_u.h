@@ -4,6 +4,7 @@
 // TestScreenPort, bound at construction.
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "testrun/ports.h"
 
@@ -53,7 +54,7 @@ private:
     void createDesignWidgets();
     void Button1Click();
 
-    TestIndicators* m_indicators = nullptr;
+    std::unique_ptr<TestIndicators> m_indicators; // the widgets belong to the window
     BevelPanel* Panel2 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label10 = nullptr;
