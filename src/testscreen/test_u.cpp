@@ -1,0 +1,256 @@
+#include "testscreen/test_u.h"
+
+#include "shell/screenflow.h"
+#include "tasks/illustration.h"
+#include "testrun/testrun.h"
+#include "testscreen/answerarea.h"
+#include "testscreen/bevelpanel.h"
+#include "testscreen/illustrationview.h"
+#include "testscreen/indicators.h"
+#include "testscreen/labeltext.h"
+#include "testscreen/lightbulb.h"
+#include "testscreen/screenlook.h"
+#include "testscreen/testlayout.h"
+#include "testscreen/testtexts.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text) {
+    QLabel* label = MakeLabel(parent, name, look::DesignFont(10, look::Bold | look::Underlined));
+    look::SetTextColour(label, look::Navy);
+    label->setText(text);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
+    QLabel* label = MakeLabel(parent, name, look::DesignFont(10));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+bool AskWithBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vornaly"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
+    return box.exec() == QMessageBox::Yes;
+}
+} // namespace
+
+TTest::TTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Test"));
+    FormCreate();
+    TestScreenView = this;
+}
+
+TTest::~TTest() {
+    if (TestScreenView == this)
+        TestScreenView = nullptr;
+}
+
+// The widgets as the design has them, before FormCreate places them: the
+// stacking follows creation, so Label12 stays under Panel4 where they meet.
+void TTest::createDesignWidgets() {
+    setWindowTitle(testtext::WindowTitleText);
+    setFont(look::DesignFont(WindowFontPt));
+    m_indicators = std::make_unique<TestIndicators>(this);
+
+    Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
+    Label8 = MakeHeading(Panel2, "Label8", testtext::Label8Text);
+    Label10 = MakeWrappingLabel(Panel2, "Label10");
+
+    Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
+    Label14 = MakeHeading(Panel3, "Label14", testtext::Label14Text);
+    Image2 = new IllustrationView(Panel3);
+
+    Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
+                            {false, 2, 2});
+    Label9 = MakeHeading(Panel5, "Label9", testtext::Label9Text);
+
+    Label12 = MakeLabel(this, "Label12", look::DesignFont(8, look::Bold));
+    look::SetTextColour(Label12, look::Red);
+    Label12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Panel4 = new BevelPanel(this, QStringLiteral("Panel4"), look::Aqua, {false, 2, 2});
+    Label11 = MakeWrappingLabel(Panel4, "Label11");
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(testtext::SpeedButton1Caption);
+    SpeedButton1->setIcon(LightBulbIcon());
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+    Label13 = MakeLabel(this, "Label13", look::DesignFont(9));
+    look::SetTextColour(Label13, look::Red);
+    Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Button1 = new QPushButton(testtext::Button1Caption, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(look::DesignFont(10, look::Bold | look::Underlined));
+    Button1->setAutoDefault(false);
+    Button1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TTest::Button1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ClockTickMs);
+    connect(Timer1, &QTimer::timeout, this, [] { Timer1Timer(); });
+}
+
+void TTest::FormCreate() {
+    createDesignWidgets();
+    SelfSizedWidths widths;
+    widths.label8 = Label8->width();
+    widths.label9 = Label9->width();
+    widths.label14 = Label14->width();
+    widths.inputLabel = QFontMetrics(font()).horizontalAdvance(u' '); // an empty caption
+    const TestLayout l = ComputeTestLayout(TitleBounds(), widths);
+
+    // Steps 1 to 12: bounds, indicators, then the areas from top to bottom.
+    setGeometry(l.window);
+    setFixedSize(l.window.size());
+    m_indicators->place(l);
+    Panel2->setGeometry(l.panel2);
+    Label10->setGeometry(l.label10);
+    Label8->move(l.label8);
+    Label10->setFont(look::DesignFont(l.label10FontPt));
+    Panel4->setGeometry(l.panel4);
+    Label11->setGeometry(l.label11);
+    Label11->setFont(look::DesignFont(l.label11FontPt));
+    SpeedButton1->setGeometry(l.speedButton1);
+    Panel5->setGeometry(l.panel5);
+    Label9->move(l.label9);
+    Button1->setGeometry(l.button1);
+    Panel3->setGeometry(l.panel3);
+    Label14->move(l.label14);
+    Image2->setGeometry(l.image2);
+    SetIllustrationSize(l.image2.width(), l.image2.height());
+    Label12->setGeometry(l.label12);
+    Label13->setGeometry(l.label13);
+    Label13->setFont(look::DesignFont(l.label13FontPt));
+
+    // Step 13: no run is in progress until the registration screen shows this one.
+    TaskContent.OptionCount = MaxOptions;
+    TestRun.Finished = true;
+    SpeedButton1->setEnabled(false);
+    m_indicators->disable();
+
+    // Step 14.
+    m_answers = new AnswerArea(Panel5, Button1, l);
+
+    // Steps 15 to 18.
+    m_indicators->setFirstTexts(TestRun.GroupNumber, TestRun.Score, TestRun.MaxReachable);
+    const QString title =
+        testtext::TitleLine1 + u'\r' + testtext::TitleLine2 + u'\r' + testtext::TitleLine3;
+    Label12->setText(LabelDisplayText(title));
+    Image2->show();
+    Timer1->start();
+}
+
+void TTest::FormActivate() {
+    StartRun();
+}
+
+void TTest::showIndicators(int groupNumber, int score, int maxReachable) {
+    m_indicators->showIndicators(groupNumber, score, maxReachable);
+}
+
+void TTest::showTimeLeft(int timeLeft) {
+    m_indicators->showTimeLeft(timeLeft);
+}
+
+void TTest::setStatusText(const QString& text) {
+    m_statusText = text;
+    Label13->setText(LabelDisplayText(text));
+}
+
+void TTest::clearAnswerArea() {
+    m_answers->clear();
+    Label10->clear();
+    Label11->clear();
+}
+
+void TTest::showTask() {
+    Label10->setText(LabelDisplayText(TaskContent.Question));
+    Label11->setText(LabelDisplayText(TaskContent.Instruction));
+    m_answers->show();
+}
+
+AnswerState TTest::answer() const {
+    return m_answers->answer();
+}
+
+void TTest::bringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TTest::refuseAnswerText() {
+    m_answers->showRefusal();
+}
+
+void TTest::illustrationChanged() {
+    Image2->show();
+    Image2->update();
+}
+
+void TTest::setIllustrationPanelColor(const QColor& color) {
+    look::SetBackground(Panel3, color);
+}
+
+void TTest::disableForFinishedRun() {
+    setEnabled(false);
+}
+
+bool TTest::confirmEarlyFinish() {
+    if (m_earlyFinishQuestion)
+        return m_earlyFinishQuestion(testtext::EarlyFinishQuestion);
+    return AskWithBox(this, testtext::EarlyFinishQuestion);
+}
+
+void TTest::Button1Click() {
+    AcceptAnswer();
+}
+
+// Button1KeyPress: Esc asks to finish early, Enter accepts; other keys as the button has them.
+bool TTest::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Button1 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        AskEarlyFinish();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        AcceptAnswer();
+        return true;
+    }
+    return false;
+}
+
+void TTest::closeEvent(QCloseEvent* event) {
+    if (!TestRun.Finished)
+        FinishRun();
+    event->accept();
+    hide();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A test screen built for one test at a given title screen size, shown and
+// active so that the focus moves as it would for a pupil, with fresh run
+// records and a scratch working directory for anything a run writes.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "platform/hostname.h"
+#include "platform/localclock.h"
+#include "platform/randomsource.h"
+#include "shell/screenflow.h"
+#include "testrun/testrun.h"
+#include "testscreen/test_u.h"
+
+struct ScreenFixture {
+    QTemporaryDir scratch;
+    QString previousDir = QDir::currentPath();
+    std::unique_ptr<TTest> screen;
+
+    explicit ScreenFixture(QSize title = QSize(800, 600), std::uint32_t seed = 7) {
+        QDir::setCurrent(scratch.path());
+        OverrideComputerName(QStringLiteral("klas-3"));
+        OverrideLocalNow(QDateTime(QDate(2024, 5, 14), QTime(9, 15, 0)));
+        PinRandomSeed(seed);
+        TestRun = TestRunRecord{};
+        TaskContent = TaskContentRecord{};
+        ProtocolList.clear();
+        SetTitleBounds(QRect(QPoint(0, 0), title));
+        screen = std::make_unique<TTest>();
+        screen->show();
+        screen->activateWindow();
+        if (!QTest::qWaitForWindowActive(screen.get()))
+            qWarning("the test screen did not become active");
+    }
+    ~ScreenFixture() {
+        screen.reset();
+        UnpinRandomSeed();
+        OverrideLocalNow(std::nullopt);
+        OverrideComputerName(std::nullopt);
+        QDir::setCurrent(previousDir);
+        ProtocolList.clear();
+    }
+    ScreenFixture(const ScreenFixture&) = delete;
+    ScreenFixture& operator=(const ScreenFixture&) = delete;
+
+    template <class W> W* find(const QString& name) const {
+        W* widget = screen->findChild<W*>(name);
+        if (!widget)
+            qFatal("no widget %s", qPrintable(name));
+        return widget;
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focus() ? focus()->objectName() : QString(); }
+
+    // Puts a task of this kind with `count` options "Адказ 1".. on screen, as NextTask does.
+    void showTask(int kind, int count = 6) const {
+        TaskContent.Kind = static_cast<std::uint8_t>(kind);
+        TaskContent.OptionCount = static_cast<std::uint8_t>(count);
+        TaskContent.Question = QStringLiteral("Пытанне");
+        for (int i = 1; i <= MaxOptions; ++i) {
+            TaskContent.OptionText[i] = QStringLiteral("Адказ %1").arg(i);
+            TaskContent.DisplayOrder[i] = static_cast<std::uint8_t>(i);
+        }
+        screen->clearAnswerArea();
+        screen->showTask();
+    }
+};
