@@ -24,16 +24,16 @@ void Tkto::ListFilesOnce() {
     ClearFileSelection();
 }
 
-bool Tkto::FileSelected() const {
-    const QListWidgetItem* item = FileListBox1->currentItem();
-    return item != nullptr && item->isSelected();
+// The selection, not the current item, tells what is chosen: a mouse press
+// moves the current item before selecting it, a key selects first.
+QListWidgetItem* Tkto::SelectedFile() const {
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
 }
 
 int Tkto::HighlightedEntry() const {
-    const QModelIndex current = ListBox1->currentIndex();
-    if (!current.isValid() || !ListBox1->selectionModel()->isSelected(current))
-        return -1;
-    return current.row();
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void Tkto::ClearFileSelection() {
@@ -71,11 +71,12 @@ void Tkto::FormClose() {
 void Tkto::FileListBox1Click() {
     m_fileReadOnThisPress = true;
     BitBtn2->setEnabled(false);
-    if (!FileSelected())
+    const QListWidgetItem* file = SelectedFile();
+    if (file == nullptr)
         return;
     EmptyNamesList();
     ListBox1->setEnabled(true);
-    const QString path = QDir::current().absoluteFilePath(FileListBox1->currentItem()->text());
+    const QString path = QDir::current().absoluteFilePath(file->text());
     ClassListReading reading = ReadClassList(path);
     if (reading.Result == ClassListResult::CannotOpen)
         return;

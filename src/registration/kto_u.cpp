@@ -169,7 +169,7 @@ void Tkto::CreateWidgets() {
 }
 
 void Tkto::ConnectHandlers() {
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_quiet)
             FileListBox1Click();
     });
@@ -179,7 +179,7 @@ void Tkto::ConnectHandlers() {
             FileListBox1Click();
     });
     connect(FileListBox1, &QAbstractItemView::doubleClicked, this, &Tkto::FileListBox1DblClick);
-    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_quiet)
             ListBox1Click();
     });

@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QListView;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class Tkto : public QWidget {
@@ -49,7 +50,7 @@ private:
     // Character keys ("key press" in the handlers' sense); true when used up.
     bool HandleCharacter(QObject* watched, QChar key);
     void ListFilesOnce();
-    bool FileSelected() const;
+    QListWidgetItem* SelectedFile() const;
     int HighlightedEntry() const; // row of the names list, or -1
     void ClearFileSelection();
     void EmptyNamesList();
