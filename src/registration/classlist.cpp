@@ -39,25 +39,48 @@ QStringList ListClassFiles(const QDir& directory) {
     return names;
 }
 
-QStringList ClassListLines(const QByteArray& bytes) {
+ClassListText::ClassListText(QString text, QList<qsizetype> lineEnds)
+    : m_text(std::move(text)), m_lineEnds(std::move(lineEnds)) {}
+
+QStringView ClassListText::line(qsizetype index) const {
+    const qsizetype start = index == 0 ? 0 : m_lineEnds.at(index - 1);
+    return QStringView(m_text).sliced(start, m_lineEnds.at(index) - start);
+}
+
+QStringList ClassListText::toStringList() const {
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        lines.append(line(i).toString());
+    return lines;
+}
+
+ClassListText ClassListLines(const QByteArray& bytes) {
     // Windows-1251 is one byte a character with ASCII below 128, so the line
     // structure reads the same in the decoded text as in the bytes.
-    const QString text = FromCp1251(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) != CtrlZ) {
+    QString text = FromCp1251(bytes);
+    // The lines' texts are moved down over the line ends and dropped
+    // characters, in place: the result is never longer than the file.
+    QChar* const chars = text.data();
+    const qsizetype size = text.size();
+    qsizetype kept = 0;
+    QList<qsizetype> lineEnds;
+    for (qsizetype start = 0; start < size && chars[start] != CtrlZ;) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0)
-            end = text.size(); // the last line needs no line end
-        QStringView physical = QStringView(text).sliced(start, end - start);
-        if (const qsizetype stop = physical.indexOf(CtrlZ); stop >= 0)
-            physical = physical.first(stop);
-        QString line = physical.toString();
-        line.remove(u'\r'); // before LF it is part of the line end; elsewhere dropped
-        lines.append(std::move(line));
+            end = size; // the last line needs no line end
+        for (qsizetype i = start; i < end; ++i) {
+            if (chars[i] == CtrlZ)
+                break;             // the rest of the physical line is skipped
+            if (chars[i] != u'\r') // before LF part of the line end; elsewhere dropped
+                chars[kept++] = chars[i];
+        }
+        lineEnds.append(kept);
         start = end + 1;
     }
-    return lines;
+    text.truncate(kept);
+    text.squeeze();
+    return ClassListText(std::move(text), std::move(lineEnds));
 }
 
 ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName) {
@@ -93,8 +116,12 @@ ClassListReading ReadClassList(const QString& filePath) {
     return ReadClassListFrom(file, QFileInfo(filePath).fileName());
 }
 
-QString EntryText(qsizetype number, const QString& line) {
-    return QString::number(number) + QStringLiteral(". ") + line;
+QString EntryText(qsizetype number, QStringView line) {
+    QString entry = QString::number(number);
+    entry.reserve(entry.size() + 2 + line.size());
+    entry += QStringLiteral(". ");
+    entry += line;
+    return entry;
 }
 
 QString ChosenFileText(const QString& fileName) {

@@ -18,7 +18,7 @@ QVariant ClassListModel::data(const QModelIndex& index, int role) const {
     return entryText(index.row());
 }
 
-void ClassListModel::setLines(QStringList lines) {
+void ClassListModel::setLines(ClassListText lines) {
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
@@ -28,12 +28,12 @@ void ClassListModel::clear() {
     if (m_lines.isEmpty())
         return;
     beginResetModel();
-    m_lines.clear();
+    m_lines = ClassListText();
     endResetModel();
 }
 
 QString ClassListModel::entryText(int row) const {
     if (row < 0 || row >= rowCount())
         return {};
-    return EntryText(row + 1, m_lines.at(row));
+    return EntryText(row + 1, m_lines.line(row));
 }

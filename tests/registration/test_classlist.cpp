@@ -95,7 +95,7 @@ void TestClassList::linesAreReadAsTheFileHoldsThem_data() {
 void TestClassList::linesAreReadAsTheFileHoldsThem() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    QCOMPARE(ClassListLines(bytes), lines);
+    QCOMPARE(ClassListLines(bytes).toStringList(), lines);
 }
 
 void TestClassList::readingAFileReportsWhatHappened() {
@@ -105,7 +105,7 @@ void TestClassList::readingAFileReportsWhatHappened() {
     const ClassListReading read = ReadClassList(dir.filePath("9a.kl"));
     QCOMPARE(read.Result, ClassListResult::Ok);
     QCOMPARE(read.FileName, QStringLiteral("9a.kl"));
-    QCOMPARE(read.Lines, (QStringList{"Іваноў Іван", "Пятроў Пётр"}));
+    QCOMPARE(read.Lines.toStringList(), (QStringList{"Іваноў Іван", "Пятроў Пётр"}));
 
     const ClassListReading missing = ReadClassList(dir.filePath("9b.kl"));
     QCOMPARE(missing.Result, ClassListResult::CannotOpen);
@@ -121,7 +121,7 @@ void TestClassList::aReadFailureKeepsTheLinesReadSoFar() {
     const ClassListReading read = ReadClassListFrom(device, "9a.kl");
     QCOMPARE(read.Result, ClassListResult::ReadError);
     QCOMPARE(read.FileName, QStringLiteral("9a.kl"));
-    QCOMPARE(read.Lines, (QStringList{"a", "b"}));
+    QCOMPARE(read.Lines.toStringList(), (QStringList{"a", "b"}));
 
     FailingDevice failsAtOnce("");
     const ClassListReading none = ReadClassListFrom(failsAtOnce, "9b.kl");
@@ -152,9 +152,9 @@ void TestClassList::listingAnEmptyDirectoryGivesNothing() {
 }
 
 void TestClassList::entryAndFileTextsAreFormed() {
-    QCOMPARE(EntryText(3, "Пятроў Пётр"), QStringLiteral("3. Пятроў Пётр"));
-    QCOMPARE(EntryText(4, ""), QStringLiteral("4. "));
-    QCOMPARE(EntryText(1234567, " x"), QStringLiteral("1234567.  x"));
+    QCOMPARE(EntryText(3, u"Пятроў Пётр"), QStringLiteral("3. Пятроў Пётр"));
+    QCOMPARE(EntryText(4, u""), QStringLiteral("4. "));
+    QCOMPARE(EntryText(1234567, u" x"), QStringLiteral("1234567.  x"));
     QCOMPARE(ChosenFileText("9a.kl"), QStringLiteral("9a.kl, "));
     QCOMPARE(ChosenFileText("10 Б.kl"), QStringLiteral("10 Б.kl, "));
     // A line break in a file name must not split the results line.
@@ -166,20 +166,20 @@ void TestClassList::pupilLineIsFormedFromEntryAndFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("pupilLine");
     QTest::newRow("third entry of 9a.kl")
-        << EntryText(3, "Пятроў Пётр") << "9a.kl" << QStringLiteral("Пятроў Пётр (9a)");
-    QTest::newRow("empty name") << EntryText(4, "") << "9a.kl" << QStringLiteral(" (9a)");
+        << EntryText(3, u"Пятроў Пётр") << "9a.kl" << QStringLiteral("Пятроў Пётр (9a)");
+    QTest::newRow("empty name") << EntryText(4, u"") << "9a.kl" << QStringLiteral(" (9a)");
     QTest::newRow("blanks of the line kept")
-        << EntryText(1, "  Пятроў ") << "9a.kl" << QStringLiteral("  Пятроў  (9a)");
+        << EntryText(1, u"  Пятроў ") << "9a.kl" << QStringLiteral("  Пятроў  (9a)");
     QTest::newRow("dots inside the name kept")
-        << EntryText(12, "Іваноў І.І.") << "9a.kl" << QStringLiteral("Іваноў І.І. (9a)");
+        << EntryText(12, u"Іваноў І.І.") << "9a.kl" << QStringLiteral("Іваноў І.І. (9a)");
     QTest::newRow("class name with a blank")
-        << EntryText(1, "Пятроў Пётр") << "10 Б.kl" << QStringLiteral("Пятроў Пётр (10 Б)");
+        << EntryText(1, u"Пятроў Пётр") << "10 Б.kl" << QStringLiteral("Пятроў Пётр (10 Б)");
     QTest::newRow("class name up to the first full stop")
-        << EntryText(1, "Пятроў Пётр") << "9.1.kl" << QStringLiteral("Пятроў Пётр (9)");
+        << EntryText(1, u"Пятроў Пётр") << "9.1.kl" << QStringLiteral("Пятроў Пётр (9)");
     QTest::newRow("line feed in the class name becomes a blank")
-        << EntryText(1, "Пятроў Пётр") << "9\na.kl" << QStringLiteral("Пятроў Пётр (9 a)");
+        << EntryText(1, u"Пятроў Пётр") << "9\na.kl" << QStringLiteral("Пятроў Пётр (9 a)");
     QTest::newRow("carriage return in the class name becomes a blank")
-        << EntryText(1, "Пятроў Пётр") << "9\r\na.kl" << QStringLiteral("Пятроў Пётр (9  a)");
+        << EntryText(1, u"Пятроў Пётр") << "9\r\na.kl" << QStringLiteral("Пятроў Пётр (9  a)");
 }
 
 void TestClassList::pupilLineIsFormedFromEntryAndFile() {
