@@ -89,7 +89,7 @@ void Tkto::FileListBox1Click() {
         m_names->setLines(std::move(reading.Lines));
         ListBox1->setCurrentIndex(QModelIndex());
     }
-    if (reading.Result == ClassListResult::ReadError)
+    if (reading.Result == ClassListResult::ReadError && ReadErrorBox())
         ReadErrorBox()(this, KtoErrorCaption, KtoReadErrorText.arg(reading.FileName));
 }
 

@@ -100,6 +100,7 @@ private:
     bool Open(Tkto& screen);
     void ChooseThirdPupilOf9a(Tkto& screen);
 
+    Tkto::ErrorBox m_standardErrorBox;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDirectory;
     QStringList m_startedWith;
@@ -110,6 +111,7 @@ private:
 void TestKto::initTestCase() {
     InstallFontSubstitutions();
     SetTitleBounds(QRect(0, 0, 800, 600));
+    m_standardErrorBox = Tkto::ReadErrorBox();
 }
 
 void TestKto::init() {
@@ -131,7 +133,7 @@ void TestKto::init() {
 
 void TestKto::cleanup() {
     ScreenFlow() = ScreenFlowHooks{};
-    Tkto::ReadErrorBox() = nullptr;
+    Tkto::ReadErrorBox() = m_standardErrorBox;
     QVERIFY(QDir::setCurrent(m_previousDirectory));
     m_dir.reset();
 }
