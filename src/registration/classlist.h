@@ -1,0 +1,62 @@
+#pragma once
+// Class list files ("*.kl"): one pupil a line, Windows-1251. Finding them,
+// reading them, and the texts built from them for the registration screen
+// and the head of the results.
+#include <QDir>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+enum class ClassListResult {
+    Ok,         // the whole file was read
+    CannotOpen, // missing, locked, a directory, no permission: nothing read
+    ReadError,  // opened, but reading failed part-way: `Lines` holds what came before
+};
+
+// The lines of a class list, untrimmed and in file order. A list may run to
+// millions of lines, so they are kept as one text and the end of each line
+// in it rather than as a string apiece.
+class ClassListText {
+public:
+    ClassListText() = default;
+    ClassListText(QString text, QList<qsizetype> lineEnds);
+
+    qsizetype size() const { return m_lineEnds.size(); }
+    bool isEmpty() const { return m_lineEnds.isEmpty(); }
+    QStringView line(qsizetype index) const;
+    QStringList toStringList() const;
+
+private:
+    QString m_text;              // the lines one after another, without line ends
+    QList<qsizetype> m_lineEnds; // where each line ends in m_text
+};
+
+struct ClassListReading {
+    ClassListResult Result = ClassListResult::CannotOpen;
+    QString FileName;    // without directory, as spelled on disk (set unless CannotOpen)
+    ClassListText Lines; // every line read
+};
+
+// The "*.kl" files of the directory (letter case ignored), without hidden
+// files and directories, sorted alphabetically ignoring letter case.
+QStringList ListClassFiles(const QDir& directory = QDir::current());
+
+// The lines of a class list: a line ends at LF or CR LF, a CR elsewhere is
+// dropped, a Ctrl+Z at the start of a line ends the list, and a Ctrl+Z inside
+// a line ends that line's text (the rest of the physical line is skipped).
+ClassListText ClassListLines(const QByteArray& bytes);
+
+ClassListReading ReadClassList(const QString& filePath);
+// The same over an open device; `fileName` is reported back unchanged.
+ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName);
+
+// "3. Пятроў Пётр": the line number from 1, a full stop, a blank, the line.
+QString EntryText(qsizetype number, QStringView line);
+
+// "9a.kl, ": the file name (without directory) and a comma and a blank.
+// Line breaks in the name become blanks, so that the results line stays one line.
+QString ChosenFileText(const QString& fileName);
+
+// "Пятроў Пётр (9a)" from the entry "3. Пятроў Пётр" and "9a.kl, ": the line
+// after the entry's number and the class name, the file name up to its first ".".
+QString MakePupilLine(const QString& entryText, const QString& chosenFileText);

@@ -1,0 +1,209 @@
+// The registration screen's event handlers.
+#include "registration/kto_u.h"
+
+#include "registration/classlist.h"
+#include "registration/classlistmodel.h"
+#include "registration/keycharacter.h"
+#include "registration/ktotexts.h"
+#include "shell/screenflow.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+void Tkto::ListFilesOnce() {
+    if (m_filesListed)
+        return;
+    m_filesListed = true;
+    QScopedValueRollback quiet(m_quiet, true);
+    FileListBox1->addItems(ListClassFiles(QDir::current()));
+    ClearFileSelection();
+}
+
+// The selection, not the current item, tells what is chosen: a mouse press
+// moves the current item before selecting it, a key selects first.
+QListWidgetItem* Tkto::SelectedFile() const {
+    const QList<QListWidgetItem*> selected = FileListBox1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+int Tkto::HighlightedEntry() const {
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void Tkto::ClearFileSelection() {
+    // Setting the view's own current index to none also keeps the view from
+    // picking a first item by itself when it gets the keyboard, so Down
+    // then selects the first file.
+    QScopedValueRollback quiet(m_quiet, true);
+    FileListBox1->clearSelection();
+    FileListBox1->setCurrentIndex(QModelIndex());
+}
+
+void Tkto::EmptyNamesList() {
+    QScopedValueRollback quiet(m_quiet, true);
+    m_names->clear();
+    ListBox1->setCurrentIndex(QModelIndex());
+}
+
+void Tkto::FormActivate() {
+    ListFilesOnce();
+    EmptyNamesList();
+    FileListBox1->setFocus();
+    if (FileListBox1->count() > 0)
+        ClearFileSelection();
+}
+
+void Tkto::FormClose() {
+    Label4->setEnabled(false);
+    Label5->clear();
+    BitBtn2->setEnabled(false);
+    EmptyNamesList();
+    ClearFileSelection();
+    FileListBox1->setFocus();
+}
+
+void Tkto::FileListBox1Click() {
+    m_fileReadOnThisPress = true;
+    BitBtn2->setEnabled(false);
+    const QListWidgetItem* file = SelectedFile();
+    if (file == nullptr)
+        return;
+    EmptyNamesList();
+    ListBox1->setEnabled(true);
+    const QString path = QDir::current().absoluteFilePath(file->text());
+    ClassListReading reading = ReadClassList(path);
+    if (reading.Result == ClassListResult::CannotOpen)
+        return;
+    // A failure part-way keeps what was read: the pupil's own line may be there.
+    m_chosenFileText = ChosenFileText(reading.FileName);
+    Label4->setEnabled(true);
+    Label5->setText(KtoFileReadStatus + m_chosenFileText);
+    {
+        QScopedValueRollback quiet(m_quiet, true);
+        m_names->setLines(std::move(reading.Lines));
+        ListBox1->setCurrentIndex(QModelIndex());
+    }
+    if (reading.Result == ClassListResult::ReadError && ReadErrorBox())
+        ReadErrorBox()(this, KtoErrorCaption, KtoReadErrorText.arg(reading.FileName));
+}
+
+void Tkto::FileListBox1DblClick() {
+    BitBtn2->setEnabled(false);
+    ListBox1->setEnabled(true);
+    if (m_names->rowCount() > 0) {
+        // Highlighted by the program: the status line stays as it is.
+        QScopedValueRollback quiet(m_quiet, true);
+        ListBox1->setCurrentIndex(m_names->index(0));
+    }
+    ListBox1->setFocus();
+}
+
+void Tkto::FileListBox1KeyPress(QChar key) {
+    BitBtn2->setEnabled(false);
+    if (key == EnterCharacter) {
+        if (Label4->isEnabled())
+            FileListBox1DblClick();
+    } else if (key == EscCharacter) {
+        close();
+    }
+}
+
+void Tkto::ListBox1Click() {
+    BitBtn2->setEnabled(false);
+    if (const int row = HighlightedEntry(); row >= 0)
+        Label5->setText(m_chosenFileText + m_names->entryText(row) + u'.');
+}
+
+void Tkto::ListBox1DblClick() {
+    const int row = HighlightedEntry();
+    if (row < 0)
+        return;
+    Label5->setText(KtoChoiceStatus + m_chosenFileText + m_names->entryText(row) + u'.');
+    BitBtn2->setEnabled(true);
+    BitBtn2->setFocus();
+}
+
+void Tkto::ListBox1KeyPress(QChar key) {
+    if (key == EnterCharacter) {
+        ListBox1DblClick();
+    } else if (key == EscCharacter) {
+        if (ScreenFlow().showTitle)
+            ScreenFlow().showTitle();
+    } else {
+        ListBox1Click();
+    }
+}
+
+void Tkto::BitBtn2Click() {
+    const int row = HighlightedEntry();
+    if (row < 0)
+        return;
+    const QString pupilLine = MakePupilLine(m_names->entryText(row), m_chosenFileText);
+    Label4->setEnabled(false);
+    Label5->clear();
+    BitBtn2->setEnabled(false);
+    FormActivate();
+    close();
+    if (ScreenFlow().startTest)
+        ScreenFlow().startTest(pupilLine);
+}
+
+void Tkto::BitBtn2KeyPress(QChar key) {
+    if (key == EscCharacter)
+        close();
+}
+
+void Tkto::BitBtn1Click() {
+    close();
+}
+
+bool Tkto::HandleCharacter(QObject* watched, QChar key) {
+    const bool enterOrEsc = key == EnterCharacter || key == EscCharacter;
+    if (watched == FileListBox1) {
+        FileListBox1KeyPress(key);
+        return enterOrEsc; // other characters go on to the list's own search
+    }
+    if (watched == ListBox1) {
+        ListBox1KeyPress(key);
+        return enterOrEsc;
+    }
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != BitBtn1 && button != BitBtn2)
+        return false;
+    // On a button an access letter needs no Alt.
+    for (QPushButton* target : {BitBtn1, BitBtn2}) {
+        if (IsAccessLetter(key, target->text())) {
+            if (target->isEnabled())
+                target->click();
+            return true;
+        }
+    }
+    if (key == EnterCharacter) {
+        button->click();
+        return true;
+    }
+    if (button == BitBtn1)
+        ListBox1KeyPress(key);
+    else
+        BitBtn2KeyPress(key);
+    return key == EscCharacter; // Space goes on to press the button
+}
+
+bool Tkto::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == FileListBox1->viewport())
+        m_fileReadOnThisPress = false;
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::optional<QChar> key =
+        KeyPressCharacter(keyEvent->key(), keyEvent->modifiers(), keyEvent->text());
+    if (!key)
+        return false; // arrows, Home, End, Tab: the widgets' own keys
+    return HandleCharacter(watched, *key);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The registration screen under test: a working directory with two class
+// lists, recorders in the hand-over hooks and the error box, the screen's
+// widgets by their design names, and keys and clicks as a pupil makes them.
+#include "classfixtures.h"
+#include "registration/kto_u.h"
+#include "shell/screenflow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+inline const QStringList Class9a{"Іваноў Іван", "Сідарава Ганна", "Пятроў Пётр", "Шульга Алеся"};
+inline const QStringList Class9b{"Акуленка Віктар", "Бабровіч Яна"};
+
+// The screen's widgets, found by their design names.
+struct KtoWidgets {
+    explicit KtoWidgets(const Tkto& screen)
+        : files(screen.findChild<QListWidget*>("FileListBox1")),
+          names(screen.findChild<QListView*>("ListBox1")),
+          namesHeading(screen.findChild<QLabel*>("Label4")),
+          status(screen.findChild<QLabel*>("Label5")),
+          back(screen.findChild<QPushButton*>("BitBtn1")),
+          next(screen.findChild<QPushButton*>("BitBtn2")) {}
+    QListWidget* files;
+    QListView* names;
+    QLabel* namesHeading;
+    QLabel* status;
+    QPushButton* back;
+    QPushButton* next;
+
+    int nameCount() const { return names->model()->rowCount(); }
+    QString highlighted() const {
+        const QModelIndexList selected = names->selectionModel()->selectedIndexes();
+        return selected.size() == 1 ? selected.front().data().toString() : QString();
+    }
+    QString selectedFile() const {
+        const QList<QListWidgetItem*> selected = files->selectedItems();
+        return selected.size() == 1 ? selected.front()->text() : QString();
+    }
+};
+
+// A key as the pupil presses it: into whatever has the keyboard.
+inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    if (key < 0x80) {
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    } else { // a Cyrillic letter key: QTest knows no text for it
+        const QString text = QString(QChar(key)).toLower();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, modifiers);
+    }
+}
+
+// A double click as the window system delivers it: press, release, press,
+// double click, release (QTest's own sends the double click event alone).
+inline void DoubleClick(QWidget* viewport, QPoint at) {
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
+// Set up for one test function and undone when destroyed.
+class KtoWorkplace {
+public:
+    KtoWorkplace()
+        : m_previousDirectory(QDir::currentPath()), m_standardErrorBox(Tkto::ReadErrorBox()) {
+        m_ready = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+        WriteClassList("9a.kl", Class9a);
+        WriteClassList("9b.kl", Class9b);
+        ScreenFlow().startTest = [this](const QString& line) { startedWith.append(line); };
+        ScreenFlow().showTitle = [this] { ++titleShown; };
+        Tkto::ReadErrorBox() = [this](QWidget*, const QString& caption, const QString& text) {
+            errorBoxes.append(caption + u'|' + text);
+        };
+    }
+    ~KtoWorkplace() {
+        ScreenFlow() = ScreenFlowHooks{};
+        Tkto::ReadErrorBox() = m_standardErrorBox;
+        QDir::setCurrent(m_previousDirectory);
+    }
+    KtoWorkplace(const KtoWorkplace&) = delete;
+    KtoWorkplace& operator=(const KtoWorkplace&) = delete;
+
+    bool isReady() const { return m_ready; }
+
+    QStringList startedWith; // pupil lines handed to the test screen
+    int titleShown = 0;      // times the title screen was brought to the front
+    QStringList errorBoxes;  // "caption|text" of each error box
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDirectory;
+    Tkto::ErrorBox m_standardErrorBox;
+    bool m_ready = false;
+};
+
+// Shown and made the active screen, as the title screen's key does it.
+inline bool Open(Tkto& screen) {
+    screen.show();
+    screen.FormActivate();
+    return QTest::qWaitForWindowActive(&screen);
+}
+
+// Down, Enter, Down, Down, Enter: "Пятроў Пётр" of 9a.kl chosen.
+inline void ChooseThirdPupilOf9a(Tkto& screen) {
+    QVERIFY(Open(screen));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+}
