@@ -1,5 +1,8 @@
 #include "tasks/pictures.h"
 
+#include <QGuiApplication>
+#include <QHash>
+
 #include "tasks/picture3tables.h"
 #include "tasks/picture4tables.h"
 #include "tasks/picturedrawing.h"
@@ -25,6 +28,16 @@ std::optional<PictureScene> TaskPictureScene(const QString& name) {
 }
 
 QImage TaskPicture(const QString& name) {
+    // Each picture is drawn once; a run shows three, a classroom day many.
+    // Drawings made without fonts (no QGuiApplication yet) are not kept.
+    static QHash<QString, QImage> drawn;
+    if (const auto found = drawn.constFind(name); found != drawn.constEnd())
+        return *found;
     const std::optional<PictureScene> scene = TaskPictureScene(name);
-    return scene ? RenderScene(*scene) : QImage();
+    if (!scene)
+        return {};
+    QImage picture = RenderScene(*scene);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        drawn.insert(name, picture);
+    return picture;
 }
