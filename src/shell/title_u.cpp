@@ -1,6 +1,7 @@
 #include "shell/title_u.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -268,6 +269,9 @@ void TForm0::closeEvent(QCloseEvent* event) {
 void TForm0::FormClose() {
     m_background.Release();
     Timer2->stop();
+    // The title screen is the program: closing it ends the program even when
+    // another screen is still open behind it.
+    QCoreApplication::quit();
 }
 
 void TForm0::changeEvent(QEvent* event) {
