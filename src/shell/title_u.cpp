@@ -5,15 +5,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "platform/randomsource.h"
+#include "shell/frameband.h"
 #include "shell/screenflow.h"
-#include "shell/titlebevel.h"
+#include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
 
@@ -21,41 +21,8 @@ namespace {
 constexpr int Timer2Interval = 99; // ms
 constexpr int TickerPointSize = 13;
 
-struct LabelLook {
-    const char* family;
-    int size;
-    bool sizeInPixels;
-    bool underline;
-    QColor colour;
-    Qt::Alignment alignment;
-};
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const LabelLook& look) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(QString::fromLatin1(look.family));
-    if (look.sizeInPixels)
-        font.setPixelSize(look.size);
-    else
-        font.setPointSize(look.size);
-    font.setBold(true);
-    font.setUnderline(look.underline);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, look.colour);
-    label->setPalette(palette);
-    label->setAlignment(look.alignment | Qt::AlignTop);
-    // Labels let the background show through and pass clicks to the screen.
-    label->setAutoFillBackground(false);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setText(text);
-    return label;
-}
-
-// The size of a label that fits its text.
-QSize TextSize(const QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    return {metrics.horizontalAdvance(label->text()), metrics.height()};
+QColor ToQColor(const Rgb& c) {
+    return QColor(c[ChannelR], c[ChannelG], c[ChannelB]);
 }
 } // namespace
 
@@ -68,10 +35,11 @@ void TForm0::FormCreate() {
     setWindowTitle(TitleTexts::WindowTitle());
     setGeometry(TitleBounds());
     setFocusPolicy(Qt::StrongFocus);
-    // Every pixel is painted by FormPaint or by a tick; nothing needs erasing.
+    // FormPaint covers every pixel it is asked for; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     CreateLabels();
+    CreateBevels();
     Randomize();
     m_background.Load(TitleTexts::BackgroundFile());
 
@@ -81,30 +49,12 @@ void TForm0::FormCreate() {
     m_tickerFont.setFixedPitch(true);
     m_tickerFont.setPointSize(TickerPointSize);
 
-    const TitleLabelSizes sizes{TextSize(Label2), TextSize(Label3), TextSize(Label5),
-                                TextSize(Label6), TextSize(Label7)};
     // The character height is the font's em size in pixels (17 at 96 dots per inch).
-    m_layout = ComputeTitleLayout(width(), height(), sizes, QFontInfo(m_tickerFont).pixelSize());
+    m_layout = ComputeTitleLayout(width(), height(), MeasuredLabelSizes(),
+                                  QFontInfo(m_tickerFont).pixelSize());
     m_ticker = TickerState(m_layout.tickerCount);
-
-    Bevel1 = new TitleBevel(TitleBevel::Shape::Box, TitleBevel::Style::Lowered, this);
-    Bevel2 = new TitleBevel(TitleBevel::Shape::LeftLine, TitleBevel::Style::Raised, this);
-    Bevel3 = new TitleBevel(TitleBevel::Shape::TopLine, TitleBevel::Style::Raised, this);
-    Bevel4 = new TitleBevel(TitleBevel::Shape::RightLine, TitleBevel::Style::Raised, this);
-    Bevel5 = new TitleBevel(TitleBevel::Shape::BottomLine, TitleBevel::Style::Raised, this);
-    const std::array bevels{Bevel1, Bevel2, Bevel3, Bevel4, Bevel5};
-    const std::array bevelPlaces{m_layout.bevel1, m_layout.bevel2, m_layout.bevel3, m_layout.bevel4,
-                                 m_layout.bevel5};
-    for (std::size_t i = 0; i < bevels.size(); ++i) {
-        bevels[i]->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
-        bevels[i]->setGeometry(bevelPlaces[i]);
-        bevels[i]->lower(); // beneath the labels
-    }
-    const std::array labels{Label1, Label2, Label3, Label4, Label5, Label6, Label7};
-    const std::array labelPlaces{m_layout.label1, m_layout.label2, m_layout.label3, m_layout.label4,
-                                 m_layout.label5, m_layout.label6, m_layout.label7};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setGeometry(labelPlaces[i]);
+    PlaceLabelsAndBevels();
+    CreateBands();
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -113,33 +63,34 @@ void TForm0::FormCreate() {
     Timer2->start();
 }
 
-void TForm0::CreateLabels() {
-    const QColor red(255, 0, 0);
-    const QColor black(0, 0, 0);
-    const Qt::Alignment left = Qt::AlignLeft;
-    const Qt::Alignment right = Qt::AlignRight;
-    const Qt::Alignment centre = Qt::AlignHCenter;
-    Label1 = MakeLabel(this, "Label1", TitleTexts::Heading(),
-                       {"Monotype Corsiva", 37, true, true, red, centre});
-    Label2 = MakeLabel(this, "Label2", TitleTexts::Subject(),
-                       {"Times New Roman", 24, true, true, black, left});
-    Label3 = MakeLabel(this, "Label3", TitleTexts::ClassName(),
-                       {"Times New Roman", 24, true, true, black, right});
-    // Qt draws a carriage return as a blank, so the label shows the two lines
-    // of its text split by a line feed.
-    QString topic = TitleTexts::TopicText();
-    topic.replace(QChar(13), QChar(10));
-    Label4 = MakeLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
-    Label5 = MakeLabel(this, "Label5", TitleTexts::School(),
-                       {"MS Sans Serif", 16, true, true, black, left});
-    Label6 = MakeLabel(this, "Label6", TitleTexts::Author(),
-                       {"MS Sans Serif", 16, true, true, black, right});
-    Label7 = MakeLabel(this, "Label7", TitleTexts::Year(),
-                       {"MS Sans Serif", 17, true, false, black, centre});
+void TForm0::CreateBands() {
+    const char* names[] = {"FrameBandTop", "FrameBandBottom", "FrameBandLeft", "FrameBandRight"};
+    const auto places = FrameBandParts(size());
+    for (std::size_t i = 0; i < FrameBand.size(); ++i) {
+        FrameBand[i] = new TitleBandPart(
+            QString::fromLatin1(names[i]),
+            [this](QPainter& painter, const QRect& part) { DrawFrames(painter, part); }, this);
+        FrameBand[i]->setGeometry(places[i]);
+    }
+    TickerBand = new TitleBandPart(
+        QStringLiteral("TickerBand"),
+        [this](QPainter& painter, const QRect& part) { DrawTicker(painter, part); }, this);
+    TickerBand->setGeometry(m_layout.tickerRect);
 }
 
 QRegion TForm0::TickRegion() const {
-    return FrameBandRegion(m_frameSize) + m_layout.tickerRect;
+    QRegion region = QRegion(m_layout.tickerRect);
+    for (const TitleBandPart* part : FrameBand)
+        region += part->geometry();
+    return region;
+}
+
+void TForm0::resizeEvent(QResizeEvent* event) {
+    // The band follows the window's edges; the rest of the layout is fixed at creation.
+    const auto places = FrameBandParts(size());
+    for (std::size_t i = 0; i < FrameBand.size(); ++i)
+        FrameBand[i]->setGeometry(places[i]);
+    QWidget::resizeEvent(event);
 }
 
 void TForm0::ShowTitle() {
@@ -151,70 +102,46 @@ void TForm0::ShowTitle() {
 void TForm0::Timer2Timer() {
     StepPeakColor(m_peakColor, m_channelSteps);
     m_ticker.Advance();
-    m_tickPending = true;
-    update(TickRegion());
+    m_tickerShown = true;
+    for (TitleBandPart* part : FrameBand)
+        part->update();
+    TickerBand->update();
 }
 
 void TForm0::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRegion& region = event->region();
-    const bool tickWaiting = m_tickPending;
-    m_tickPending = false;
-    if (tickWaiting && (region - TickRegion()).isEmpty()) {
-        DrawFrames(painter);
-        DrawTicker(painter);
-        return;
-    }
-    FormPaint(painter, region, tickWaiting);
+    FormPaint(painter, event->region());
 }
 
-void TForm0::FormPaint(QPainter& painter, const QRegion& region, bool tickWaiting) {
+// The band strips and the ticker band are child pieces drawn right after this,
+// in the same pass, with the colour picked here.
+void TForm0::FormPaint(QPainter& painter, const QRegion& region) {
+    TileBackground(painter, region);
     m_frameSize = size();
-    // The band is painted over in full below; the background goes everywhere else.
-    TileBackground(painter, region - FrameBandRegion(m_frameSize));
     m_peakColor = PickPeakColor();
-    DrawFrames(painter);
-    // After a repaint the ticker band shows the background until the next tick,
-    // unless that tick's own repaint was folded into this one.
-    if (tickWaiting)
-        DrawTicker(painter);
+    m_tickerShown = false;
 }
 
 void TForm0::TileBackground(QPainter& painter, const QRegion& region) {
     m_background.Paint(painter, region);
 }
 
-void TForm0::DrawFrames(QPainter& painter) {
-    const int W = m_frameSize.width();
-    const int H = m_frameSize.height();
-    if (W <= 0 || H <= 0)
-        return;
-    const auto ramp = FrameRamp(m_peakColor);
-    // Ring i: the outline (i, i) - (W - i, i) - (W - i, H - i) - (i, H - i).
-    for (int i = 0; i < FrameBandRings; ++i) {
-        const QColor& colour = ramp[RingRampIndex(i)];
-        const int across = W - 2 * i + 1;
-        const int down = H - 2 * i + 1;
-        if (across <= 0 || down <= 0)
-            break;
-        painter.fillRect(i, i, across, 1, colour);
-        painter.fillRect(i, H - i, across, 1, colour);
-        painter.fillRect(i, i, 1, down, colour);
-        painter.fillRect(W - i, i, 1, down, colour);
-    }
+void TForm0::DrawFrames(QPainter& painter, const QRect& part) {
+    PaintFrameBand(painter, m_frameSize, m_peakColor, part);
 }
 
-void TForm0::DrawTicker(QPainter& painter) {
+void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
+    if (!m_tickerShown) {
+        m_background.Paint(painter, part);
+        return;
+    }
     const QRect& band = m_layout.tickerRect;
-    painter.fillRect(band,
-                     QColor(m_peakColor[ChannelR], m_peakColor[ChannelG], m_peakColor[ChannelB]));
-    painter.save();
-    painter.setClipRect(band, Qt::IntersectClip);
+    painter.fillRect(band, ToQColor(m_peakColor));
     painter.setFont(m_tickerFont);
     painter.setPen(TickerTextColor(m_peakColor));
-    const QFontMetrics metrics(m_tickerFont);
-    painter.drawText(QPoint(band.left(), band.top() + metrics.ascent()), m_ticker.TickerText());
-    painter.restore();
+    // The text is longer than the band; the piece's own edges clip it.
+    painter.drawText(QPoint(band.left(), band.top() + QFontMetrics(m_tickerFont).ascent()),
+                     m_ticker.TickerText());
 }
 
 void TForm0::keyPressEvent(QKeyEvent* event) {

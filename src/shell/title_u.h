@@ -1,6 +1,8 @@
 #pragma once
 // The title screen: the program's main window, first and last screen.
+#include <QFont>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "shell/titleanimation.h"
@@ -9,6 +11,7 @@
 
 class QLabel;
 class QTimer;
+class TitleBandPart;
 class TitleBevel;
 
 class TForm0 : public QWidget {
@@ -18,8 +21,8 @@ public:
 
     // Brings the title screen to the front with the keyboard; no other screen changes.
     void ShowTitle();
-    // One animation step: colour, then ticker. Repaints only the frame band
-    // and the ticker band.
+    // One animation step: colour, then ticker. Only the four strips of the
+    // frame band and the ticker band are redrawn.
     void Timer2Timer();
 
     // Asked on Esc; true ends the program. Unset, the modal Yes/No box asks.
@@ -33,7 +36,7 @@ public:
     const TickerState& Ticker() const { return m_ticker; }
     const TitleLayout& Layout() const { return m_layout; }
     const TitleBackground& Background() const { return m_background; }
-    // What a tick repaints: the four strips of the frame band and TickerRect.
+    // What a tick redraws: the band strips and TickerRect.
     QRegion TickRegion() const;
 
     QTimer* Timer2 = nullptr;
@@ -49,9 +52,13 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
+    // The pieces a tick redraws: band strips top, bottom, left, right, and the ticker.
+    std::array<TitleBandPart*, 4> FrameBand{};
+    TitleBandPart* TickerBand = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -60,10 +67,14 @@ protected:
 private:
     void FormCreate();
     void CreateLabels();
-    void FormPaint(QPainter& painter, const QRegion& region, bool tickWaiting);
+    void CreateBevels();
+    void CreateBands();
+    TitleLabelSizes MeasuredLabelSizes() const;
+    void PlaceLabelsAndBevels();
+    void FormPaint(QPainter& painter, const QRegion& region);
     void TileBackground(QPainter& painter, const QRegion& region);
-    void DrawFrames(QPainter& painter);
-    void DrawTicker(QPainter& painter);
+    void DrawFrames(QPainter& painter, const QRect& part);
+    void DrawTicker(QPainter& painter, const QRect& part);
     void FormKeyDown(QKeyEvent* event);
     void FormClick();
     void FormClose();
@@ -75,7 +86,6 @@ private:
     QSize m_frameSize;
     TickerState m_ticker{0};
     QFont m_tickerFont;
-    // Set by a tick before it asks for its repaint, so that the repaint it
-    // causes keeps the colours instead of drawing new ones.
-    bool m_tickPending = false;
+    // After a repaint the ticker band shows the background until the next tick.
+    bool m_tickerShown = false;
 };

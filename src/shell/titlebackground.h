@@ -19,7 +19,8 @@ public:
     bool HasPicture() const { return !m_picture.isNull(); }
     QSize PictureSize() const { return m_picture.size(); }
     // Tiles the picture from the window's top-left corner, unscaled, over the
-    // given part of the window (or fills it with the plain colour).
+    // given part of the window (or fills it with the plain colour). The painter
+    // works in the window's coordinates.
     void Paint(QPainter& painter, const QRegion& where) const;
 
     static QColor PlainColour() { return QColor(226, 222, 208); }

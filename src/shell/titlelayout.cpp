@@ -1,5 +1,7 @@
 #include "shell/titlelayout.h"
 
+#include <algorithm>
+
 TitleLayout ComputeTitleLayout(int width, int height, const TitleLabelSizes& labels,
                                int tickerCharHeight) {
     const int W = width;
@@ -37,17 +39,21 @@ TitleLayout ComputeTitleLayout(int width, int height, const TitleLabelSizes& lab
     return l;
 }
 
+std::array<QRect, 4> FrameBandParts(QSize frameSize) {
+    const int W = std::max(0, frameSize.width());
+    const int H = std::max(0, frameSize.height());
+    const int outer = std::min(FrameBandRings, H);             // rings 0..51 at y = 0..51
+    const int inner = std::min(FrameBandRings - 1, H - outer); // rings 1..51 at y = H-1..H-51
+    const int middle = H - outer - inner;
+    const int left = std::min(FrameBandRings, W);
+    const int right = std::min(FrameBandRings - 1, W - left);
+    return {QRect(0, 0, W, outer), QRect(0, H - inner, W, inner), QRect(0, outer, left, middle),
+            QRect(W - right, outer, right, middle)};
+}
+
 QRegion FrameBandRegion(QSize frameSize) {
-    const int W = frameSize.width();
-    const int H = frameSize.height();
-    if (W <= 0 || H <= 0)
-        return {};
-    const int outer = FrameBandRings;     // rings 0..51 at x = 0..51
-    const int inner = FrameBandRings - 1; // rings 1..51 at x = W-1..W-51
     QRegion band;
-    band += QRect(0, 0, W, outer);         // top
-    band += QRect(0, H - inner, W, inner); // bottom
-    band += QRect(0, 0, outer, H);         // left
-    band += QRect(W - inner, 0, inner, H); // right
-    return band & QRect(0, 0, W, H);
+    for (const QRect& part : FrameBandParts(frameSize))
+        band += part;
+    return band;
 }

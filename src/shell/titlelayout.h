@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <array>
 
 // Sizes measured by the screen (QFontMetrics) for the labels sized to their texts.
 struct TitleLabelSizes {
@@ -40,3 +41,5 @@ TitleLayout ComputeTitleLayout(int width, int height, const TitleLabelSizes& lab
 // left and top strips are 52 pixels wide, the right and bottom ones 51 (the
 // outermost right and bottom lines fall just outside the window).
 QRegion FrameBandRegion(QSize frameSize);
+// The same pixels as four rectangles that do not overlap: top, bottom, left, right.
+std::array<QRect, 4> FrameBandParts(QSize frameSize);

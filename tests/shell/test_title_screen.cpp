@@ -9,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
+#include "shell/titlebandpart.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"
 
@@ -131,6 +134,9 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
     QCOMPARE(title.Ticker().TickerCount(), 57);
     QCOMPARE(title.Ticker().TickerText().size(), 87);
     QCOMPARE(title.ChannelSteps(), (Rgb{10, 10, 10}));
+    QCOMPARE(title.TickerBand->geometry(), title.Layout().tickerRect);
+    QCOMPARE(title.Layout().tickerRect, QRect(140, 649, 744, 22));
+    QCOMPARE(title.FrameBand[2]->geometry(), QRect(0, 52, 52, 768 - 103));
 }
 
 void TestTitleScreen::labelsArePlacedAndStyled() {
@@ -299,19 +305,25 @@ void TestTitleScreen::repaintDrawsTheFrameBand() {
 void TestTitleScreen::tickRepaintsOnlyTheBands() {
     TForm0 title;
     title.Timer2->stop();
-    PaintSpy spy;
-    title.installEventFilter(&spy);
+    QList<QWidget*> pieces(title.FrameBand.begin(), title.FrameBand.end());
+    pieces << title.TickerBand;
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QTRY_VERIFY(!spy.regions.isEmpty());
-    QTest::qWait(50); // let activation repaints settle
+    QTest::qWait(50); // let the first paints and activation repaints settle
+    PaintSpy screenSpy;
+    title.installEventFilter(&screenSpy);
+    std::vector<std::unique_ptr<PaintSpy>> pieceSpies;
+    for (QWidget* piece : pieces) {
+        pieceSpies.push_back(std::make_unique<PaintSpy>());
+        piece->installEventFilter(pieceSpies.back().get());
+    }
     for (int tick = 0; tick < 20; ++tick) {
         const Rgb before = title.PeakColor();
-        spy.regions.clear();
+        for (auto& spy : pieceSpies)
+            spy->regions.clear();
         title.Timer2Timer();
-        QTRY_VERIFY(!spy.regions.isEmpty());
-        for (const QRegion& region : spy.regions)
-            QVERIFY((region - title.TickRegion()).isEmpty());
+        QTRY_VERIFY(std::all_of(pieceSpies.begin(), pieceSpies.end(),
+                                [](const auto& spy) { return !spy->regions.isEmpty(); }));
         int moved = 0;
         for (int ch = 0; ch < 3; ++ch) {
             const int change = std::abs(title.PeakColor()[ch] - before[ch]);
@@ -320,32 +332,31 @@ void TestTitleScreen::tickRepaintsOnlyTheBands() {
         }
         QVERIFY(moved <= 1);
     }
-    QCOMPARE(title.TickRegion().boundingRect(), QRect(0, 0, 1024, 768));
-    QVERIFY(!title.TickRegion().contains(title.Label4->geometry()));
+    QVERIFY(screenSpy.regions.isEmpty()); // background, bevels and labels untouched
+    QCOMPARE(title.TickRegion(), FrameBandRegion(title.size()) + title.Layout().tickerRect);
+    QVERIFY(!title.TickRegion().intersects(title.Label4->geometry()));
+    QVERIFY(!title.TickRegion().intersects(title.Bevel1->geometry()));
 
-    // Drawn in isolation, a tick paints the ticker band in PeakColor.
-    QImage image = RenderWhole(title);
-    title.Timer2Timer();
-    title.render(&image, QPoint(), title.TickRegion());
-    const QRect band = title.Layout().tickerRect;
-    QCOMPARE(image.pixelColor(band.topLeft() + QPoint(1, 1)), ToColour(title.PeakColor()));
-    QCOMPARE(image.pixelColor(band.bottomRight() - QPoint(1, 1)), ToColour(title.PeakColor()));
-    QCOMPARE(image.pixelColor(25, 400), ToColour(title.PeakColor()));
+    // A tick paints the ticker band in PeakColor, its text starting with blanks.
+    QImage ticker(title.TickerBand->size(), QImage::Format_RGB32);
+    title.TickerBand->render(&ticker);
+    QCOMPARE(ticker.pixelColor(1, 1), ToColour(title.PeakColor()));
+    QCOMPARE(ticker.pixelColor(ticker.width() - 2, ticker.height() - 2),
+             ToColour(title.PeakColor()));
 }
 
 void TestTitleScreen::fullRepaintPicksNewColours() {
     TForm0 title;
     title.Timer2->stop();
     RenderWhole(title);
-    QImage image = RenderWhole(title);
     const Rgb first = title.PeakColor();
     title.Timer2Timer();
-    title.render(&image, QPoint(), title.TickRegion());
-    image = RenderWhole(title);
+    const QImage image = RenderWhole(title);
     QVERIFY(title.PeakColor() != first);
     QVERIFY(IsAcceptablePeak(title.PeakColor()));
     const QPoint inBand = title.Layout().tickerRect.center();
     QCOMPARE(image.pixelColor(inBand), TitleBackground::PlainColour());
+    QCOMPARE(image.pixelColor(25, 400), ToColour(title.PeakColor()));
 }
 
 void TestTitleScreen::backgroundIsTiledOrPlain_data() {
