@@ -1,52 +1,19 @@
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPaintEvent>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
 
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
-#include "platform/randomsource.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"
-
-namespace {
-// Records the region of each paint event the title screen receives.
-class PaintSpy : public QObject {
-public:
-    QList<QRegion> regions;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            regions << static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-QColor ToColour(const Rgb& c) {
-    return QColor(c[ChannelR], c[ChannelG], c[ChannelB]);
-}
-
-QImage RenderWhole(TForm0& title) {
-    QImage image(title.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    title.render(&image);
-    return image;
-}
-
-// A few points of plain background: off the band, the bevels and the labels.
-const QList<QPoint> BackgroundPoints{{100, 100}, {101, 100}, {102, 101}, {110, 300}, {600, 210}};
-} // namespace
+#include "titletestfixture.h"
 
 class TestTitleScreen : public QObject {
     Q_OBJECT
@@ -71,21 +38,11 @@ private slots:
     void mouseClickDoesNothing();
     // A close request of the window system closes at once without asking.
     void closeRequestClosesWithoutAsking();
-    // The band is dark at both edges and PeakColor in its middle.
-    void repaintDrawsTheFrameBand();
-    // A tick repaints only the band and the ticker and keeps the colour scheme.
-    void tickRepaintsOnlyTheBands();
-    // A full repaint draws a new colour scheme; the ticker shows the background until a tick.
-    void fullRepaintPicksNewColours();
-    // Any background file: the picture tiled from (0, 0), or a plain colour, never a crash.
-    void backgroundIsTiledOrPlain_data();
-    void backgroundIsTiledOrPlain();
     // ShowTitle brings the title forward and leaves other windows as they are.
     void showTitleLeavesOtherScreensAlone();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<ScratchWorkingDir> m_dir;
     int m_registrations = 0;
 };
 
@@ -95,20 +52,14 @@ void TestTitleScreen::initTestCase() {
 }
 
 void TestTitleScreen::init() {
-    PinRandomSeed(20110901);
+    m_dir = std::make_unique<ScratchWorkingDir>();
     m_registrations = 0;
     ScreenFlow().showRegistration = [this] { ++m_registrations; };
-    // Each test runs in its own empty working directory (no bor6.bmp unless it writes one).
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
 }
 
 void TestTitleScreen::cleanup() {
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
     ScreenFlow().showRegistration = nullptr;
-    UnpinRandomSeed();
+    m_dir.reset();
 }
 
 void TestTitleScreen::windowIsBorderlessAndNamed() {
@@ -200,7 +151,6 @@ void TestTitleScreen::escapeAsksBeforeQuitting() {
     QCOMPARE(seenIcon, QMessageBox::Question);
     QCOMPARE(seenButtons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(title.isVisible(), stillOpen);
-    QCOMPARE(title.Background().HasPicture(), false); // no bor6.bmp here either way
     QCOMPARE(title.Timer2->isActive(), stillOpen);
     QCOMPARE(m_registrations, 0);
 }
@@ -279,145 +229,6 @@ void TestTitleScreen::closeRequestClosesWithoutAsking() {
     QCOMPARE(asked, 0);
     QVERIFY(!title.isVisible());
     QVERIFY(!title.Background().HasPicture());
-}
-
-void TestTitleScreen::repaintDrawsTheFrameBand() {
-    TForm0 title;
-    title.Timer2->stop();
-    const QImage image = RenderWhole(title);
-    QCOMPARE(title.FrameSize(), QSize(1024, 768));
-    QVERIFY(IsAcceptablePeak(title.PeakColor()));
-    const auto ramp = FrameRamp(title.PeakColor());
-    const QColor peak = ToColour(title.PeakColor());
-    QCOMPARE(image.pixelColor(0, 0), ramp[0]);
-    QCOMPARE(image.pixelColor(12, 400), ramp[12]);
-    QCOMPARE(image.pixelColor(25, 400), peak);
-    QCOMPARE(image.pixelColor(26, 400), peak);
-    QCOMPARE(image.pixelColor(51, 400), ramp[0]);
-    QCOMPARE(image.pixelColor(500, 25), peak);
-    QCOMPARE(image.pixelColor(1023, 400), ramp[1]); // ring 0 lies just outside
-    QCOMPARE(image.pixelColor(1023 - 24, 400), peak);
-    QCOMPARE(image.pixelColor(500, 767 - 50), ramp[0]);
-    QCOMPARE(image.pixelColor(52, 400), TitleBackground::PlainColour());
-    QCOMPARE(image.pixelColor(1024 - 52, 400), TitleBackground::PlainColour());
-}
-
-void TestTitleScreen::tickRepaintsOnlyTheBands() {
-    TForm0 title;
-    title.Timer2->stop();
-    QList<QWidget*> pieces(title.FrameBand.begin(), title.FrameBand.end());
-    pieces << title.TickerBand;
-    title.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QTest::qWait(50); // let the first paints and activation repaints settle
-    PaintSpy screenSpy;
-    title.installEventFilter(&screenSpy);
-    std::vector<std::unique_ptr<PaintSpy>> pieceSpies;
-    for (QWidget* piece : pieces) {
-        pieceSpies.push_back(std::make_unique<PaintSpy>());
-        piece->installEventFilter(pieceSpies.back().get());
-    }
-    for (int tick = 0; tick < 20; ++tick) {
-        const Rgb before = title.PeakColor();
-        for (auto& spy : pieceSpies)
-            spy->regions.clear();
-        title.Timer2Timer();
-        QTRY_VERIFY(std::all_of(pieceSpies.begin(), pieceSpies.end(),
-                                [](const auto& spy) { return !spy->regions.isEmpty(); }));
-        int moved = 0;
-        for (int ch = 0; ch < 3; ++ch) {
-            const int change = std::abs(title.PeakColor()[ch] - before[ch]);
-            QVERIFY(change == 0 || change == 10);
-            moved += change != 0;
-        }
-        QVERIFY(moved <= 1);
-    }
-    QVERIFY(screenSpy.regions.isEmpty()); // background, bevels and labels untouched
-    QCOMPARE(title.TickRegion(), FrameBandRegion(title.size()) + title.Layout().tickerRect);
-    QVERIFY(!title.TickRegion().intersects(title.Label4->geometry()));
-    QVERIFY(!title.TickRegion().intersects(title.Bevel1->geometry()));
-
-    // A tick paints the ticker band in PeakColor, its text starting with blanks.
-    QImage ticker(title.TickerBand->size(), QImage::Format_RGB32);
-    title.TickerBand->render(&ticker);
-    QCOMPARE(ticker.pixelColor(1, 1), ToColour(title.PeakColor()));
-    QCOMPARE(ticker.pixelColor(ticker.width() - 2, ticker.height() - 2),
-             ToColour(title.PeakColor()));
-}
-
-void TestTitleScreen::fullRepaintPicksNewColours() {
-    TForm0 title;
-    title.Timer2->stop();
-    RenderWhole(title);
-    const Rgb first = title.PeakColor();
-    title.Timer2Timer();
-    const QImage image = RenderWhole(title);
-    QVERIFY(title.PeakColor() != first);
-    QVERIFY(IsAcceptablePeak(title.PeakColor()));
-    const QPoint inBand = title.Layout().tickerRect.center();
-    QCOMPARE(image.pixelColor(inBand), TitleBackground::PlainColour());
-    QCOMPARE(image.pixelColor(25, 400), ToColour(title.PeakColor()));
-}
-
-void TestTitleScreen::backgroundIsTiledOrPlain_data() {
-    QTest::addColumn<QByteArray>("fileBytes"); // empty: write no file at all
-    QTest::addColumn<bool>("writeFile");
-    QTest::addColumn<bool>("tiled");
-    QImage checker(3, 2, QImage::Format_RGB32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            checker.setPixelColor(x, y, QColor(200 + 10 * x, 180 + 30 * y, 150));
-    QByteArray checkerBmp;
-    {
-        QBuffer buffer(&checkerBmp);
-        buffer.open(QIODevice::WriteOnly);
-        checker.save(&buffer, "BMP");
-    }
-    QByteArray onePixelBmp;
-    {
-        QImage dot(1, 1, QImage::Format_RGB32);
-        dot.fill(QColor(210, 190, 170));
-        QBuffer buffer(&onePixelBmp);
-        buffer.open(QIODevice::WriteOnly);
-        dot.save(&buffer, "BMP");
-    }
-    QByteArray pngBytes;
-    {
-        QBuffer buffer(&pngBytes);
-        buffer.open(QIODevice::WriteOnly);
-        checker.save(&buffer, "PNG");
-    }
-    QTest::newRow("no file") << QByteArray() << false << false;
-    QTest::newRow("empty file") << QByteArray() << true << false;
-    QTest::newRow("garbage bytes") << QByteArray("BM\x10\0\0\0garbage", 15) << true << false;
-    QTest::newRow("bitmap header cut short") << checkerBmp.left(40) << true << false;
-    QTest::newRow("a PNG under the bitmap's name") << pngBytes << true << false;
-    QTest::newRow("3x2 bitmap") << checkerBmp << true << true;
-    QTest::newRow("1x1 bitmap") << onePixelBmp << true << true;
-}
-
-void TestTitleScreen::backgroundIsTiledOrPlain() {
-    QFETCH(QByteArray, fileBytes);
-    QFETCH(bool, writeFile);
-    QFETCH(bool, tiled);
-    if (writeFile) {
-        QFile file(QStringLiteral("bor6.bmp"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fileBytes);
-    }
-    TForm0 title;
-    title.Timer2->stop();
-    QCOMPARE(title.Background().HasPicture(), tiled);
-    const QImage image = RenderWhole(title);
-    QImage picture;
-    if (tiled)
-        QVERIFY(picture.loadFromData(fileBytes, "BMP"));
-    for (const QPoint& point : BackgroundPoints) {
-        const QColor expected =
-            tiled ? picture.pixelColor(point.x() % picture.width(), point.y() % picture.height())
-                  : TitleBackground::PlainColour();
-        QCOMPARE(image.pixelColor(point), expected);
-    }
 }
 
 void TestTitleScreen::showTitleLeavesOtherScreensAlone() {
