@@ -15,8 +15,10 @@
 #include "titletestfixture.h"
 
 namespace {
-// A few points of plain background: off the band, the bevels and the labels.
-const QList<QPoint> BackgroundPoints{{100, 100}, {101, 100}, {102, 101}, {110, 300}, {600, 210}};
+// A few points of plain background: off the band, the bevels and the labels,
+// and in the ticker band, which shows the background until the first tick.
+const QList<QPoint> BackgroundPoints{{100, 100}, {101, 100}, {102, 101}, {110, 300},
+                                     {600, 210}, {143, 651}, {500, 662}};
 
 QByteArray Encoded(const QImage& image, const char* format) {
     QByteArray bytes;
