@@ -1,0 +1,100 @@
+// The title screen's labels and bevels.
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "shell/title_u.h"
+#include "shell/titlebevel.h"
+#include "shell/titletexts.h"
+
+namespace {
+struct LabelLook {
+    const char* family;
+    int size;
+    bool sizeInPixels;
+    bool underline;
+    QColor colour;
+    Qt::Alignment alignment;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const LabelLook& look) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(QString::fromLatin1(look.family));
+    if (look.sizeInPixels)
+        font.setPixelSize(look.size);
+    else
+        font.setPointSize(look.size);
+    font.setBold(true);
+    font.setUnderline(look.underline);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.colour);
+    label->setPalette(palette);
+    label->setAlignment(look.alignment | Qt::AlignTop);
+    // Labels let the background show through and pass clicks to the screen.
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setText(text);
+    return label;
+}
+
+// The size of a label that fits its text.
+QSize TextSize(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return {metrics.horizontalAdvance(label->text()), metrics.height()};
+}
+} // namespace
+
+void TForm0::CreateLabels() {
+    const QColor red(255, 0, 0);
+    const QColor black(0, 0, 0);
+    const Qt::Alignment left = Qt::AlignLeft;
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    Label1 = MakeLabel(this, "Label1", TitleTexts::Heading(),
+                       {"Monotype Corsiva", 37, true, true, red, centre});
+    Label2 = MakeLabel(this, "Label2", TitleTexts::Subject(),
+                       {"Times New Roman", 24, true, true, black, left});
+    Label3 = MakeLabel(this, "Label3", TitleTexts::ClassName(),
+                       {"Times New Roman", 24, true, true, black, right});
+    // Qt draws a carriage return as a blank, so the label shows the two lines
+    // of its text split by a line feed.
+    QString topic = TitleTexts::TopicText();
+    topic.replace(QChar(13), QChar(10));
+    Label4 = MakeLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
+    Label5 = MakeLabel(this, "Label5", TitleTexts::School(),
+                       {"MS Sans Serif", 16, true, true, black, left});
+    Label6 = MakeLabel(this, "Label6", TitleTexts::Author(),
+                       {"MS Sans Serif", 16, true, true, black, right});
+    Label7 = MakeLabel(this, "Label7", TitleTexts::Year(),
+                       {"MS Sans Serif", 17, true, false, black, centre});
+}
+
+void TForm0::CreateBevels() {
+    Bevel1 = new TitleBevel(TitleBevel::Shape::Box, TitleBevel::Style::Lowered, this);
+    Bevel2 = new TitleBevel(TitleBevel::Shape::LeftLine, TitleBevel::Style::Raised, this);
+    Bevel3 = new TitleBevel(TitleBevel::Shape::TopLine, TitleBevel::Style::Raised, this);
+    Bevel4 = new TitleBevel(TitleBevel::Shape::RightLine, TitleBevel::Style::Raised, this);
+    Bevel5 = new TitleBevel(TitleBevel::Shape::BottomLine, TitleBevel::Style::Raised, this);
+}
+
+TitleLabelSizes TForm0::MeasuredLabelSizes() const {
+    return {TextSize(Label2), TextSize(Label3), TextSize(Label5), TextSize(Label6),
+            TextSize(Label7)};
+}
+
+void TForm0::PlaceLabelsAndBevels() {
+    const std::array bevels{Bevel1, Bevel2, Bevel3, Bevel4, Bevel5};
+    const std::array bevelPlaces{m_layout.bevel1, m_layout.bevel2, m_layout.bevel3, m_layout.bevel4,
+                                 m_layout.bevel5};
+    for (std::size_t i = 0; i < bevels.size(); ++i) {
+        bevels[i]->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
+        bevels[i]->setGeometry(bevelPlaces[i]);
+        bevels[i]->lower(); // beneath the labels
+    }
+    const std::array labels{Label1, Label2, Label3, Label4, Label5, Label6, Label7};
+    const std::array labelPlaces{m_layout.label1, m_layout.label2, m_layout.label3, m_layout.label4,
+                                 m_layout.label5, m_layout.label6, m_layout.label7};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setGeometry(labelPlaces[i]);
+}

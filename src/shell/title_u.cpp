@@ -1,0 +1,210 @@
+#include "shell/title_u.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/randomsource.h"
+#include "shell/frameband.h"
+#include "shell/screenflow.h"
+#include "shell/titlebandpart.h"
+#include "shell/titlekeys.h"
+#include "shell/titletexts.h"
+
+namespace {
+constexpr int Timer2Interval = 99; // ms
+constexpr int TickerPointSize = 13;
+
+QColor ToQColor(const Rgb& c) {
+    return QColor(c[ChannelR], c[ChannelG], c[ChannelB]);
+}
+} // namespace
+
+TForm0::TForm0(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    FormCreate();
+}
+
+void TForm0::FormCreate() {
+    setObjectName(QStringLiteral("Form0"));
+    setWindowTitle(TitleTexts::WindowTitle());
+    setGeometry(TitleBounds());
+    setFocusPolicy(Qt::StrongFocus);
+    // FormPaint covers every pixel it is asked for; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    CreateLabels();
+    CreateBevels();
+    Randomize();
+    m_background.Load(TitleTexts::BackgroundFile());
+
+    m_channelSteps = {ChannelStepAtStart, ChannelStepAtStart, ChannelStepAtStart};
+    m_tickerFont = QFont(QStringLiteral("Courier New"));
+    m_tickerFont.setStyleHint(QFont::TypeWriter);
+    m_tickerFont.setFixedPitch(true);
+    m_tickerFont.setPointSize(TickerPointSize);
+
+    // The character height is the font's em size in pixels (17 at 96 dots per inch).
+    m_layout = ComputeTitleLayout(width(), height(), MeasuredLabelSizes(),
+                                  QFontInfo(m_tickerFont).pixelSize());
+    m_ticker = TickerState(m_layout.tickerCount);
+    PlaceLabelsAndBevels();
+    CreateBands();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(Timer2Interval);
+    connect(Timer2, &QTimer::timeout, this, &TForm0::Timer2Timer);
+    Timer2->start();
+}
+
+void TForm0::CreateBands() {
+    const char* names[] = {"FrameBandTop", "FrameBandBottom", "FrameBandLeft", "FrameBandRight"};
+    const auto places = FrameBandParts(size());
+    for (std::size_t i = 0; i < FrameBand.size(); ++i) {
+        FrameBand[i] = new TitleBandPart(
+            QString::fromLatin1(names[i]),
+            [this](QPainter& painter, const QRect& part) { DrawFrames(painter, part); }, this);
+        FrameBand[i]->setGeometry(places[i]);
+    }
+    TickerBand = new TitleBandPart(
+        QStringLiteral("TickerBand"),
+        [this](QPainter& painter, const QRect& part) { DrawTicker(painter, part); }, this);
+    TickerBand->setGeometry(m_layout.tickerRect);
+}
+
+QRegion TForm0::TickRegion() const {
+    QRegion region = QRegion(m_layout.tickerRect);
+    for (const TitleBandPart* part : FrameBand)
+        region += part->geometry();
+    return region;
+}
+
+void TForm0::resizeEvent(QResizeEvent* event) {
+    // The band follows the window's edges; the rest of the layout is fixed at creation.
+    const auto places = FrameBandParts(size());
+    for (std::size_t i = 0; i < FrameBand.size(); ++i)
+        FrameBand[i]->setGeometry(places[i]);
+    QWidget::resizeEvent(event);
+}
+
+void TForm0::ShowTitle() {
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void TForm0::Timer2Timer() {
+    StepPeakColor(m_peakColor, m_channelSteps);
+    m_ticker.Advance();
+    m_tickerShown = true;
+    for (TitleBandPart* part : FrameBand)
+        part->update();
+    TickerBand->update();
+}
+
+void TForm0::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    FormPaint(painter, event->region());
+}
+
+// The band strips and the ticker band are child pieces drawn right after this,
+// in the same pass, with the colour picked here.
+void TForm0::FormPaint(QPainter& painter, const QRegion& region) {
+    TileBackground(painter, region);
+    m_frameSize = size();
+    m_peakColor = PickPeakColor();
+    m_tickerShown = false;
+}
+
+void TForm0::TileBackground(QPainter& painter, const QRegion& region) {
+    m_background.Paint(painter, region);
+}
+
+void TForm0::DrawFrames(QPainter& painter, const QRect& part) {
+    PaintFrameBand(painter, m_frameSize, m_peakColor, part);
+}
+
+void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
+    if (!m_tickerShown) {
+        m_background.Paint(painter, part);
+        return;
+    }
+    const QRect& band = m_layout.tickerRect;
+    painter.fillRect(band, ToQColor(m_peakColor));
+    painter.setFont(m_tickerFont);
+    painter.setPen(TickerTextColor(m_peakColor));
+    // The text is longer than the band; the piece's own edges clip it.
+    painter.drawText(QPoint(band.left(), band.top() + QFontMetrics(m_tickerFont).ascent()),
+                     m_ticker.TickerText());
+}
+
+void TForm0::keyPressEvent(QKeyEvent* event) {
+    // A held key opens the registration once; its repeats belong to the
+    // screen that is then in front.
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    FormKeyDown(event);
+}
+
+void TForm0::FormKeyDown(QKeyEvent* event) {
+    event->accept();
+    switch (ClassifyTitleKey(static_cast<Qt::Key>(event->key()))) {
+    case TitleKeyAction::AskQuit:
+        if (confirmQuit ? confirmQuit() : AskQuitBox())
+            close();
+        break;
+    case TitleKeyAction::OpenRegistration:
+        if (ScreenFlow().showRegistration)
+            ScreenFlow().showRegistration();
+        break;
+    case TitleKeyAction::Nothing:
+        break;
+    }
+}
+
+bool TForm0::AskQuitBox() {
+    QMessageBox box(QMessageBox::Question, QString(), TitleTexts::QuitQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("QuitBox"));
+    // Ending the program is the step that cannot be taken back, so a stray
+    // Enter keeps it running.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TForm0::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    FormClick();
+}
+
+void TForm0::FormClick() {}
+
+void TForm0::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm0::FormClose() {
+    m_background.Release();
+    Timer2->stop();
+    // The title screen is the program: closing it ends the program even when
+    // another screen is still open behind it.
+    QCoreApplication::quit();
+}
+
+void TForm0::changeEvent(QEvent* event) {
+    // Coming back to the front (after another screen or a box) repaints the
+    // whole screen with a new colour scheme.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        update();
+    QWidget::changeEvent(event);
+}

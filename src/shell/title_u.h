@@ -1,0 +1,91 @@
+#pragma once
+// The title screen: the program's main window, first and last screen.
+#include <QFont>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "shell/titleanimation.h"
+#include "shell/titlebackground.h"
+#include "shell/titlelayout.h"
+
+class QLabel;
+class QTimer;
+class TitleBandPart;
+class TitleBevel;
+
+class TForm0 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm0(QWidget* parent = nullptr);
+
+    // Brings the title screen to the front with the keyboard; no other screen changes.
+    void ShowTitle();
+    // One animation step: colour, then ticker. Only the four strips of the
+    // frame band and the ticker band are redrawn.
+    void Timer2Timer();
+
+    // Asked on Esc; true ends the program. Unset, the modal Yes/No box asks.
+    std::function<bool()> confirmQuit;
+    // The modal box itself.
+    bool AskQuitBox();
+
+    const Rgb& PeakColor() const { return m_peakColor; }
+    const Rgb& ChannelSteps() const { return m_channelSteps; }
+    QSize FrameSize() const { return m_frameSize; }
+    const TickerState& Ticker() const { return m_ticker; }
+    const TitleLayout& Layout() const { return m_layout; }
+    const TitleBackground& Background() const { return m_background; }
+    // What a tick redraws: the band strips and TickerRect.
+    QRegion TickRegion() const;
+
+    QTimer* Timer2 = nullptr;
+    TitleBevel* Bevel1 = nullptr;
+    TitleBevel* Bevel2 = nullptr;
+    TitleBevel* Bevel3 = nullptr;
+    TitleBevel* Bevel4 = nullptr;
+    TitleBevel* Bevel5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    // The pieces a tick redraws: band strips top, bottom, left, right, and the ticker.
+    std::array<TitleBandPart*, 4> FrameBand{};
+    TitleBandPart* TickerBand = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void CreateLabels();
+    void CreateBevels();
+    void CreateBands();
+    TitleLabelSizes MeasuredLabelSizes() const;
+    void PlaceLabelsAndBevels();
+    void FormPaint(QPainter& painter, const QRegion& region);
+    void TileBackground(QPainter& painter, const QRegion& region);
+    void DrawFrames(QPainter& painter, const QRect& part);
+    void DrawTicker(QPainter& painter, const QRect& part);
+    void FormKeyDown(QKeyEvent* event);
+    void FormClick();
+    void FormClose();
+
+    TitleLayout m_layout;
+    TitleBackground m_background;
+    Rgb m_peakColor{};
+    Rgb m_channelSteps{};
+    QSize m_frameSize;
+    TickerState m_ticker{0};
+    QFont m_tickerFont;
+    // After a repaint the ticker band shows the background until the next tick.
+    bool m_tickerShown = false;
+};
