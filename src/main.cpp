@@ -1,17 +1,14 @@
-#include <QApplication>
-#include <QWidget>
-
 #include "platform/fonts.h"
 #include "platform/qtstrings_be.h"
+#include "shell/startup.h"
+#include "shell/vornalyapplication.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Vornaly");
-    QApplication::setApplicationDisplayName("Vornaly");
+    VornalyApplication app(argc, argv);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
-    QApplication::installTranslator(&strings);
-    QWidget placeholder;
-    placeholder.show();
-    return app.exec();
+    VornalyApplication::installTranslator(&strings);
+    ProgramScreens screens;
+    screens.ShowFirstScreen();
+    return VornalyApplication::exec();
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Start-up: the four screens, created once in the order title, registration,
+// test, results, and connected so that each hands over to the next.
+#include <memory>
+
+#include "shell/activationtracker.h"
+
+class TForm0;
+class Tkto;
+class TTest;
+class TForm1;
+
+class ProgramScreens {
+public:
+    ProgramScreens();
+    ~ProgramScreens();
+    ProgramScreens(const ProgramScreens&) = delete;
+    ProgramScreens& operator=(const ProgramScreens&) = delete;
+
+    // Shows the title screen over the whole screen with the keyboard.
+    void ShowFirstScreen();
+
+    TForm0* Form0 = nullptr;
+    Tkto* kto = nullptr;
+    TTest* Test = nullptr;
+    TForm1* Form1 = nullptr;
+    ActivationTracker& Activation() { return m_activation; }
+
+private:
+    void ConnectScreenFlow();
+
+    ActivationTracker m_activation;
+    std::unique_ptr<TForm0> m_title;
+    std::unique_ptr<Tkto> m_registration;
+    std::unique_ptr<TTest> m_test;
+    std::unique_ptr<TForm1> m_results;
+};
