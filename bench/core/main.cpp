@@ -1,6 +1,9 @@
 // Generates and evaluates complete test runs without any screen and prints
-// runs per second. Drawing the pictures into the illustration image is part
-// of every run; it is also timed on its own to show its share.
+// runs per second, twice: as the program does them (three pictures drawn
+// into the illustration image, a results line appended to a file), and the
+// logic alone (generation, evaluation, protocol) with a 1x1 illustration and
+// a working folder that no longer exists, so that no results file can be
+// opened. The drawing is also timed on its own to show its share.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "platform/hostname.h"
 #include "tasks/illustration.h"
@@ -80,25 +83,39 @@ void Report(const char* what, const Measured& m) {
     std::printf("%-44s %9.0f runs/s  %9.0f tasks/s  (%.2f s, %.2f tasks/run)\n", what,
                 Runs / m.seconds, m.tasks / m.seconds, m.seconds, double(m.tasks) / Runs);
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    // Finishing a run appends to the results file: keep it out of the way.
-    QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
-    OverrideComputerName(QStringLiteral("bench"));
-    SetIllustrationSize(244, 282);
 
+void MeasureBothScreens(const char* mode) {
+    std::printf("%s\n", mode);
     TestScreenView = nullptr;
-    Report("unbound screens (untouched answers)", TimeRuns());
+    Report("  unbound screens (untouched answers)", TimeRuns());
     const double drawing = TimeIllustrationOfShortRuns();
-    std::printf("%-44s %9.0f runs/s  (%.2f s)\n", "  of which illustration drawing alone",
+    std::printf("%-44s %9.0f runs/s  (%.2f s)\n", "    of which illustration drawing alone",
                 Runs / drawing, drawing);
 
     KnowingPupil pupil;
     TestScreenView = &pupil;
-    Report("answering screen (full points, 9 tasks)", TimeRuns());
+    Report("  answering screen (full points, 9 tasks)", TimeRuns());
     TestScreenView = nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    OverrideComputerName(QStringLiteral("bench"));
+    {
+        // Finishing a run appends to the results file: keep it out of the way.
+        QTemporaryDir scratch;
+        QDir::setCurrent(scratch.path());
+        SetIllustrationSize(244, 282);
+        MeasureBothScreens("as the program runs (244x282 illustration, results file appended)");
+    }
+    {
+        QTemporaryDir gone;
+        QDir::setCurrent(gone.path());
+        gone.remove(); // the results file can be neither opened nor created
+        SetIllustrationSize(1, 1);
+        MeasureBothScreens("logic alone (1x1 illustration, no results file)");
+    }
     return 0;
 }

@@ -1,0 +1,34 @@
+// The yardstick for the program's start-up: a bare Qt Widgets window shown
+// full screen that paints itself once. Built a second time with
+// BARE_WITH_TEXT, it also draws one line of text, so that finding and
+// loading a font is part of its first frame.
+//   bare_window [launch-ns]
+#include "firstframe.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 128, 128));
+#ifdef BARE_WITH_TEXT
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Натысніце любую клавішу"));
+#endif
+    }
+};
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const qint64 launch = LaunchNanoseconds(argc, argv);
+    std::printf("1_main_entered_ms=%.2f ", (MonotonicNanoseconds() - launch) / 1e6);
+    QApplication app(argc, argv);
+    BareWindow window;
+    ReportFirstFrame(&window, launch);
+    window.showFullScreen();
+    return QApplication::exec();
+}

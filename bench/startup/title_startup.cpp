@@ -1,0 +1,23 @@
+// The program's own start-up up to the first painted frame of the title
+// screen, done as main() does it: application, font substitutions,
+// Belarusian Qt texts, the four screens, the title shown.
+//   title_startup [launch-ns]     (run in a folder with bor6.bmp and class lists)
+#include "firstframe.h"
+
+#include "platform/fonts.h"
+#include "platform/qtstrings_be.h"
+#include "shell/startup.h"
+#include "shell/title_u.h"
+#include "shell/vornalyapplication.h"
+
+int main(int argc, char* argv[]) {
+    const qint64 launch = LaunchNanoseconds(argc, argv);
+    VornalyApplication app(argc, argv);
+    InstallFontSubstitutions();
+    BelarusianQtStrings strings;
+    VornalyApplication::installTranslator(&strings);
+    ProgramScreens screens;
+    ReportFirstFrame(screens.Form0, launch);
+    screens.ShowFirstScreen();
+    return VornalyApplication::exec();
+}
