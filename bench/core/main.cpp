@@ -84,7 +84,6 @@ void Report(const char* what, const Measured& m) {
                 Runs / m.seconds, m.tasks / m.seconds, m.seconds, double(m.tasks) / Runs);
 }
 
-
 void MeasureBothScreens(const char* mode) {
     std::printf("%s\n", mode);
     TestScreenView = nullptr;
