@@ -17,7 +17,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 128, 128));
 #ifdef BARE_WITH_TEXT
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Натысніце любую клавішу"));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Акно 0123 Window"));
 #endif
     }
 };
