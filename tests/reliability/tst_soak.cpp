@@ -14,7 +14,7 @@ namespace {
 // kept in quarantine on purpose, so the sanitizer build serves fewer pupils
 // and leaves the memory bound to the normal build.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int Pupils = 60;
+constexpr int Pupils = 200;
 constexpr bool MeasureMemory = false;
 #else
 constexpr int Pupils = 500;
