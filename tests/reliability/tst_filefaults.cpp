@@ -263,24 +263,23 @@ void FileFaultsTest::classListSwappedForAPipeDoesNotHang() {
 }
 
 void FileFaultsTest::clockTicksWhileTheEarlyFinishBoxIsOpen_data() {
+    QTest::addColumn<int>("ticksBefore");
     QTest::addColumn<int>("ticksInBox"); // -1: until the clock has finished the run
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("early");
-    QTest::newRow("time runs out in the box") << -1 << TimeReserve << false;
-    QTest::newRow("last second left when the box opens, runs out in it")
-        << -1 << TimeReserve << false;
-    QTest::newRow("ten ticks in the box, time left") << 10 << 10 << true;
+    QTest::newRow("time runs out in the box") << 0 << -1 << TimeReserve << false;
+    QTest::newRow("clock at 0 when the box opens") << TimeReserve << -1 << TimeReserve << false;
+    QTest::newRow("ten ticks in the box, time left") << 0 << 10 << 10 << true;
 }
 
 void FileFaultsTest::clockTicksWhileTheEarlyFinishBoxIsOpen() {
+    QFETCH(int, ticksBefore);
     QFETCH(int, ticksInBox);
     QFETCH(int, seconds);
     QFETCH(bool, early);
     ProgramFixture f(TwoClassLists);
     QVERIFY(RegisterPupil(*f.screens, 0, 0));
-    if (QTest::currentDataTag() ==
-        QByteArrayLiteral("last second left when the box opens, runs out in it"))
-        Tick(TimeReserve);
+    Tick(ticksBefore);
     bool finishedInBox = false;
     f.earlyFinishAnswer = [&](const QString&) {
         for (int tick = 0; ticksInBox < 0 ? !TestRun.Finished : tick < ticksInBox; ++tick)

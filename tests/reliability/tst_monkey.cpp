@@ -10,7 +10,7 @@
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int Events = 4000; // every event is several times slower under the sanitizers
+constexpr int Events = 8000; // every event is several times slower under the sanitizers
 #else
 constexpr int Events = 20000;
 #endif
@@ -70,6 +70,7 @@ void MonkeyTest::monkeyNeverBreaksTheRunsPromises_data() {
     QTest::addColumn<std::uint32_t>("seed");
     QTest::newRow("seed 1") << 1u;
     QTest::newRow("seed 77") << 77u;
+    QTest::newRow("seed 2024") << 2024u;
 }
 
 void MonkeyTest::monkeyNeverBreaksTheRunsPromises() {

@@ -117,7 +117,6 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
             QVERIFY2(answered <= 9, qPrintable(where));
         }
         QVERIFY2(TestRun.Finished, qPrintable(where));
-        run.early = run.early && answered < 9 && ending != Ending::ByClock;
         run.seconds = std::min(ticks, TimeReserve);
         run.score = TestRun.Score;
         run.mark = TestRun.Mark;
