@@ -222,8 +222,6 @@ void FileFaultsTest::vanishedClassListIsPassedOverQuietly() {
 }
 
 void FileFaultsTest::classListSwappedForAPipeDoesNotHang() {
-    QSKIP("fault reported: a class list swapped for a named pipe after the listing blocks the "
-          "program in open() (src/registration/classlist.cpp, ReadClassList)");
     ProgramFixture f(TwoClassLists);
     PressKey(Qt::Key_Space, " ");
     QVERIFY(BecomesActive(f.screens->kto));

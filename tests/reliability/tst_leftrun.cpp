@@ -48,9 +48,6 @@ void LeftRunTest::runBehindTheTitleScreenFinishesByTheClock() {
 }
 
 void LeftRunTest::nextPupilsProtocolHoldsOnlyHisOwnRun() {
-    QSKIP("fault reported: StartRun keeps the protocol lines of a run left behind through the "
-          "title screen, and they are written into the next pupil's block "
-          "(src/testrun/startrun.cpp)");
     ProgramFixture f(OneClassList);
     QVERIFY(RegisterPupil(*f.screens, 0, 0));
     const QString first = TestRun.PupilLine;

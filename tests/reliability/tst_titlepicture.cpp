@@ -125,8 +125,6 @@ void TitlePictureTest::titleScreenPaintsWhateverThePictureFileHolds() {
 }
 
 void TitlePictureTest::truncatedPictureGivesThePlainColour() {
-    QSKIP("fault reported: a bor6.bmp cut off inside its pixels is taken as a whole picture "
-          "whose missing rows show leftover memory (src/shell/titlebackground.cpp, Load)");
     const QByteArray sound = SolidBitmap(QSize(64, 48), Teal);
     writePicture(sound.left(54 + (sound.size() - 54) / 2));
     TForm0 title;
