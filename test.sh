@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
-# build and once in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, once in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
 jobs=$(nproc)
+passed=0
+
+# Runs ctest in the given build folder and adds its test count to $passed.
+run_ctest() {
+    local log
+    log=$(mktemp)
+    "$@" 2>&1 | tee "$log"
+    local status=${PIPESTATUS[0]}
+    local count
+    count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
+    rm -f "$log"
+    ((status == 0)) || exit "$status"
+    passed=$((passed + ${count:-0}))
+}
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build (ASan + UBSan) =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+run_ctest env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzzing (libFuzzer, ${VORNALY_FUZZ_SECONDS:-60} s per target) =="
 fuzz/run.sh "${VORNALY_FUZZ_SECONDS:-60}"
+fuzzers=$(grep -c '^vornaly_fuzzer(' fuzz/CMakeLists.txt)
+
+echo "all: $((passed + fuzzers)) passed, 0 failed"

@@ -110,6 +110,10 @@ ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName) {
 }
 
 ClassListReading ReadClassList(const QString& filePath) {
+    // Only a plain file: opening a named pipe or a device put in the list's
+    // place after the listing would block or never end.
+    if (!QFileInfo(filePath).isFile())
+        return {};
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -183,6 +183,10 @@ bool TForm0::AskQuitBox() {
 
 void TForm0::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    // A click brings the window to the front, as the window system does for
+    // any window; without a window manager nobody else would.
+    raise();
+    activateWindow();
     FormClick();
 }
 

@@ -1,6 +1,8 @@
 #include "shell/titlebackground.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QtEndian>
 
 namespace {
 // Tiles narrower or lower than this are repeated into a larger one first, so
@@ -21,8 +23,37 @@ QImage WidenTile(const QImage& picture) {
 }
 } // namespace
 
+bool TitleBackground::PixelsComplete(const QByteArray& head, qint64 fileSize) {
+    constexpr qsizetype InfoHeaderEnd = 34; // file header 14 + the fields read below
+    if (head.size() < InfoHeaderEnd || !head.startsWith("BM"))
+        return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    if (headerSize == 12) { // the old core header
+        width = qFromLittleEndian<quint16>(bytes + 18);
+        height = qFromLittleEndian<quint16>(bytes + 20);
+        bitsPerPixel = qFromLittleEndian<quint16>(bytes + 24);
+    } else {
+        width = qFromLittleEndian<qint32>(bytes + 18);
+        height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
+        bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
+        compression = qFromLittleEndian<quint32>(bytes + 30);
+    }
+    constexpr qint64 Uncompressed = 0, BitFields = 3;
+    if (compression != Uncompressed && compression != BitFields)
+        return true;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return fileSize >= qint64(pixelsAt) + rowBytes * height;
+}
+
 bool TitleBackground::Load(const QString& fileName) {
     Release();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !PixelsComplete(file.read(64), file.size()))
+        return false;
+    file.close();
     QImage picture;
     if (!picture.load(fileName, "BMP") || picture.width() <= 0 || picture.height() <= 0)
         return false;

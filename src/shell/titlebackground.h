@@ -25,6 +25,11 @@ public:
 
     static QColor PlainColour() { return QColor(226, 222, 208); }
 
+    // Whether a bitmap file of `fileSize` bytes that starts with `head` holds
+    // all the pixel rows its header announces (uncompressed bitmaps; others
+    // are left to the reader). A file cut short would show leftover memory.
+    static bool PixelsComplete(const QByteArray& head, qint64 fileSize);
+
 private:
     QImage m_picture;
     QBrush m_tile{PlainColour()};

@@ -6,6 +6,9 @@
 // registration screen has put into the status label. Without a test screen
 // the pupil line already in TestRun is kept.
 void StartRun() {
+    // A run left behind the title screen and never finished must not lend its
+    // lines to the next pupil's protocol.
+    ProtocolList.clear();
     TestRun.Finished = false;
     TestRun.TimeLeft = TimeReserve;
     if (TestScreenView)

@@ -49,7 +49,7 @@ struct KtoWidgets {
 inline void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     QVERIFY(target != nullptr);
-    if (key < 0x80) {
+    if (key < 0x80 || key > 0xffff) { // ASCII, or a named key such as Down
         QTest::keyClick(target, Qt::Key(key), modifiers);
     } else { // a Cyrillic letter key: QTest knows no text for it
         const QString text = QString(QChar(key)).toLower();

@@ -148,7 +148,7 @@ void TestTitleDrawing::backgroundIsTiledOrPlain_data() {
     const QByteArray pngBytes = Encoded(checker, "PNG");
     QTest::newRow("no file") << QByteArray() << false << false;
     QTest::newRow("empty file") << QByteArray() << true << false;
-    QTest::newRow("garbage bytes") << QByteArray("BM\x10\0\0\0garbage", 15) << true << false;
+    QTest::newRow("garbage bytes") << QByteArray("BM\x10\0\0\0garbage", 13) << true << false;
     QTest::newRow("bitmap header cut short") << checkerBmp.left(40) << true << false;
     QTest::newRow("a PNG under the bitmap's name") << pngBytes << true << false;
     QTest::newRow("3x2 bitmap") << checkerBmp << true << true;

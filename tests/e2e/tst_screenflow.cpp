@@ -1,0 +1,134 @@
+// The hand-overs between the four screens that a pupil's turn does not pass
+// through: back from the registration, the title in front of an open
+// registration, and quitting.
+#include "platform/fonts.h"
+#include "platform/hostname.h"
+#include "registration/kto_u.h"
+#include "shell/startup.h"
+#include "shell/title_u.h"
+#include "shell/vornalyapplication.h"
+#include "testrun/testrun.h"
+#include "testscreen/test_u.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+void Press(Qt::Key key) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY2(target, "no window has the keyboard");
+    QTest::keyClick(target, key);
+}
+} // namespace
+
+class ScreenFlowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    // "Вяртанне" closes and resets the registration; the title has the keyboard again.
+    void returningFromTheRegistrationResetsItAndUncoversTheTitle();
+    // Esc in the names list brings the title forward and leaves the registration
+    // as it was; the next key shows it again with its names list emptied.
+    void theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine();
+    // Quitting with a run in progress finishes nothing and writes no file.
+    void quittingDuringARunWritesNothing();
+
+private:
+    void waitUntilActive(QWidget* screen) {
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == screen && screen->isVisible(),
+                                  qPrintable(screen->objectName() + " did not come up"), 5000);
+    }
+    void openRegistrationAndReadTheList() {
+        waitUntilActive(m_screens->Form0);
+        Press(Qt::Key_F5); // a function key opens the registration
+        waitUntilActive(m_screens->kto);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    }
+    QString status() const { return m_screens->kto->findChild<QLabel*>("Label5")->text(); }
+    int names() const {
+        return m_screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    std::unique_ptr<ProgramScreens> m_screens;
+};
+
+void ScreenFlowTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QFile list("9b.kl");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Ivanou Ivan\r\nPetrau Piotr\r\n");
+    list.close();
+    OverrideComputerName(QStringLiteral("klas-5"));
+    m_screens = std::make_unique<ProgramScreens>();
+    m_screens->ShowFirstScreen();
+}
+
+void ScreenFlowTest::cleanup() {
+    m_screens.reset();
+    OverrideComputerName(std::nullopt);
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
+    openRegistrationAndReadTheList();
+    QCOMPARE(names(), 2);
+    QVERIFY(!status().isEmpty());
+    m_screens->kto->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(!m_screens->kto->isVisible());
+    waitUntilActive(m_screens->Form0);
+    QVERIFY(status().isEmpty());
+    QCOMPARE(names(), 0);
+}
+
+void ScreenFlowTest::theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine() {
+    openRegistrationAndReadTheList();
+    Press(Qt::Key_Return); // the first entry is chosen
+    const QString chosen = status();
+    QVERIFY(chosen.startsWith(QStringLiteral("Зроблены выбар: ")));
+    m_screens->kto->findChild<QListView*>("ListBox1")->setFocus();
+    Press(Qt::Key_Escape);
+    waitUntilActive(m_screens->Form0);
+    QVERIFY(m_screens->kto->isVisible());
+    QCOMPARE(names(), 2); // unchanged behind the title
+    Press(Qt::Key_A);
+    waitUntilActive(m_screens->kto);
+    QCOMPARE(status(), chosen);
+    QCOMPARE(names(), 0);
+}
+
+void ScreenFlowTest::quittingDuringARunWritesNothing() {
+    openRegistrationAndReadTheList();
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    waitUntilActive(m_screens->Test);
+    QTRY_VERIFY(!TestRun.Finished);
+    m_screens->Form0->ShowTitle(); // a click on the margin: the title is in front
+    waitUntilActive(m_screens->Form0);
+    m_screens->Form0->close(); // a close request of the window system: no box
+    QVERIFY(!m_screens->Form0->isVisible());
+    m_screens.reset(); // the program ends; the other screens go without closing
+    QVERIFY(!TestRun.Finished);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"9b.kl"});
+}
+
+int main(int argc, char** argv) {
+    VornalyApplication app(argc, argv);
+    InstallFontSubstitutions();
+    ScreenFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenflow.moc"

@@ -1,0 +1,67 @@
+#pragma once
+// Windows bitmaps made here for the title screen's background picture: sound
+// ones of any size, and the broken ones a classroom computer may hold.
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QtEndian>
+
+// A picture of one colour as the program would find it on disk.
+inline QByteArray SolidBitmap(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+namespace bitmap_detail {
+inline void Put16(QByteArray& bytes, quint16 value) {
+    bytes.append(reinterpret_cast<const char*>(&value), 2); // the format is little-endian
+}
+inline void Put32(QByteArray& bytes, quint32 value) {
+    bytes.append(reinterpret_cast<const char*>(&value), 4);
+}
+} // namespace bitmap_detail
+
+// The headers of an uncompressed bitmap of `bitsPerPixel` 1 or 24; for one bit
+// a palette of black (index 0) and `set` (index 1).
+inline QByteArray BitmapHeaders(int width, int height, int bitsPerPixel, QColor set = Qt::white) {
+    using namespace bitmap_detail;
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    const int paletteBytes = bitsPerPixel == 1 ? 8 : 0;
+    const quint32 rowBytes = ((quint32(width) * quint32(bitsPerPixel) + 31) / 32) * 4;
+    const quint32 pixelBytes = rowBytes * quint32(height);
+    const quint32 offset = 14 + 40 + quint32(paletteBytes);
+    QByteArray bytes("BM");
+    Put32(bytes, offset + pixelBytes);
+    Put32(bytes, 0);
+    Put32(bytes, offset);
+    Put32(bytes, 40);
+    Put32(bytes, quint32(width));
+    Put32(bytes, quint32(height));
+    Put16(bytes, 1);
+    Put16(bytes, quint16(bitsPerPixel));
+    Put32(bytes, 0); // no compression
+    Put32(bytes, pixelBytes);
+    Put32(bytes, 2835);
+    Put32(bytes, 2835);
+    Put32(bytes, quint32(paletteBytes / 4));
+    Put32(bytes, 0);
+    if (bitsPerPixel == 1) {
+        Put32(bytes, 0);
+        Put32(bytes, set.rgb() & 0xffffff);
+    }
+    return bytes;
+}
+
+// A one-bit bitmap whose every pixel is `set`: small on disk for any size.
+inline QByteArray OneBitBitmap(int width, int height, QColor set) {
+    QByteArray bytes = BitmapHeaders(width, height, 1, set);
+    const qsizetype rowBytes = ((qsizetype(width) + 31) / 32) * 4;
+    bytes.append(rowBytes * height, char(0xff));
+    return bytes;
+}

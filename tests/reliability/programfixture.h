@@ -1,0 +1,156 @@
+#pragma once
+// The whole program in a scratch working directory: the four screens built by
+// ProgramScreens, the machine pinned (computer name, clock, random seed), every
+// modal box answered by a recorder, and both timers stopped so that a test
+// drives the clock itself instead of waiting for it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "platform/cp1251.h"
+#include "platform/hostname.h"
+#include "platform/localclock.h"
+#include "platform/randomsource.h"
+#include "registration/kto_u.h"
+#include "results/unit1.h"
+#include "shell/screenflow.h"
+#include "shell/startup.h"
+#include "shell/title_u.h"
+#include "shell/vornalyapplication.h"
+#include "testrun/testrun.h"
+#include "testscreen/test_u.h"
+
+inline const QString HostName = QStringLiteral("klas-7");
+inline const QDateTime FixedMoment(QDate(2024, 5, 14), QTime(9, 15, 0));
+inline const QString FixedStamp = QStringLiteral("2024-5-14 9:15");
+
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+inline QByteArray ReadFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteClassFile(const QString& path, const QStringList& names) {
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += ToCp1251(name) + "\r\n";
+    WriteFileBytes(path, bytes);
+}
+
+// Lets queued window-system events (activation, focus) arrive; no sleeping.
+inline void Settle() {
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents();
+}
+
+// What the recorders saw while the program ran.
+struct BoxLog {
+    QStringList warnings;   // the results screen's warnings
+    QStringList readErrors; // the registration screen's error boxes
+    QStringList unexpected; // errors no handler caught
+    int quitQuestions = 0;  // Esc on the title screen
+    int earlyQuestions = 0; // the early-finish box
+};
+
+class ProgramFixture {
+public:
+    // `prepare` fills the working directory before the screens are built
+    // (they read the class lists and the background picture from it).
+    explicit ProgramFixture(const std::function<void(const QDir&)>& prepare = {},
+                            std::uint32_t seed = 1)
+        : m_previousDir(QDir::currentPath()), m_standardErrorBox(Tkto::ReadErrorBox()) {
+        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
+            qFatal("no scratch working directory");
+        if (prepare)
+            prepare(QDir(m_dir.path()));
+        OverrideComputerName(HostName);
+        OverrideLocalNow(FixedMoment);
+        PinRandomSeed(seed);
+        TestRun = TestRunRecord{};
+        TaskContent = TaskContentRecord{};
+        ProtocolList.clear();
+        SetTitleBounds(QRect(0, 0, 800, 600));
+        Tkto::ReadErrorBox() = [this](QWidget*, const QString&, const QString& text) {
+            log.readErrors << text;
+        };
+        SetUnexpectedErrorHook([this](const QString& text) { log.unexpected << text; });
+
+        screens = std::make_unique<ProgramScreens>();
+        // The clock is driven by Timer1Timer calls; the title animation by nothing.
+        screens->Form0->Timer2->stop();
+        screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        screens->Form0->confirmQuit = [this] {
+            ++log.quitQuestions;
+            return false; // the program is never quit under test
+        };
+        screens->Form1->setWarningHandler(
+            [this](QWidget*, const QString& text) { log.warnings << text; });
+        screens->Test->setEarlyFinishQuestion([this](const QString& text) {
+            ++log.earlyQuestions;
+            return earlyFinishAnswer ? earlyFinishAnswer(text) : false;
+        });
+        screens->ShowFirstScreen();
+        Settle();
+    }
+
+    ~ProgramFixture() {
+        screens.reset();
+        SetUnexpectedErrorHook({});
+        Tkto::ReadErrorBox() = m_standardErrorBox;
+        UnpinRandomSeed();
+        OverrideLocalNow(std::nullopt);
+        OverrideComputerName(std::nullopt);
+        QDir::setCurrent(m_previousDir);
+        ProtocolList.clear();
+        TestRun = TestRunRecord{};
+    }
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString dirPath() const { return m_dir.path(); }
+
+    // The answer of the early-finish box; unset answers No.
+    std::function<bool(const QString&)> earlyFinishAnswer;
+    BoxLog log;
+    std::unique_ptr<ProgramScreens> screens;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    Tkto::ErrorBox m_standardErrorBox;
+};
+
+// Two notes that would drown everything else: the offscreen platform cannot
+// raise windows and says so on every raise() of a hand-over, and QTest notes
+// every key that a handler used up without marking it accepted (Esc and Enter
+// in the answer area and on "Далей").
+inline void QuietPlatformWarnings() {
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text == QLatin1String("This plugin does not support raise()") ||
+                text == QLatin1String("Keyboard event not accepted by receiving widget"))
+                return;
+            if (next)
+                next(type, context, text);
+        });
+}
+
+// The application object the program itself uses, so that an uncaught error
+// ends in the recorder instead of the test runner.
+#define RELIABILITY_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        VornalyApplication app(argc, argv);                                                        \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,136 @@
+// The title screen's background picture "bor6.bmp" comes from the working
+// directory, where anything may lie under that name: the screen must come up,
+// paint and animate whatever the file holds, with the picture or the plain colour.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "bitmapfiles.h"
+#include "platform/randomsource.h"
+#include "shell/screenflow.h"
+#include "shell/title_u.h"
+
+namespace {
+const QColor Teal(0, 128, 128);
+
+// The colour that covers most of the grabbed screen: the background.
+QRgb MostCommonColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); y += 3) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 3)
+            ++counts[line[x] | 0xff000000u];
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+} // namespace
+
+class TitlePictureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        PinRandomSeed(5);
+        SetTitleBounds(QRect(0, 0, 800, 600));
+    }
+    void cleanup() {
+        QFile::remove(m_dir.filePath("bor6.bmp"));
+        QDir(m_dir.filePath("bor6.bmp")).removeRecursively();
+        QDir::setCurrent(m_previous);
+        UnpinRandomSeed();
+    }
+
+    // Every kind of file under the picture's name: the screen paints, with the
+    // picture when it is a sound bitmap and the plain colour otherwise.
+    void titleScreenPaintsWhateverThePictureFileHolds_data();
+    void titleScreenPaintsWhateverThePictureFileHolds();
+
+    // A file cut off while it was copied holds only part of its rows; the
+    // loader leaves the rest as whatever memory it got. Such a file counts as
+    // broken, like one cut off inside its headers: the plain colour.
+    void truncatedPictureGivesThePlainColour();
+
+private:
+    void writePicture(const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+void TitlePictureTest::titleScreenPaintsWhateverThePictureFileHolds_data() {
+    QTest::addColumn<QByteArray>("file"); // empty with `present` false: no file at all
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QSize>("pictureSize"); // empty: the plain colour
+    QTest::addColumn<QColor>("background");
+    const QColor plain = TitleBackground::PlainColour();
+    const QByteArray sound = SolidBitmap(QSize(64, 48), Teal);
+
+    QTest::newRow("missing") << QByteArray() << false << QSize() << plain;
+    QTest::newRow("empty file") << QByteArray() << true << QSize() << plain;
+    QTest::newRow("text, not a bitmap") << QByteArray("bor6\r\n") << true << QSize() << plain;
+    QTest::newRow("headers only") << sound.left(54) << true << QSize() << plain;
+    QTest::newRow("headers claim 10000x10000, no pixels")
+        << BitmapHeaders(10000, 10000, 24) << true << QSize() << plain;
+    QTest::newRow("1x1 stored top-down") << BitmapHeaders(1, -1, 24) + QByteArray(4, '\0') << true
+                                         << QSize(1, 1) << QColor(Qt::black);
+    QTest::newRow("sound 64x48") << sound << true << QSize(64, 48) << Teal;
+    QTest::newRow("1x1") << SolidBitmap(QSize(1, 1), Teal) << true << QSize(1, 1) << Teal;
+    QTest::newRow("3000x2000, larger than the screen")
+        << SolidBitmap(QSize(3000, 2000), Teal) << true << QSize(3000, 2000) << Teal;
+    // 400 MB once unpacked: beyond what the picture loader takes, so the plain colour.
+    QTest::newRow("10000x10000, one bit a pixel")
+        << OneBitBitmap(10000, 10000, Teal) << true << QSize() << plain;
+}
+
+void TitlePictureTest::writePicture(const QByteArray& bytes) {
+    QFile out(m_dir.filePath("bor6.bmp"));
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(bytes), bytes.size());
+}
+
+void TitlePictureTest::titleScreenPaintsWhateverThePictureFileHolds() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, present);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QColor, background);
+    if (present)
+        writePicture(file);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    TForm0 title;
+    title.Timer2->stop();
+    title.show();
+    const qint64 created = elapsed.restart();
+    const QImage first = title.grab().toImage();
+    for (int tick = 0; tick < 20; ++tick)
+        title.Timer2Timer();
+    const QImage later = title.grab().toImage();
+    qInfo("created in %lld ms, two paints and 20 ticks in %lld ms", created, elapsed.elapsed());
+
+    QCOMPARE(title.Background().HasPicture(), !pictureSize.isEmpty());
+    if (!pictureSize.isEmpty())
+        QCOMPARE(title.Background().PictureSize(), pictureSize);
+    QCOMPARE(first.size(), QSize(800, 600));
+    QCOMPARE(QColor(MostCommonColour(first)), background);
+    QCOMPARE(QColor(MostCommonColour(later)), background);
+}
+
+void TitlePictureTest::truncatedPictureGivesThePlainColour() {
+    const QByteArray sound = SolidBitmap(QSize(64, 48), Teal);
+    writePicture(sound.left(54 + (sound.size() - 54) / 2));
+    TForm0 title;
+    title.Timer2->stop();
+    QVERIFY(!title.Background().HasPicture());
+}
+
+QTEST_MAIN(TitlePictureTest)
+#include "tst_titlepicture.moc"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots again: every screen at 1024x768 (and the
+# title and test screens at 800x600 and 1920x1080) under Xvfb, in a copy of demo/.
+#   tools/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-$root/docs/screenshots}")"
+cmake --build "$root/build" --target screenshots >/dev/null
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for size in 1024x768 800x600 1920x1080; do
+    rm -rf "$work/demo" && cp -r "$root/demo" "$work/demo"
+    mkdir -p "$out/$size"
+    (cd "$work/demo" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24" \
+        "$root/build/tools/screenshots/screenshots" "$out/$size")
+done
+echo "screenshots in $out"
