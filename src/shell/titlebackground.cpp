@@ -45,7 +45,11 @@ bool TitleBackground::PixelsComplete(const QByteArray& head, qint64 fileSize) {
     if (compression != Uncompressed && compression != BitFields)
         return true;
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return fileSize >= qint64(pixelsAt) + rowBytes * height;
+    const qint64 pixelBytes = fileSize - qint64(pixelsAt);
+    if (rowBytes <= 0 || height <= 0 || pixelBytes < 0)
+        return false;
+    // Divided rather than multiplied: a forged header must not overflow.
+    return height <= pixelBytes / rowBytes;
 }
 
 bool TitleBackground::Load(const QString& fileName) {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -49,6 +50,10 @@ QLineEdit* MakeInputEdit(QWidget* panel, const char* name, const QRect& at) {
     auto* edit = new QLineEdit(panel);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(MaxInputLength);
+    // Text reaches a number field only through its key filter: no context
+    // menu paste and no dropped text.
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setAcceptDrops(false);
     edit->setGeometry(at);
     edit->hide();
     return edit;
@@ -195,6 +200,11 @@ bool AnswerArea::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QLineEdit*>(watched)->selectAll();
         return false;
     }
+    if (isInput &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+        return true; // the middle button would paste the X11 selection past the filter
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);

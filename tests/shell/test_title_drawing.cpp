@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <algorithm>
 #include <memory>
 
@@ -42,6 +43,10 @@ private slots:
     void tickRepaintsOnlyTheBands();
     // A full repaint draws a new colour scheme; the ticker shows the background until a tick.
     void fullRepaintPicksNewColours();
+    // A bitmap header may claim anything: only files holding every announced
+    // pixel row count as complete, and forged sizes do not overflow.
+    void bitmapHeaderClaimsAreCheckedAgainstTheFileSize_data();
+    void bitmapHeaderClaimsAreCheckedAgainstTheFileSize();
     // Any background file: the picture tiled from (0, 0), or a plain colour, never a crash.
     void backgroundIsTiledOrPlain_data();
     void backgroundIsTiledOrPlain();
@@ -177,6 +182,44 @@ void TestTitleDrawing::backgroundIsTiledOrPlain() {
                   : TitleBackground::PlainColour();
         QCOMPARE(image.pixelColor(point), expected);
     }
+}
+
+namespace {
+// A file header and an information header of 40 bytes for an uncompressed bitmap.
+QByteArray BitmapHead(qint32 width, qint32 height, quint16 bitsPerPixel) {
+    QByteArray head(54, '\0');
+    head[0] = 'B';
+    head[1] = 'M';
+    qToLittleEndian<quint32>(54, head.data() + 10);
+    qToLittleEndian<quint32>(40, head.data() + 14);
+    qToLittleEndian<qint32>(width, head.data() + 18);
+    qToLittleEndian<qint32>(height, head.data() + 22);
+    qToLittleEndian<quint16>(bitsPerPixel, head.data() + 28);
+    return head;
+}
+} // namespace
+
+void TestTitleDrawing::bitmapHeaderClaimsAreCheckedAgainstTheFileSize_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<bool>("complete");
+    // 3 pixels of 24 bits: 9 bytes, padded to rows of 12.
+    QTest::newRow("3x2 with both rows") << BitmapHead(3, 2, 24) << qint64(54 + 24) << true;
+    QTest::newRow("3x2 cut inside the second row")
+        << BitmapHead(3, 2, 24) << qint64(54 + 20) << false;
+    QTest::newRow("top-down rows count the same")
+        << BitmapHead(3, -2, 24) << qint64(54 + 24) << true;
+    QTest::newRow("forged giant sizes")
+        << BitmapHead(0x7fffffff, 0x7fffffff, 0xffff) << qint64(64) << false;
+    QTest::newRow("negative width") << BitmapHead(-5, 2, 24) << qint64(1000) << false;
+    QTest::newRow("not a bitmap") << QByteArray(54, 'x') << qint64(1000) << false;
+}
+
+void TestTitleDrawing::bitmapHeaderClaimsAreCheckedAgainstTheFileSize() {
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, fileSize);
+    QFETCH(bool, complete);
+    QCOMPARE(TitleBackground::PixelsComplete(head, fileSize), complete);
 }
 
 QTEST_MAIN(TestTitleDrawing)
