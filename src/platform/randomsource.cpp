@@ -22,9 +22,10 @@ int Random(int n) {
 void Randomize() {
     if (pinned)
         return;
+    // One word from the clock, as every run reseeds: a seed sequence would
+    // cost more than the whole run's logic.
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    Source().seed(seq);
+    Source().seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
 void PinRandomSeed(std::uint32_t seed) {
