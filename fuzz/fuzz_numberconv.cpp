@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         FromCp1251(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     const std::optional<double> value = TextToNumber(text);
-    static const QRegularExpression wellFormed(QStringLiteral(
-        "^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eEеЕ][+-]?[0-9]*)?$"));
+    static const QRegularExpression wellFormed(
+        QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eEеЕ][+-]?[0-9]*)?$"));
     const bool shouldParse = wellFormed.match(text.trimmed()).hasMatch();
     if (value.has_value() != shouldParse)
         std::abort();

@@ -33,4 +33,6 @@ void PinRandomSeed(std::uint32_t seed) {
     pinned = true;
 }
 
-void UnpinRandomSeed() { pinned = false; }
+void UnpinRandomSeed() {
+    pinned = false;
+}

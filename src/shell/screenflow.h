@@ -7,11 +7,11 @@
 #include <functional>
 
 struct ScreenFlowHooks {
-    std::function<void()> showTitle;                           // ShowTitle: title screen in front
-    std::function<void()> showRegistration;                    // title key: registration in front
-    std::function<void(const QString& pupilLine)> startTest;   // Label13, enable and show the test
-    std::function<void()> closeTestScreen;                     // results closing: close the test
-    std::function<void()> hideTestScreen;                      // results activation
+    std::function<void()> showTitle;                         // ShowTitle: title screen in front
+    std::function<void()> showRegistration;                  // title key: registration in front
+    std::function<void(const QString& pupilLine)> startTest; // Label13, enable and show the test
+    std::function<void()> closeTestScreen;                   // results closing: close the test
+    std::function<void()> hideTestScreen;                    // results activation
 };
 
 ScreenFlowHooks& ScreenFlow();

@@ -30,8 +30,8 @@ void Shoot(const QString& name) {
 }
 
 void Press(Qt::Key key) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                  : QApplication::activeWindow();
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (target)
         QTest::keyClick(target, key);
     Settle(50);
