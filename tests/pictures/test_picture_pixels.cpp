@@ -1,7 +1,7 @@
 // The pixels of the task pictures: sizes, colours, strokes and arrowheads
 // where the tables put them, labels clear of strokes, nothing cut off.
 #include "pixelprobe.h"
-#include "tasks/picture4components.h"
+#include "tasks/vectorcomponents.h"
 #include "tasks/picturedrawing.h"
 #include "tasks/pictures.h"
 
@@ -143,8 +143,8 @@ private slots:
         QTest::addColumn<char>("letter");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        for (const Picture4Component& c : Picture4Components)
-            QTest::addRow("vector %c = (%d, %d)", c.letter, c.x, c.y) << c.letter << c.x << c.y;
+        for (const VectorComponent& c : VectorComponents)
+            QTest::addRow("vector %c = (%d, %d)", c.Letter, c.X, c.Y) << c.Letter << c.X << c.Y;
     }
     void picture4StrokesSpanTheGradedComponents() {
         QFETCH(char, letter);

@@ -1,6 +1,6 @@
 // The geometry tables of the task pictures: which figure shows c = a + b,
 // the multiples of a in "3_1" and the components of the vectors in "4_1".
-#include "tasks/picture4components.h"
+#include "tasks/vectorcomponents.h"
 #include "tasks/pictures.h"
 #include "tasks/picturetables.h"
 
@@ -150,12 +150,12 @@ private slots:
         QCOMPARE(scene.size, QSize(230, 320));
         QVERIFY(scene.axes);
         QCOMPARE(scene.axes->origin, QPoint(23, 295));
-        QCOMPARE(scene.vectors.size(), Picture4Components.size());
-        for (const Picture4Component& expected : Picture4Components) {
-            const PictureVector* v = Find(scene, QChar(expected.letter));
-            QVERIFY2(v, &expected.letter);
+        QCOMPARE(scene.vectors.size(), VectorComponents.size());
+        for (const VectorComponent& expected : VectorComponents) {
+            const PictureVector* v = Find(scene, QChar(expected.Letter));
+            QVERIFY2(v, qPrintable(QString(QChar(expected.Letter))));
             QVERIFY(OnGridCrossing(v->tail) && OnGridCrossing(v->tip));
-            QCOMPARE(Cells(*v), QPointF(expected.x, expected.y));
+            QCOMPARE(Cells(*v), QPointF(expected.X, expected.Y));
         }
     }
 
