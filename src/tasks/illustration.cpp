@@ -4,13 +4,9 @@
 #include "testrun/ports.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr QColor Lime(0, 255, 0);
-constexpr QRgb Black = 0xff000000;
-constexpr QRgb White = 0xffffffff;
 
 QImage& Surface() {
     // 244 x 282 is Image2 on an 800 x 600 screen; the test screen resizes it.
@@ -18,64 +14,24 @@ QImage& Surface() {
     return image;
 }
 
-void PaintWhiteOutlined(QImage& image, int right, int bottom) {
+// A white rectangle outlined by the black 1-pixel pen, leaving the bottom
+// `bottomRowsLeft` rows of the image untouched.
+void WhiteOutlined(int bottomRowsLeft) {
+    QImage& image = IllustrationImage();
     QPainter painter(&image);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRect(0, 0, right, bottom);
-}
-
-// A white rectangle with a black 1-pixel outline over columns 0..right and
-// rows 0..bottom. Every run draws it several times, so the pixels are set
-// directly; a rectangle too small to have a proper outline, or an image in
-// another format, goes through QPainter, whose result there is the reference.
-void WhiteOutlined(int bottomRowsLeft) {
-    QImage& image = IllustrationImage();
-    const int right = image.width() - 1;
-    const int bottom = image.height() - bottomRowsLeft - 1;
-    if (image.format() != QImage::Format_RGB32 || bottom < 0 || (right == 0 && bottom == 0)) {
-        PaintWhiteOutlined(image, right, bottom);
-        return;
-    }
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (int y = 0; y <= bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        if (y == 0 || y == bottom) {
-            std::fill_n(line, right + 1, Black);
-        } else {
-            line[0] = Black;
-            std::fill_n(line + 1, std::max(0, right - 1), White);
-            line[right] = Black;
-        }
-    }
-}
-
-// The picture unscaled with its top-left corner at (x, y), clipped to the
-// image. Opaque pixels over opaque pixels: row copies are what QPainter does.
-void PlacePicture(QImage& image, const QImage& picture, int x, int y) {
-    if (image.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32) {
-        QPainter painter(&image);
-        painter.drawImage(x, y, picture);
-        return;
-    }
-    const QRect target = QRect(x, y, picture.width(), picture.height()) & image.rect();
-    if (target.isEmpty())
-        return;
-    uchar* const bits = image.bits();
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        const uchar* from = picture.constScanLine(row - y) + (target.left() - x) * sizeof(QRgb);
-        std::memcpy(bits + row * image.bytesPerLine() + target.left() * sizeof(QRgb), from,
-                    target.width() * sizeof(QRgb));
-    }
+    painter.drawRect(0, 0, image.width() - 1, image.height() - bottomRowsLeft - 1);
 }
 
 void DrawPicture(const QString& name, int x, int y) {
     if (TestScreenView)
         TestScreenView->setIllustrationPanelColor(Lime);
     const QImage picture = TaskPicture(name);
-    if (!picture.isNull())
-        PlacePicture(IllustrationImage(), picture, x, y);
+    if (!picture.isNull()) {
+        QPainter painter(&IllustrationImage());
+        painter.drawImage(x, y, picture);
+    }
     if (TestScreenView)
         TestScreenView->illustrationChanged();
 }
