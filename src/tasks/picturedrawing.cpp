@@ -38,10 +38,9 @@ void DrawThinLine(QPainter& painter, QPoint from, QPoint to, QRgb colour) {
     painter.drawLine(from, to);
 }
 
-// Fonts exist only within a QGuiApplication; without one (a program or test
-// on QCoreApplication) the pictures are drawn without their letters rather
-// than bringing the process down.
-bool FontsAvailable() {
+} // namespace
+
+bool PictureFontsAvailable() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return true;
     static bool warned = false;
@@ -52,6 +51,7 @@ bool FontsAvailable() {
     return false;
 }
 
+namespace {
 // The text's ink alone, in the given colour on a transparent ground.
 QImage TextInk(const QString& text, QRgb colour) {
     const QFont font = PictureFont();
@@ -127,7 +127,7 @@ void DrawVectorLabel(QPainter& painter, QPoint topLeft, QChar letter, QRgb colou
     const int headBack = arrowEnd - LabelHeadLength;
     DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY - LabelArrowRow}, colour);
     DrawThinLine(painter, {arrowEnd, arrowY}, {headBack, arrowY + LabelArrowRow}, colour);
-    if (!FontsAvailable())
+    if (!PictureFontsAvailable())
         return;
     const QImage ink = TextInk(QString(letter), colour);
     const int inkLeft = topLeft.x() + (LabelArrowLength - ink.width()) / 2;
@@ -135,7 +135,7 @@ void DrawVectorLabel(QPainter& painter, QPoint topLeft, QChar letter, QRgb colou
 }
 
 void DrawInkText(QPainter& painter, QPoint topLeft, const QString& text, QRgb colour) {
-    if (!FontsAvailable())
+    if (!PictureFontsAvailable())
         return;
     painter.drawImage(topLeft, TextInk(text, colour));
 }

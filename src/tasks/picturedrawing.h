@@ -17,6 +17,9 @@ struct SceneLayers {
 };
 
 QImage RenderScene(const PictureScene& scene, SceneLayers layers = {});
+// Fonts exist only within a QGuiApplication; without one the pictures are
+// drawn without their letters (and a warning is logged once).
+bool PictureFontsAvailable();
 
 // A 2-pixel stroke from tail to tip covering both end pixels, ending in an
 // open arrowhead of two 1-pixel strokes.

@@ -1,6 +1,5 @@
 #include "tasks/pictures.h"
 
-#include <QGuiApplication>
 #include <QHash>
 
 #include "tasks/picture3tables.h"
@@ -37,7 +36,7 @@ QImage TaskPicture(const QString& name) {
     if (!scene)
         return {};
     QImage picture = RenderScene(*scene);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (PictureFontsAvailable())
         drawn.insert(name, picture);
     return picture;
 }
