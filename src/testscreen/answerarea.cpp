@@ -1,6 +1,7 @@
 #include "testscreen/answerarea.h"
 
 #include "platform/numberconv.h"
+#include "testrun/grading.h"
 #include "testscreen/keyfilter.h"
 #include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
@@ -183,8 +184,7 @@ void AnswerArea::showRefusal() {
     m_refusalNote->show();
     // Back into the field that holds no number, its text selected for retyping.
     const auto noNumber = [](const QLineEdit* field) {
-        const QString text = field->text();
-        return text != u" " && text != u" -" && !TextToNumber(text);
+        return !IsBlankAnswerText(field->text()) && !TextToNumber(field->text());
     };
     QLineEdit* field = InputEdit2->isVisible() && !noNumber(InputEdit1) && noNumber(InputEdit2)
                            ? InputEdit2

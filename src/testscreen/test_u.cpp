@@ -2,6 +2,7 @@
 
 #include "shell/screenflow.h"
 #include "tasks/illustration.h"
+#include "testrun/earlyfinish.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
 #include "testscreen/bevelpanel.h"
@@ -224,8 +225,8 @@ void TTest::disableForFinishedRun() {
 
 bool TTest::confirmEarlyFinish() {
     if (m_earlyFinishQuestion)
-        return m_earlyFinishQuestion(testtext::EarlyFinishQuestion);
-    return AskWithBox(this, testtext::EarlyFinishQuestion);
+        return m_earlyFinishQuestion(EarlyFinishQuestion());
+    return AskWithBox(this, EarlyFinishQuestion());
 }
 
 void TTest::Button1Click() {

@@ -19,8 +19,6 @@ inline const QString TitleLine1 = QStringLiteral("Фізіка, 9 клас.");
 inline const QString TitleLine2 = QStringLiteral("Вектары, дзеянні над імі");
 inline const QString TitleLine3 = QStringLiteral("Зарвіль");
 inline const QString MaxPrefix = QStringLiteral("(max ");
-inline const QString EarlyFinishQuestion =
-    QStringLiteral("Вы хочаце датэрмінова скончыць работу з тэстам?");
 inline const QString MaxSuffix = QStringLiteral(")");
 inline const QString OptionSeparator = QStringLiteral(". ");
 // Shown in the answer area when "Далей" meets a field text that is no number.
