@@ -164,10 +164,6 @@ void TForm1::ShowProtocol() {
     ListBox1->addItems(ProtocolList);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    ShowProtocol();
-    QWidget::showEvent(event);
-}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
