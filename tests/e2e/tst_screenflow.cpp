@@ -1,6 +1,8 @@
 // The hand-overs between the four screens that a pupil's turn does not pass
 // through: back from the registration, the title in front of an open
 // registration, and quitting.
+#include "pupilkeys.h"
+
 #include "platform/fonts.h"
 #include "platform/hostname.h"
 #include "registration/kto_u.h"
@@ -18,15 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-void Press(Qt::Key key) {
-    QWidget* target =
-        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QVERIFY2(target, "no window has the keyboard");
-    QTest::keyClick(target, key);
-}
-} // namespace
-
 class ScreenFlowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,14 +34,10 @@ private Q_SLOTS:
     void quittingDuringARunWritesNothing();
 
 private:
-    void waitUntilActive(QWidget* screen) {
-        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == screen && screen->isVisible(),
-                                  qPrintable(screen->objectName() + " did not come up"), 5000);
-    }
     void openRegistrationAndReadTheList() {
-        waitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0);
         Press(Qt::Key_F5); // a function key opens the registration
-        waitUntilActive(m_screens->kto);
+        WaitUntilActive(m_screens->kto);
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
     }
@@ -88,7 +77,7 @@ void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
     QVERIFY(!status().isEmpty());
     m_screens->kto->findChild<QPushButton*>("BitBtn1")->click();
     QVERIFY(!m_screens->kto->isVisible());
-    waitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0);
     QVERIFY(status().isEmpty());
     QCOMPARE(names(), 0);
 }
@@ -100,11 +89,11 @@ void ScreenFlowTest::theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine() {
     QVERIFY(chosen.startsWith(QStringLiteral("Зроблены выбар: ")));
     m_screens->kto->findChild<QListView*>("ListBox1")->setFocus();
     Press(Qt::Key_Escape);
-    waitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0);
     QVERIFY(m_screens->kto->isVisible());
     QCOMPARE(names(), 2); // unchanged behind the title
     Press(Qt::Key_A);
-    waitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto);
     QCOMPARE(status(), chosen);
     QCOMPARE(names(), 0);
 }
@@ -113,10 +102,10 @@ void ScreenFlowTest::quittingDuringARunWritesNothing() {
     openRegistrationAndReadTheList();
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    waitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test);
     QTRY_VERIFY(!TestRun.Finished);
     m_screens->Form0->ShowTitle(); // a click on the margin: the title is in front
-    waitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0);
     m_screens->Form0->close(); // a close request of the window system: no box
     QVERIFY(!m_screens->Form0->isVisible());
     m_screens.reset(); // the program ends; the other screens go without closing

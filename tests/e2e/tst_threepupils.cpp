@@ -2,6 +2,8 @@
 // each driven by keys alone from the title screen through registration, a
 // whole test and the results screen back to the title. At the end the
 // results file and "Protokol" must hold exactly what the three runs deserve.
+#include "pupilkeys.h"
+
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
 #include "platform/hostname.h"
@@ -30,25 +32,6 @@ constexpr int TicksPerTask = 7; // seconds the pupils take over each task
 
 enum class Pupil { AnswersEverythingRight, AnswersEverythingWrong, FinishesEarly };
 
-// Keys go where the keyboard is: the focused widget of the active window.
-QWidget* KeyboardTarget() {
-    if (QWidget* focus = QApplication::focusWidget())
-        return focus;
-    return QApplication::activeWindow();
-}
-
-void Press(Qt::Key key) {
-    QWidget* target = KeyboardTarget();
-    QVERIFY2(target, "no window has the keyboard");
-    QTest::keyClick(target, key);
-}
-
-void Type(const QString& text) {
-    QWidget* target = KeyboardTarget();
-    QVERIFY2(target, "no window has the keyboard");
-    QTest::keyClicks(target, text);
-}
-
 QByteArray ReadAll(const QString& name) {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -71,7 +54,6 @@ private Q_SLOTS:
     void threePupilsInTurnAreRecordedByteForByte();
 
 private:
-    void waitUntilActive(QWidget* screen);
     void registerPupil(int entry);
     void answerTask(Pupil pupil, QStringList& expected, int& score);
     void leaveResults();
@@ -106,15 +88,10 @@ void ThreePupilsTest::cleanupTestCase() {
     QDir::setCurrent(m_previousDir);
 }
 
-void ThreePupilsTest::waitUntilActive(QWidget* screen) {
-    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == screen && screen->isVisible(),
-                              qPrintable(screen->objectName() + " did not come up"), 5000);
-}
-
 void ThreePupilsTest::registerPupil(int entry) {
-    waitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0);
     Press(Qt::Key_Space); // any ordinary key opens the registration
-    waitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto);
     Press(Qt::Key_Down);   // reads the first (only) class list
     Press(Qt::Key_Return); // to the names list, first entry highlighted
     for (int step = 0; step < entry; ++step)
@@ -122,7 +99,7 @@ void ThreePupilsTest::registerPupil(int entry) {
     Press(Qt::Key_Return); // the choice is made, "Далей" has the keyboard
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     Press(Qt::Key_Return);
-    waitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test);
     QTRY_VERIFY(!TestRun.Finished);
 }
 
@@ -165,7 +142,7 @@ void ThreePupilsTest::answerTask(Pupil pupil, QStringList& expected, int& score)
 }
 
 void ThreePupilsTest::leaveResults() {
-    waitUntilActive(m_screens->Form1);
+    WaitUntilActive(m_screens->Form1);
     QVERIFY(!m_screens->Test->isVisible());
     Press(Qt::Key_A); // keys do nothing until "Далей" has the keyboard
     QVERIFY(m_screens->Form1->isVisible());
@@ -219,7 +196,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
                      .arg(seconds);
         protocol << QString(42, u'-') << block << QStringLiteral(" ");
         leaveResults();
-        waitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0);
     }
     QCOMPARE(ReadAll("klas-3"), Cp1251Lines(results));
     QCOMPARE(ReadAll("Protokol"), Cp1251Lines(protocol));
