@@ -133,6 +133,7 @@ void Tkto::CreateWidgets() {
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FileListBox1->setToolTip(KtoFilesTip);
+    FileListBox1->setAccessibleName(KtoFilesHeading);
     SetBackground(FileListBox1, Lime);
 
     Bevel4 = new LeftLineBevel(this);
@@ -148,6 +149,7 @@ void Tkto::CreateWidgets() {
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setToolTip(KtoNamesTip);
+    ListBox1->setAccessibleName(KtoNamesHeading);
     SetBackground(ListBox1, Aqua);
 
     Label4 = MakeLabel(this, "Label4", KtoNamesHeading);

@@ -90,6 +90,7 @@ void TForm1::FormCreate() {
     ListBox1->setFont(PixelFont("Courier New", 13));
     ListBox1->setItemDelegate(new FixedHeightDelegate(ListBox1));
     ListBox1->setUniformItemSizes(true);
+    ListBox1->setAccessibleName(Label3->text());
 
     Button1 = new QPushButton("Далей", this);
     Button1->setObjectName("Button1");
@@ -102,6 +103,7 @@ void TForm1::FormCreate() {
     Button2 = new QPushButton("Button2", this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(0, 0, 1, 1);
+    Button2->setAccessibleName(Label2->text()); // read aloud as the screen comes up
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, ListBox1);
@@ -163,7 +165,6 @@ void TForm1::ShowProtocol() {
     ListBox1->clear();
     ListBox1->addItems(ProtocolList);
 }
-
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray

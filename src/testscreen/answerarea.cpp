@@ -2,7 +2,9 @@
 
 #include "platform/numberconv.h"
 #include "testrun/grading.h"
+#include "testscreen/accessibletexts.h"
 #include "testscreen/keyfilter.h"
+#include "testscreen/optionaccessible.h"
 #include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
@@ -72,6 +74,7 @@ QLabel* MakeInputLabel(QWidget* panel, const char* name, const QRect& at) {
 
 AnswerArea::AnswerArea(QWidget* panel5, QWidget* button1, const TestLayout& layout)
     : QObject(panel5), m_button1(button1) {
+    InstallRadioButtonAccessibility();
     for (int i = 1; i <= MaxOptions; ++i) {
         OptionCheck[i] = new QCheckBox(panel5);
         OptionCheck[i]->setObjectName(QStringLiteral("OptionCheck%1").arg(i));
@@ -152,10 +155,13 @@ void AnswerArea::show() {
         }
         break;
     case akNumber:
+        InputEdit1->setAccessibleName(accessibletext::Answer);
         InputEdit1->show();
         InputEdit1->setFocus(Qt::OtherFocusReason);
         break;
     case akTwoNumbers:
+        InputEdit1->setAccessibleName(accessibletext::AnswerWholePart);
+        InputEdit2->setAccessibleName(accessibletext::AnswerSixtieths);
         InputEdit1->show();
         InputEdit1->setFocus(Qt::OtherFocusReason);
         InputLabel1->show();

@@ -1,6 +1,7 @@
 #include "testscreen/indicators.h"
 
 #include "testrun/testrun.h"
+#include "testscreen/accessibletexts.h"
 #include "testscreen/bevelpanel.h"
 #include "testscreen/colourstrip.h"
 #include "testscreen/screenlook.h"
@@ -107,6 +108,14 @@ TestIndicators::TestIndicators(QWidget* window) {
     Label2 = MakeLabel(window, "Label2", QStringLiteral("0"), DesignFont(8));
     TrackBar1 = MakeTrackBar(window, "TrackBar1", 10);
     TrackBar1->setTickPosition(QSlider::TicksAbove);
+
+    Edit4->setAccessibleName(accessibletext::Score);
+    TrackBar2->setAccessibleName(accessibletext::ScoreScale);
+    Edit2->setAccessibleName(accessibletext::TaskNumber);
+    Edit3->setAccessibleName(accessibletext::TaskCount);
+    ProgressBar1->setAccessibleName(accessibletext::TaskProgress);
+    Edit1->setAccessibleName(accessibletext::TimeLeft);
+    TrackBar1->setAccessibleName(accessibletext::TimeUsed);
 }
 
 void TestIndicators::place(const TestLayout& l) {

@@ -80,6 +80,7 @@ void TTest::createDesignWidgets() {
     Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
     Label14 = MakeHeading(Panel3, "Label14", testtext::Label14Text);
     Image2 = new IllustrationView(Panel3);
+    Image2->setAccessibleName(testtext::Label14Text);
 
     Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
                             {false, 2, 2});

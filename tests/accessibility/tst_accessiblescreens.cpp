@@ -1,0 +1,243 @@
+// What a screen reader finds on the four screens of a whole program during a
+// pupil's turn: every widget the pupil uses has a name and its proper role,
+// and the texts the pupil reads (question, instruction, option captions,
+// score, time, status) can be read through the accessibility interface.
+#include "../e2e/pupilkeys.h"
+
+#include "platform/cp1251.h"
+#include "platform/fonts.h"
+#include "platform/hostname.h"
+#include "platform/randomsource.h"
+#include "registration/kto_u.h"
+#include "results/unit1.h"
+#include "shell/startup.h"
+#include "shell/title_u.h"
+#include "shell/vornalyapplication.h"
+#include "testrun/testrun.h"
+#include "testscreen/test_u.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// One object of a screen's accessible tree as a screen reader gets it.
+struct Node {
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+    QString value;
+};
+
+QList<Node> VisibleNodes(QAccessibleInterface* iface) {
+    QList<Node> nodes;
+    if (!iface || iface->state().invisible)
+        return nodes;
+    if (auto* widget = qobject_cast<QWidget*>(iface->object()))
+        nodes.append({widget, iface->role(), iface->text(QAccessible::Name),
+                      iface->text(QAccessible::Value)});
+    for (int i = 0; i < iface->childCount(); ++i)
+        nodes += VisibleNodes(iface->child(i));
+    return nodes;
+}
+
+QList<Node> ScreenNodes(QWidget* screen) {
+    return VisibleNodes(QAccessible::queryAccessibleInterface(screen));
+}
+
+QString Describe(const QList<Node>& nodes) {
+    QString text;
+    for (const Node& node : nodes)
+        text += QStringLiteral("\n  %1 %2 role=%3 name=\"%4\" value=\"%5\"")
+                    .arg(QString::fromLatin1(node.widget->metaObject()->className()),
+                         node.widget->objectName())
+                    .arg(int(node.role), 0, 16)
+                    .arg(node.name, node.value);
+    return text;
+}
+
+// The role a screen reader must announce for each kind of widget the pupil works with.
+std::optional<QAccessible::Role> ExpectedRole(const QWidget* widget) {
+    if (qobject_cast<const QRadioButton*>(widget))
+        return QAccessible::RadioButton;
+    if (qobject_cast<const QCheckBox*>(widget))
+        return QAccessible::CheckBox;
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return QAccessible::Button;
+    if (qobject_cast<const QLineEdit*>(widget))
+        return QAccessible::EditableText;
+    if (qobject_cast<const QAbstractItemView*>(widget))
+        return QAccessible::List;
+    if (qobject_cast<const QSlider*>(widget))
+        return QAccessible::Slider;
+    if (qobject_cast<const QProgressBar*>(widget))
+        return QAccessible::ProgressBar;
+    return std::nullopt;
+}
+
+// Every widget of the screen that is not a plain container or picture: it
+// has its role and a name; a label's name is its text with the blanks
+// collapsed.
+void CheckNamesAndRoles(QWidget* screen) {
+    const QList<Node> nodes = ScreenNodes(screen);
+    QVERIFY2(!nodes.isEmpty(), qPrintable(screen->objectName()));
+    for (const Node& node : nodes) {
+        const QString where = node.widget->objectName() + Describe({node});
+        if (const auto role = ExpectedRole(node.widget)) {
+            QVERIFY2(node.role == *role, qPrintable(where));
+            QVERIFY2(!node.name.trimmed().isEmpty(), qPrintable(where));
+        }
+        if (auto* label = qobject_cast<QLabel*>(node.widget); label && !label->text().isEmpty()) {
+            QVERIFY2(node.role == QAccessible::StaticText, qPrintable(where));
+            QVERIFY2(!node.name.trimmed().isEmpty(), qPrintable(where));
+        }
+    }
+}
+
+// True when some visible object of the screen reads `text` in its name or value.
+bool Reads(QWidget* screen, const QString& text) {
+    const QString wanted = text.simplified();
+    for (const Node& node : ScreenNodes(screen))
+        if (node.name.simplified().contains(wanted) || node.value.simplified() == wanted)
+            return true;
+    return false;
+}
+
+// The name and value of the object for the widget called `name` on the screen.
+Node NodeOf(QWidget* screen, const QString& name) {
+    for (const Node& node : ScreenNodes(screen))
+        if (node.widget->objectName() == name)
+            return node;
+    return {nullptr, QAccessible::NoRole, {}, {}};
+}
+} // namespace
+
+class AccessibleScreensTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    // The title screen reads its texts.
+    void theTitleScreenIsReadable();
+    // The registration's lists, buttons and status line have names and roles.
+    void theRegistrationNamesItsListsAndButtons();
+    // Every task of a run: options as check boxes or radio buttons with their
+    // captions, the question, instruction, score, time and pupil line readable.
+    void everyTaskOfARunIsReadable();
+    // The results screen reads the mark, the protocol and its buttons.
+    void theResultsScreenIsReadable();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    std::unique_ptr<ProgramScreens> m_screens;
+};
+
+void AccessibleScreensTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    QFile list("9a.kl");
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(ToCp1251(QStringLiteral("Алесь Барысевіч\r\nГанна Вайцэховіч\r\n")));
+    list.close();
+    OverrideComputerName(QStringLiteral("klas-3"));
+    PinRandomSeed(20261222);
+    m_screens = std::make_unique<ProgramScreens>();
+    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    m_screens->ShowFirstScreen();
+}
+
+void AccessibleScreensTest::cleanupTestCase() {
+    m_screens.reset();
+    OverrideComputerName(std::nullopt);
+    UnpinRandomSeed();
+    QDir::setCurrent(m_previousDir);
+}
+
+void AccessibleScreensTest::theTitleScreenIsReadable() {
+    WaitUntilActive(m_screens->Form0);
+    CheckNamesAndRoles(m_screens->Form0);
+    QVERIFY(Reads(m_screens->Form0, m_screens->Form0->Label1->text()));
+}
+
+void AccessibleScreensTest::theRegistrationNamesItsListsAndButtons() {
+    Press(Qt::Key_Space);
+    WaitUntilActive(m_screens->kto);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    CheckNamesAndRoles(m_screens->kto);
+    QVERIFY(Reads(m_screens->kto, QStringLiteral("Алесь Барысевіч")));
+    QVERIFY(Reads(m_screens->kto, m_screens->kto->findChild<QLabel*>("Label5")->text()));
+}
+
+void AccessibleScreensTest::everyTaskOfARunIsReadable() {
+    QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
+    Press(Qt::Key_Return);
+    WaitUntilActive(m_screens->Test);
+    QTRY_VERIFY(!TestRun.Finished);
+    QWidget* test = m_screens->Test;
+    int tasks = 0;
+    while (!TestRun.Finished && tasks < 9) {
+        CheckNamesAndRoles(test);
+        QVERIFY(Reads(test, TaskContent.Question));
+        QVERIFY(Reads(test, TaskContent.Instruction));
+        QVERIFY(Reads(test, TestRun.PupilLine));
+        const Node score = NodeOf(test, QStringLiteral("Edit4"));
+        QCOMPARE(score.value, QString::number(TestRun.Score));
+        QVERIFY2(!score.name.isEmpty(), "the score field has no name");
+        const Node time = NodeOf(test, QStringLiteral("Edit1"));
+        QCOMPARE(time.value, QString::number(TestRun.TimeLeft));
+        QVERIFY2(!time.name.isEmpty(), "the time field has no name");
+        const bool options = TaskContent.Kind == akOne || TaskContent.Kind == akSeveral;
+        QString digits;
+        for (int position = 1; options && position <= TaskContent.OptionCount; ++position) {
+            const int option = TaskContent.DisplayOrder[position];
+            QVERIFY2(Reads(test, TaskContent.OptionText[option]),
+                     qPrintable(TaskContent.OptionText[option]));
+            if (TaskContent.OptionPoints[option] > 0)
+                digits += QChar(u'0' + position);
+        }
+        if (options) {
+            Type(digits);
+            for (int position = 1; position <= TaskContent.OptionCount; ++position) {
+                const QString kind = TaskContent.Kind == akOne ? "OptionRadio" : "OptionCheck";
+                QAccessibleInterface* option = QAccessible::queryAccessibleInterface(
+                    test->findChild<QWidget*>(kind + QString::number(position)));
+                QCOMPARE(bool(option->state().checked), digits.contains(QChar(u'0' + position)));
+            }
+        } else
+            Type(QString::number(TaskContent.ExpectedValue, 'f', 1));
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
+        ++tasks;
+    }
+    QCOMPARE(tasks, 9);
+}
+
+void AccessibleScreensTest::theResultsScreenIsReadable() {
+    WaitUntilActive(m_screens->Form1);
+    CheckNamesAndRoles(m_screens->Form1);
+    QVERIFY(Reads(m_screens->Form1, m_screens->Form1->Label1->text()));
+}
+
+int main(int argc, char** argv) {
+    VornalyApplication app(argc, argv);
+    InstallFontSubstitutions();
+    AccessibleScreensTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accessiblescreens.moc"
