@@ -1,7 +1,7 @@
 # `cpack --config build/CPackConfig.cmake` builds a Debian package: the program,
 # a starter that opens ~/Vornaly as the working folder, a desktop entry, and
 # the demo folder's files under /usr/share/vornaly/demo.
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/vornaly-start DESTINATION bin)
+add_subdirectory(${PROJECT_SOURCE_DIR}/packaging/starter ${PROJECT_BINARY_DIR}/starter)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/vornaly.desktop DESTINATION share/applications)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/demo/ DESTINATION share/vornaly/demo
         PATTERN "Protokol" EXCLUDE)

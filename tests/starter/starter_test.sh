@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The desktop entry's command in the folder situations a classroom meets,
+# run as a click on the entry runs it: from an installed tree, on an X
+# display, once without and once with a window manager. A folder that cannot
+# be used must show a window that says why (and say it on standard error);
+# a usable one must hold the program, started in it.
+# Usage: starter_test.sh BUILD_DIR [SCREENSHOT_DIR]. Run as root: the
+# unwritable folders are a read-only mount and a file in the way, and the
+# permission cases run as the user nobody.
+set -uo pipefail
+[[ $(id -u) == 0 ]] || { echo "SKIP: the starter cases need root"; exit 77; }
+build=$(realpath "$1")
+shots=${2:-}
+work=$(mktemp -d /tmp/vornaly-starter.XXXXXX)
+chmod 755 "$work"
+failures=0
+program_pids=()
+
+cleanup() {
+    for pid in "${program_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    mountpoint -q "$work/ro" && umount "$work/ro"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $case_name: $*"
+    failures=$((failures + 1))
+}
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null || exit 1
+starter=$work/usr/bin/vornaly-start
+settings=$work/usr/etc/vornaly/vornaly.conf
+
+# Runs the starter in the background with the given environment settings.
+start() {
+    : >"$work/stderr"
+    env -u VORNALY_DIR HOME="$work/home" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb "$@" \
+        ${as_user:+setpriv --reuid=nobody --regid=nogroup --clear-groups} \
+        "$starter" 2>"$work/stderr" &
+    pid=$!
+}
+
+# The starter must have become the program, working in folder $1.
+expect_program_in() {
+    local folder=$1
+    for _ in $(seq 50); do
+        [[ $(readlink "/proc/$pid/exe") == "$work/usr/bin/vornaly" ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ $(readlink "/proc/$pid/exe") != "$work/usr/bin/vornaly" ]]; then
+        fail "the program did not start: $(cat "$work/stderr")"
+    elif [[ $(readlink "/proc/$pid/cwd") != "$folder" ]]; then
+        fail "the program works in $(readlink "/proc/$pid/cwd"), not in $folder"
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+# The starter must show a window captioned Vornaly, say $1 on standard
+# error, end when the window is closed with Enter, and leave no program.
+expect_refusal() {
+    local reason=$1 window
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vornaly$' 2>/dev/null | head -1)
+    if [[ -z $window ]]; then
+        fail "no window; standard error: $(cat "$work/stderr")"
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        return
+    fi
+    [[ -n $shots ]] && import -window root "$shots/starter-$case_name$wm.png"
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    local ended=0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || { ended=1; break; }
+        sleep 0.1
+    done
+    if ((!ended)); then
+        fail "Enter did not close the window"
+        kill "$pid"
+    fi
+    wait "$pid"
+    local status=$?
+    ((status != 0)) || fail "ended with status 0"
+    grep -q "$reason" "$work/stderr" || fail "standard error does not say \"$reason\": $(cat "$work/stderr")"
+}
+
+reset_home() {
+    rm -rf "$work/home" "$settings"
+    mkdir -p "$work/home"
+    chmod 777 "$work/home"
+}
+
+run_cases() {
+    case_name=new-folder-gets-the-samples
+    reset_home
+    start
+    expect_program_in "$work/home/Vornaly"
+    [[ $(cd "$work/home/Vornaly" && echo *) == "9a.kl 9b.kl 9v.kl bor6.bmp" ]] ||
+        fail "the new folder holds: $(ls "$work/home/Vornaly")"
+
+    case_name=existing-folder-is-left-as-it-is
+    reset_home
+    mkdir "$work/home/Vornaly" && echo "Пятроў" >"$work/home/Vornaly/10.kl"
+    start
+    expect_program_in "$work/home/Vornaly"
+    [[ $(cd "$work/home/Vornaly" && echo *) == "10.kl" ]] || fail "samples were copied over"
+
+    case_name=system-wide-folder-with-home
+    reset_home
+    mkdir -p "${settings%/*}"
+    printf '# the folder\nfolder = ~/Тэст па фізіцы\n' >"$settings"
+    start
+    expect_program_in "$work/home/Тэст па фізіцы"
+
+    case_name=environment-overrides-the-setting
+    reset_home
+    mkdir -p "${settings%/*}" "$work/shared"
+    echo "folder=$work/shared" >"$settings"
+    start VORNALY_DIR="$work/own"
+    expect_program_in "$work/own"
+    start
+    expect_program_in "$work/shared"
+
+    case_name=a-file-in-the-way
+    reset_home
+    echo x >"$work/home/Vornaly"
+    start
+    expect_refusal "на гэтым месцы ўжо ёсць файл"
+
+    case_name=a-file-in-the-path
+    start VORNALY_DIR="$work/home/Vornaly/9a"
+    expect_refusal "на гэтым месцы ўжо ёсць файл"
+
+    case_name=read-only-disk
+    reset_home
+    mkdir -p "$work/ro"
+    if mount -t tmpfs -o ro tmpfs "$work/ro" 2>/dev/null; then
+        start VORNALY_DIR="$work/ro"
+        expect_refusal "дыск толькі для чытання"
+        case_name=read-only-disk-new-folder
+        start VORNALY_DIR="$work/ro/new"
+        expect_refusal "дыск толькі для чытання"
+        umount "$work/ro"
+    else
+        echo "SKIP: $case_name: no mount here"
+    fi
+
+    case_name=no-permission-to-write
+    mkdir -p "$work/locked/open"
+    chmod 555 "$work/locked/open"
+    as_user=1 start VORNALY_DIR="$work/locked/open"
+    expect_refusal "няма дазволу"
+
+    case_name=no-permission-to-enter
+    mkdir -p "$work/closed"
+    chmod 700 "$work/closed"
+    as_user=1 start VORNALY_DIR="$work/closed"
+    expect_refusal "няма дазволу"
+
+    case_name=no-permission-to-make
+    as_user=1 start VORNALY_DIR="$work/locked/new"
+    expect_refusal "няма дазволу"
+
+    case_name=program-missing
+    mkdir -p "$work/lonely/bin"
+    cp "$starter" "$work/lonely/bin/"
+    : >"$work/stderr"
+    env HOME="$work/home" VORNALY_DIR="$work/own" QT_QPA_PLATFORM=xcb \
+        "$work/lonely/bin/vornaly-start" 2>"$work/stderr" &
+    pid=$!
+    expect_refusal "Не ўдалося запусціць праграму"
+}
+
+# The same inner run once on a bare display and once under openbox.
+if [[ -z ${VORNALY_STARTER_INNER:-} ]]; then
+    export VORNALY_STARTER_INNER=1
+    status=0
+    xvfb-run -a -n 170 -s "-screen 0 1024x768x24 -ac" "$0" "$@" || status=1
+    if command -v openbox >/dev/null; then
+        VORNALY_STARTER_WM=openbox xvfb-run -a -n 170 -s "-screen 0 1024x768x24 -ac" "$0" "$@" ||
+            status=1
+    fi
+    # Without any display only standard error can tell.
+    case_name=no-display
+    reset_home
+    echo x >"$work/home/Vornaly"
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+        timeout 10 "$starter" 2>&1)
+    code=$?
+    ((code == 1)) || fail "ended with status $code"
+    grep -q "на гэтым месцы ўжо ёсць файл" <<<"$out" || fail "standard error says: $out"
+    ((failures == 0 && status == 0)) && echo "all starter cases passed"
+    ((failures == 0 && status == 0))
+    exit
+fi
+
+wm=
+if [[ ${VORNALY_STARTER_WM:-} == openbox ]]; then
+    wm=-openbox
+    openbox >/dev/null 2>&1 &
+    program_pids+=($!)
+    sleep 0.5
+fi
+run_cases
+echo "starter cases${wm:+ under openbox}: $failures failed"
+((failures == 0))
