@@ -25,6 +25,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== Debian package: lintian, validators, install and removal in a fresh chroot =="
+tests/package/package_test.sh build
+passed=$((passed + 1))
+
 echo "== sanitizer build (ASan + UBSan) =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
