@@ -3,7 +3,7 @@
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
   fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
-  xdotool openbox lintian desktop-file-utils appstream mmdebstrap)
+  xdotool openbox x11-utils libxcb1-dev lintian desktop-file-utils appstream mmdebstrap)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "shell/screenfit.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "testscreen/test_u.h"
@@ -11,6 +12,7 @@
 namespace {
 void BringForward(QWidget* screen) {
     screen->show();
+    FitWindowToScreen(screen);
     screen->raise();
     screen->activateWindow();
 }
@@ -71,5 +73,6 @@ void ProgramScreens::ConnectScreenFlow() {
 
 void ProgramScreens::ShowFirstScreen() {
     Form0->show();
+    FitWindowToScreen(Form0);
     Form0->ShowTitle();
 }

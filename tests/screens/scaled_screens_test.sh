@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The whole program on screens larger than the design and at the desktop
+# scales a school sets (QT_SCALE_FACTOR, Xft.dpi), on Xvfb without and with
+# openbox: the title covers the screen exactly, and the registration and
+# test screens lie within it, none a pixel wider or taller than the screen.
+# Usage: scaled_screens_test.sh PROGRAM DEMO_DIR [SCREENSHOT_DIR]
+set -uo pipefail
+program=$(realpath "$1")
+demo=$(realpath "$2")
+shots=${3:-}
+work=$(mktemp -d /tmp/vornaly-scaled.XXXXXX)
+failures=0
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$demo"/*.kl "$demo"/bor6.bmp "$work"/
+
+free_display() {
+    local n
+    for n in $(seq 170 269); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
+    done
+}
+
+# Waits until a window whose name starts with $1 is shown, and prints where
+# it is on the screen as WxH+X+Y (a window manager's frame does not count).
+wait_for() {
+    local id
+    for _ in $(seq 60); do
+        id=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1.* — Vornaly\".*/\1/p" | head -1)
+        if [[ -n $id ]] && xwininfo -id "$id" | grep -q 'IsViewable'; then
+            sleep 0.3 # the window manager has its say
+            xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                /Width:/ {w = $NF} /Height:/ {h = $NF} END {print w "x" h "+" x "+" y}'
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+check_case() {
+    local size=$1 how=$2 wm=$3
+    local name="$size-$how${wm:+-$wm}" display
+    display=$(free_display)
+    Xvfb ":$display" -noreset -nolisten tcp -screen 0 "${size}x24" >/dev/null 2>&1 &
+    local xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+    export DISPLAY=:$display
+    local env=()
+    case $how in
+    scale*) env=(QT_SCALE_FACTOR="${how#scale}") ;;
+    dpi*) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${how#dpi}" ;;
+    esac
+    local wmpid=
+    if [[ -n $wm ]]; then
+        openbox >/dev/null 2>&1 &
+        wmpid=$!
+        pids+=("$wmpid")
+        sleep 0.3
+    fi
+    (cd "$work" && exec env "${env[@]}" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null) &
+    local app=$!
+    pids+=("$app")
+
+    local title
+    title=$(wait_for "Тытульная")
+    [[ $title == "$size+0+0" ]] || { echo "FAIL: $name: the title is $title"; failures=$((failures + 1)); }
+    sleep 0.3
+    xdotool key space
+    local registration
+    registration=$(wait_for "Знаёмства")
+    xdotool key Down Return Return
+    sleep 0.3
+    xdotool key Return
+    local test
+    test=$(wait_for "Тест")
+    [[ -n $shots ]] && import -window root "$shots/scaled-$name.png"
+    local w=${size%x*} h=${size#*x} geometry
+    for geometry in "$registration" "$test"; do
+        if [[ -z $geometry ]]; then
+            echo "FAIL: $name: a screen did not come up"
+            failures=$((failures + 1))
+            continue
+        fi
+        local gw gh gx gy
+        IFS='x+' read -r gw gh gx gy <<<"$geometry"
+        if ((gx + gw > w || gy + gh > h)); then
+            echo "FAIL: $name: a screen of $geometry passes the edge of the $size screen"
+            failures=$((failures + 1))
+        fi
+    done
+    echo "$name: title $title, registration $registration, test $test"
+    kill "$app" $wmpid "$xvfb" 2>/dev/null
+    wait "$app" $wmpid "$xvfb" 2>/dev/null
+}
+
+for wm in "" openbox; do
+    check_case 3840x2160 plain "$wm"
+    check_case 2560x1440 scale1.25 "$wm"
+    check_case 2560x1440 scale1.5 "$wm"
+    check_case 2560x1440 dpi144 "$wm"
+    check_case 2560x1440 scale2 "$wm"
+    check_case 1366x768 scale1.5 "$wm"
+done
+((failures == 0)) && echo "all scaled screens fit"
+((failures == 0))
