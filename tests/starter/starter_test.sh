@@ -70,12 +70,15 @@ expect_refusal() {
         return
     fi
     [[ -n $shots ]] && import -window root "$shots/starter-$case_name$wm.png"
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    xdotool key --clearmodifiers Return
-    local ended=0
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || { ended=1; break; }
-        sleep 0.1
+    local ended=0 attempt
+    for attempt in 1 2 3; do # a key pressed before the box has the keyboard is lost
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || { ended=1; break; }
+            sleep 0.1
+        done
+        ((ended)) && break
     done
     if ((!ended)); then
         fail "Enter did not close the window"
