@@ -15,11 +15,13 @@
 #include <unistd.h>
 
 namespace {
+// A window only where someone can see and close it: not on the offscreen platform.
 bool HasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* value = std::getenv(name); value && *value)
-            return true;
-    return false;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return false;
+    return !platform.isEmpty() || !qgetenv("DISPLAY").isEmpty() ||
+           !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
 int Refuse(int argc, char** argv, const QString& why, const QString& settings) {

@@ -195,6 +195,10 @@ if [[ -z ${VORNALY_STARTER_INNER:-} ]]; then
     code=$?
     ((code == 1)) || fail "ended with status $code"
     grep -q "на гэтым месцы ўжо ёсць файл" <<<"$out" || fail "standard error says: $out"
+    case_name=offscreen-platform
+    out=$(env QT_QPA_PLATFORM=offscreen HOME="$work/home" timeout 10 "$starter" 2>&1)
+    code=$?
+    ((code == 1)) || fail "ended with status $code"
     ((failures == 0 && status == 0)) && echo "all starter cases passed"
     ((failures == 0 && status == 0))
     exit
