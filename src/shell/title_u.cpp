@@ -76,6 +76,8 @@ void TForm0::CreateBands() {
         QStringLiteral("TickerBand"),
         [this](QPainter& painter, const QRect& part) { DrawTicker(painter, part); }, this);
     TickerBand->setGeometry(m_layout.tickerRect);
+    // A screen reader reads the whole prompt, not the part that has scrolled in.
+    TickerBand->setAccessibleName(TitleTexts::TickerMessage().simplified());
 }
 
 QRegion TForm0::TickRegion() const {

@@ -128,7 +128,7 @@ class AccessibleScreensTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    // The title screen reads its texts.
+    // The title screen reads its texts and its prompt.
     void theTitleScreenIsReadable();
     // The registration's lists, buttons and status line have names and roles.
     void theRegistrationNamesItsListsAndButtons();
@@ -170,6 +170,8 @@ void AccessibleScreensTest::theTitleScreenIsReadable() {
     WaitUntilActive(m_screens->Form0);
     CheckNamesAndRoles(m_screens->Form0);
     QVERIFY(Reads(m_screens->Form0, m_screens->Form0->Label1->text()));
+    // The scrolling prompt is painted, a piece at a time: it is read whole.
+    QVERIFY(Reads(m_screens->Form0, QStringLiteral("Для працягу работы націсніце любую клавішу")));
 }
 
 void AccessibleScreensTest::theRegistrationNamesItsListsAndButtons() {
