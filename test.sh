@@ -30,7 +30,7 @@ tests/package/package_test.sh build
 passed=$((passed + 1))
 
 echo "== sanitizer build (ASan + UBSan) =="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON -DVORNALY_EXTRAS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 run_ctest env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
