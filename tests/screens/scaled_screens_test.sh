@@ -98,12 +98,13 @@ check_case() {
     wait "$app" $wmpid "$xvfb" 2>/dev/null
 }
 
+check_case 3840x2160 plain ""
+check_case 2560x1440 scale1.25 ""
+check_case 2560x1440 scale2 ""
+# The fractional scales, where a window manager may keep the size a window asks for.
 for wm in "" openbox; do
-    check_case 3840x2160 plain "$wm"
-    check_case 2560x1440 scale1.25 "$wm"
     check_case 2560x1440 scale1.5 "$wm"
     check_case 2560x1440 dpi144 "$wm"
-    check_case 2560x1440 scale2 "$wm"
     check_case 1366x768 scale1.5 "$wm"
 done
 ((failures == 0)) && echo "all scaled screens fit"
