@@ -23,6 +23,13 @@ QList<int> TickedPositions(const ScreenFixture& f, int kind) {
     }
     return ticked;
 }
+
+// Types each character as a keyboard layout delivers it, Cyrillic ones included.
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+}
 } // namespace
 
 class AnswerKeysTest : public QObject {
@@ -135,6 +142,10 @@ void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough_data() {
     QTest::newRow("blank plus and letters dropped") << " +x2"
                                                     << "2";
     QTest::newRow("at most 40 characters") << QString(45, u'7') << QString(40, u'7');
+    QTest::newRow("cyrillic е as the exponent")
+        << QStringLiteral("1,5е-3") << QStringLiteral("1,5е-3");
+    QTest::newRow("cyrillic Е then no second exponent")
+        << QStringLiteral("2Ее-1") << QStringLiteral("2Е1");
 }
 
 void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough() {
@@ -144,7 +155,7 @@ void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough() {
     f.showTask(akNumber);
     auto* field = f.find<QLineEdit>("InputEdit1");
     QCOMPARE(f.focus(), field);
-    QTest::keyClicks(field, keys);
+    TypeCharacters(field, keys);
     QCOMPARE(field->text(), text);
 }
 
