@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "screenfixture.h"
+#include "testrun/earlyfinish.h"
 
 namespace {
 QList<int> TickedPositions(const ScreenFixture& f, int kind) {
@@ -331,21 +332,26 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     QFETCH(int, kind);
     QFETCH(QString, widget);
     ScreenFixture f;
-    int asked = 0;
-    f.screen->setEarlyFinishQuestion([&asked](const QString&) {
-        ++asked;
-        return false;
-    });
-    TestRun.Finished = false;
-    AskEarlyFinish();
-    if (asked == 0)
-        QSKIP("the early-finish procedure is not in this build yet");
-    asked = 0;
+    TestRun.Finished = false; // a run in progress
     f.showTask(kind);
     f.find<QWidget>(widget)->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.focus(), Qt::Key_Escape);
-    QCOMPARE(asked, 1);
     QCOMPARE(f.focusName(), widget);
+    // The real box: Enter on it gives its default answer, No.
+    QStringList asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked << box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::keyClick(f.focus(), Qt::Key_Escape);
+    answer.stop();
+    QCOMPARE(asked, QStringList{EarlyFinishQuestion()});
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!TestRun.Finished);
 }
 
 void AnswerKeysTest::earlyFinishBoxAsksTheQuestion() {
