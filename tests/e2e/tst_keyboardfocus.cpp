@@ -52,6 +52,23 @@ QString FocusFrameFault(const char* where) {
     return QString();
 }
 
+// Presses `key`, which opens a box, and checks the box's focused button while
+// the real box is up; Enter then gives the box's default answer.
+QString FocusFrameFaultInBox(Qt::Key key, const char* where) {
+    QString fault = QStringLiteral("%1: no box").arg(where);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&fault, where] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box)
+            return;
+        fault = FocusFrameFault(where);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    Press(key);
+    return fault;
+}
+
 #define VERIFY_FOCUS_SHOWN(where)                                                                  \
     do {                                                                                           \
         const QString fault = FocusFrameFault(where);                                              \
@@ -64,8 +81,9 @@ class KeyboardFocusTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    // Registration, answer widgets reached by digits, arrows and Enter, the
-    // early-finish box: each focused widget has its frame with no Tab pressed.
+    // The quit box, the registration, answer widgets reached by digits, arrows
+    // and Enter, the early-finish box: each focused widget has its frame with
+    // no Tab pressed.
     void focusIsVisibleWithoutATab();
 
 private:
@@ -100,6 +118,12 @@ void KeyboardFocusTest::cleanupTestCase() {
 
 void KeyboardFocusTest::focusIsVisibleWithoutATab() {
     WaitUntilActive(m_screens->Form0);
+    const QString quitFault = FocusFrameFaultInBox(Qt::Key_Escape, "the quit box");
+    QVERIFY2(quitFault.isEmpty(), qPrintable(quitFault));
+    // Whether the keyboard comes back by itself after a box is the screen
+    // flow's concern, tested there; here the title is given it.
+    m_screens->Form0->activateWindow();
+    WaitUntilActive(m_screens->Form0);
     Press(Qt::Key_Space);
     WaitUntilActive(m_screens->kto);
     Press(Qt::Key_Down);
@@ -124,19 +148,8 @@ void KeyboardFocusTest::focusIsVisibleWithoutATab() {
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("Button1"));
     VERIFY_FOCUS_SHOWN("Далей after Enter");
 
-    // The box's buttons, checked while the real box is up.
-    QString boxFault = QStringLiteral("no box");
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&boxFault] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
-            return;
-        boxFault = FocusFrameFault("the early-finish box");
-        QTest::keyClick(box, Qt::Key_Return); // No, the default
-    });
-    answer.start(10);
-    Press(Qt::Key_Escape);
-    answer.stop();
+    // The box's buttons; its default answer is No.
+    const QString boxFault = FocusFrameFaultInBox(Qt::Key_Escape, "the early-finish box");
     QVERIFY2(boxFault.isEmpty(), qPrintable(boxFault));
     QVERIFY(!TestRun.Finished);
 }
