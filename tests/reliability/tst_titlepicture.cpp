@@ -7,7 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
 #include <map>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "bitmapfiles.h"
 #include "platform/randomsource.h"
@@ -29,6 +37,64 @@ QRgb MostCommonColour(const QImage& image) {
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
+// Stands by a named pipe: if, after a while, something still waits in open()
+// to read from it, opens it for writing to let that go, and tells so.
+class PipeRescuer {
+public:
+    explicit PipeRescuer(const QByteArray& path)
+        : m_thread([this, path] {
+              std::unique_lock lock(m_mutex);
+              if (m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_stopped; }))
+                  return;
+              // Succeeds only while a reader has the pipe open or waits to.
+              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (fd >= 0) {
+                  m_rescued = true;
+                  ::close(fd);
+              }
+          }) {}
+    ~PipeRescuer() { stop(); }
+    PipeRescuer(const PipeRescuer&) = delete;
+    PipeRescuer& operator=(const PipeRescuer&) = delete;
+
+    // True when the program had to be let out of its open().
+    bool stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rescued;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_rescued = false;
+    std::thread m_thread;
+};
+
+qint64 AddressSpaceInUse() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
 } // namespace
 
 class TitlePictureTest : public QObject {
@@ -57,6 +123,14 @@ private slots:
     // loader leaves the rest as whatever memory it got. Such a file counts as
     // broken, like one cut off inside its headers: the plain colour.
     void truncatedPictureGivesThePlainColour();
+
+    // A named pipe under the picture's name: nobody ever writes into it, so
+    // opening it to read would wait for ever. It counts as no picture.
+    void aNamedPipeForThePictureIsPassedBy();
+
+    // A picture the loader unpacks but that cannot be turned into the screen's
+    // colours for lack of memory is no picture: the plain colour, no crash.
+    void aPictureBeyondTheMemoryLeftGivesThePlainColour();
 
 private:
     void writePicture(const QByteArray& bytes);
@@ -130,6 +204,45 @@ void TitlePictureTest::truncatedPictureGivesThePlainColour() {
     TForm0 title;
     title.Timer2->stop();
     QVERIFY(!title.Background().HasPicture());
+}
+
+void TitlePictureTest::aNamedPipeForThePictureIsPassedBy() {
+    const QByteArray path = QFile::encodeName(m_dir.filePath("bor6.bmp"));
+    QVERIFY(::mkfifo(path.constData(), 0644) == 0);
+    PipeRescuer rescuer(path);
+    TForm0 title;
+    title.Timer2->stop();
+    QVERIFY2(!rescuer.stop(), "the title screen waited in open() for the pipe");
+    QVERIFY(!title.Background().HasPicture());
+    title.show();
+    QCOMPARE(QColor(MostCommonColour(title.grab().toImage())), TitleBackground::PlainColour());
+}
+
+void TitlePictureTest::aPictureBeyondTheMemoryLeftGivesThePlainColour() {
+    if (UnderAddressSanitizer)
+        QSKIP("the address sanitizer needs an unlimited address space");
+    // 5700 x 5700: 32 MB as packed palette indices, 130 MB in the screen's colours.
+    writePicture(SolidRle8Bitmap(5700, 5700, Teal));
+    {
+        TForm0 unlimited; // the file itself is sound
+        unlimited.Timer2->stop();
+        QCOMPARE(unlimited.Background().PictureSize(), QSize(5700, 5700));
+    }
+    const qint64 inUse = AddressSpaceInUse();
+    QVERIFY(inUse > 0);
+    rlimit previous{};
+    QVERIFY(::getrlimit(RLIMIT_AS, &previous) == 0);
+    rlimit tight = previous;
+    tight.rlim_cur = rlim_t(inUse + (qint64(90) << 20));
+    QVERIFY(::setrlimit(RLIMIT_AS, &tight) == 0);
+    auto title = std::make_unique<TForm0>();
+    QVERIFY(::setrlimit(RLIMIT_AS, &previous) == 0);
+
+    title->Timer2->stop();
+    QVERIFY(!title->Background().HasPicture());
+    title->show();
+    QCOMPARE(QColor(MostCommonColour(title->grab().toImage())), TitleBackground::PlainColour());
+    title->Timer2Timer();
 }
 
 QTEST_MAIN(TitlePictureTest)
