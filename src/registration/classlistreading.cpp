@@ -70,8 +70,9 @@ ClassListText LineSplitter::finish(bool keepPartialLine) {
         else
             m_text.truncate(m_lineEnds.isEmpty() ? 0 : m_lineEnds.back());
     }
+    // The text shrinks in place; the list of line ends would be copied, and
+    // its unused room costs address space only.
     m_text.squeeze();
-    m_lineEnds.squeeze();
     return ClassListText(std::move(m_text), std::move(m_lineEnds));
 }
 

@@ -48,6 +48,20 @@ void WriteLongLists(const QDir& dir) {
         WriteClassFile(dir.filePath(QStringLiteral("a%1.kl").arg(i, 2, 10, QChar(u'0'))), pupils);
 }
 
+// On a real window system a screen takes a while to become active.
+bool ComesUp(QWidget* screen) {
+    return QTest::qWaitFor(
+        [screen] { return screen->isVisible() && QApplication::activeWindow() == screen; }, 5000);
+}
+
+// A key on the title screen once it has the keyboard opens the registration.
+bool OpenRegistration(ProgramScreens& screens) {
+    if (!ComesUp(screens.Form0))
+        return false;
+    PressKey(Qt::Key_Space, " ");
+    return ComesUp(screens.kto);
+}
+
 int SelectedRow(const QAbstractItemView* list) {
     const QModelIndexList selected = list->selectionModel()->selectedIndexes();
     return selected.size() == 1 ? selected.front().row() : -1;
@@ -91,8 +105,7 @@ void ClassListProgramTest::everyListBringsItsPupilToTheResults() {
     auto* files = screens.kto->findChild<QListWidget*>("FileListBox1");
     auto* status = screens.kto->findChild<QLabel*>("Label5");
 
-    PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(screens.kto));
+    QVERIFY(OpenRegistration(screens));
     QCOMPARE(files->count(), 6);
     for (int i = 0; i <= file; ++i)
         PressKey(Qt::Key_Down);
@@ -103,13 +116,13 @@ void ClassListProgramTest::everyListBringsItsPupilToTheResults() {
     PressKey(Qt::Key_Return, "\r");
     QCOMPARE(status->text(), QStringLiteral("Зроблены выбар: %1, 3. Шульга Алеся.").arg(shownName));
     PressKey(Qt::Key_Return, "\r");
-    QVERIFY(BecomesActive(screens.Test));
+    QVERIFY(ComesUp(screens.Test));
 
     const QString pupilLine =
         QStringLiteral("Шульга Алеся (%1)").arg(shownName.left(shownName.indexOf(u'.')));
     QCOMPARE(TestRun.PupilLine, pupilLine);
     Tick(TestRun.TimeLeft + 1); // the clock finishes the run
-    QVERIFY(BecomesActive(screens.Form1));
+    QVERIFY(ComesUp(screens.Form1));
     const QByteArray results = ReadFileBytes(program.path(HostName));
     QVERIFY2(results.startsWith(ToCp1251(pupilLine + u' ')), results.constData());
     QVERIFY(program.log.readErrors.isEmpty() && program.log.unexpected.isEmpty());
@@ -134,8 +147,7 @@ void ClassListProgramTest::endAndPageDownMoveAsFromTheTop() {
     auto* status = screens.kto->findChild<QLabel*>("Label5");
     QAbstractItemView* list = namesList ? static_cast<QAbstractItemView*>(names) : files;
 
-    PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(screens.kto));
+    QVERIFY(OpenRegistration(screens));
     if (namesList) {
         PressKey(Qt::Key_Down); // the first list is read; no entry is current yet
         PressKey(Qt::Key_Tab);
