@@ -52,6 +52,7 @@ private slots:
     // A file on disk: its name, a missing one, a directory in its place.
     void readingAFileReportsWhatHappened();
     // A list far beyond what the decoder takes in one piece is still read.
+    void aListOfHalfAGibibyteAndMoreIsRead_data();
     void aListOfHalfAGibibyteAndMoreIsRead();
     // A name copied from a Windows stick, not UTF-8: offered in Windows-1251
     // and read by its own bytes.
@@ -209,13 +210,22 @@ void TestClassList::readingAFileReportsWhatHappened() {
     QCOMPARE(ReadClassList(dir.filePath("y.kl")).Result, ClassListResult::CannotOpen);
 }
 
+void TestClassList::aListOfHalfAGibibyteAndMoreIsRead_data() {
+    QTest::addColumn<QByteArray>("head");
+    const QString pupils = QStringLiteral("Іваноў Іван\r\nПятроў Пётр\r\n\x1a");
+    QTest::newRow("Windows-1251: read up to the end mark") << ToCp1251(pupils);
+    // Every byte decides whether the file is UTF-8: all 600 MiB are read.
+    QTest::newRow("UTF-8: read to the end of the file") << pupils.toUtf8();
+}
+
 void TestClassList::aListOfHalfAGibibyteAndMoreIsRead() {
-    // Two pupils, the end mark, then 600 MiB that cost no disk space.
+    QFETCH(QByteArray, head);
+    // Two pupils, the end mark, then zero bytes up to 600 MiB that cost no disk space.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile file(dir.filePath("9a.kl"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ToCp1251(QStringLiteral("Іваноў Іван\r\nПятроў Пётр\r\n\x1a")));
+    QCOMPARE(file.write(head), head.size());
     QVERIFY(file.resize(qint64(600) << 20));
     file.close();
     const ClassListReading read = ReadClassList(file.fileName());
