@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -60,6 +62,23 @@ bool OpenRegistration(ProgramScreens& screens) {
         return false;
     PressKey(Qt::Key_Space, " ");
     return ComesUp(screens.kto);
+}
+
+// On X11 a key enters through the X server as a keyboard's does (xdotool's
+// XTEST events), so the window system decides which window gets it; on the
+// offscreen platform it goes to the widget with the keyboard. `done` tells
+// when the key has had its effect.
+void PupilPresses(Qt::Key key, const char* xName, const std::function<bool()>& done) {
+    static const QString xdotool = QGuiApplication::platformName() == QLatin1String("xcb")
+                                       ? QStandardPaths::findExecutable("xdotool")
+                                       : QString();
+    if (xdotool.isEmpty()) {
+        PressKey(key, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        return;
+    }
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("key"), QString::fromLatin1(xName)}), 0);
+    if (!QTest::qWaitFor(done, 3000))
+        qInfo("the key %s had no effect within 3 s", xName);
 }
 
 int SelectedRow(const QAbstractItemView* list) {
@@ -147,20 +166,24 @@ void ClassListProgramTest::endAndPageDownMoveAsFromTheTop() {
     auto* status = screens.kto->findChild<QLabel*>("Label5");
     QAbstractItemView* list = namesList ? static_cast<QAbstractItemView*>(names) : files;
 
-    QVERIFY(OpenRegistration(screens));
+    QVERIFY(ComesUp(screens.Form0));
+    PupilPresses(Qt::Key_Space, "space", [&] { return ComesUp(screens.kto); });
+    QVERIFY(ComesUp(screens.kto));
     if (namesList) {
-        PressKey(Qt::Key_Down); // the first list is read; no entry is current yet
-        PressKey(Qt::Key_Tab);
+        // The first list is read; no entry is current yet.
+        PupilPresses(Qt::Key_Down, "Down", [&] { return names->model()->rowCount() > 0; });
+        PupilPresses(Qt::Key_Tab, "Tab", [&] { return QApplication::focusWidget() == names; });
     }
     QCOMPARE(QApplication::focusWidget(), list);
     QVERIFY(!list->currentIndex().isValid());
 
-    PressKey(Qt::Key(key));
+    const char* const xName = key == Qt::Key_End ? "End" : "Next";
+    PupilPresses(Qt::Key(key), xName, [&] { return SelectedRow(list) >= 0; });
     const int fresh = SelectedRow(list);
     const QString freshStatus = status->text();
-    PressKey(Qt::Key_Home);
+    PupilPresses(Qt::Key_Home, "Home", [&] { return SelectedRow(list) == 0; });
     QCOMPARE(SelectedRow(list), 0);
-    PressKey(Qt::Key(key));
+    PupilPresses(Qt::Key(key), xName, [&] { return SelectedRow(list) > 0; });
     const int fromTheTop = SelectedRow(list);
 
     QVERIFY(fromTheTop > 0);
