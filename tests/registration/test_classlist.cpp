@@ -1,5 +1,6 @@
 // Class list files: how they are found, read, and turned into entry texts
 // and the pupil line.
+#include "../support/piperescuer.h"
 #include "classfixtures.h"
 #include "registration/classlist.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +63,9 @@ private slots:
     void aReadFailureKeepsTheLinesReadSoFar();
     // "*.kl" in any letter case, sorted ignoring case, no hidden files or directories.
     void listingFindsTheClassListFiles();
+    // Only plain files are lists: a pipe is never listed, nor waited for when
+    // it takes a listed file's place.
+    void onlyPlainFilesAreListedAndRead();
     void listingAnEmptyDirectoryGivesNothing();
     void entryAndFileTextsAreFormed();
     void pupilLineIsFormedFromEntryAndFile_data();
@@ -280,6 +285,25 @@ void TestClassList::listingFindsTheClassListFiles() {
     const QStringList here = ListClassFiles();
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(here.size(), 4);
+}
+
+void TestClassList::onlyPlainFilesAreListedAndRead() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    WriteClassList(folder.filePath("9a.kl"), {"Іваноў Іван"});
+    QVERIFY(QFile::link(folder.filePath("9a.kl"), folder.filePath("9b.kl")));
+    QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("9c.kl")));
+    const QByteArray pipe = QFile::encodeName(folder.filePath("9d.kl"));
+    QVERIFY(::mkfifo(pipe.constData(), 0644) == 0);
+    QCOMPARE(ListClassFiles(folder), (QStringList{"9a.kl", "9b.kl"}));
+    QCOMPARE(ReadClassList(folder.filePath("9b.kl")).Lines.toStringList(),
+             QStringList{"Іваноў Іван"});
+
+    PipeRescuer rescuer(pipe);
+    const ClassListReading read = ReadClassList(ClassListFile{"9d.kl", pipe});
+    QVERIFY2(!rescuer.stop(), "the reader waited in open() for the pipe");
+    QCOMPARE(read.Result, ClassListResult::CannotOpen);
 }
 
 void TestClassList::listingAnEmptyDirectoryGivesNothing() {

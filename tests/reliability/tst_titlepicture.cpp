@@ -7,16 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
 #include <map>
-#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
+#include "../support/piperescuer.h"
 #include "bitmapfiles.h"
 #include "platform/randomsource.h"
 #include "shell/screenflow.h"
@@ -37,46 +34,6 @@ QRgb MostCommonColour(const QImage& image) {
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
-// Stands by a named pipe: if, after a while, something still waits in open()
-// to read from it, opens it for writing to let that go, and tells so.
-class PipeRescuer {
-public:
-    explicit PipeRescuer(const QByteArray& path)
-        : m_thread([this, path] {
-              std::unique_lock lock(m_mutex);
-              if (m_wake.wait_for(lock, std::chrono::seconds(3), [this] { return m_stopped; }))
-                  return;
-              // Succeeds only while a reader has the pipe open or waits to.
-              const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-              if (fd >= 0) {
-                  m_rescued = true;
-                  ::close(fd);
-              }
-          }) {}
-    ~PipeRescuer() { stop(); }
-    PipeRescuer(const PipeRescuer&) = delete;
-    PipeRescuer& operator=(const PipeRescuer&) = delete;
-
-    // True when the program had to be let out of its open().
-    bool stop() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopped = true;
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_rescued;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopped = false;
-    bool m_rescued = false;
-    std::thread m_thread;
-};
-
 qint64 AddressSpaceInUse() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
