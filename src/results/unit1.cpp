@@ -144,6 +144,7 @@ void TForm1::showResults() {
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
         Warn(ResultNotSavedWarning());
+        activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
 

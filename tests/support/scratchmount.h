@@ -49,6 +49,19 @@ public:
         return run("mount", {"-o", "loop", image, folder}) && (m_mounted = true);
     }
 
+    // The file itself made read-only by a read-only bind mount on it: unlike
+    // its permissions, this stops root as well.
+    bool bindReadOnly(const QString& file) {
+        m_folder = QFile::encodeName(file);
+        if (!report(
+                ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0,
+                "mount a bind"))
+            return false;
+        return report(::mount(nullptr, m_folder.constData(), nullptr,
+                              MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+                      "remount a bind read-only");
+    }
+
     bool remountReadOnly() {
         return report(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
                               m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
