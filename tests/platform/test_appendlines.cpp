@@ -2,6 +2,7 @@
 
 #include "platform/cp1251.h"
 
+#include "piperescuer.h"
 #include "scratchmount.h"
 
 #include <QDir>
@@ -28,46 +29,6 @@ void WriteContents(const QString& fileName, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Should the append wait on a named pipe, a reader comes after a while and
-// drains it, so that the test ends either way; `rescued` tells it came.
-class PipeRescuer {
-public:
-    explicit PipeRescuer(const QByteArray& pipe)
-        : m_thread([this, pipe] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::seconds(3), [this] { return m_over; }))
-                  return;
-              const int fd = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
-              if (fd < 0)
-                  return;
-              rescued = true;
-              while (!m_over) {
-                  char buffer[256];
-                  while (::read(fd, buffer, sizeof buffer) > 0) {
-                  }
-                  m_done.wait_for(lock, std::chrono::milliseconds(20));
-              }
-              ::close(fd);
-          }) {}
-    ~PipeRescuer() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_over = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    PipeRescuer(const PipeRescuer&) = delete;
-    PipeRescuer& operator=(const PipeRescuer&) = delete;
-
-    std::atomic<bool> rescued = false;
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_over = false;
-    std::thread m_thread;
-};
 } // namespace
 
 class AppendLinesTest : public QObject {
@@ -147,7 +108,7 @@ void AppendLinesTest::refusesWhatIsNotAPlainFile() {
     FileResult result;
     bool rescued = false;
     {
-        PipeRescuer rescuer(QFile::encodeName(name));
+        PipeRescuer rescuer(name);
         result = AppendLines(name, {QStringLiteral("Адказ")});
         rescued = rescuer.rescued;
     }

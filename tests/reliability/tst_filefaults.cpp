@@ -20,6 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "piperescuer.h"
 #include "scratchmount.h"
 
 #include "filechecks.h"
@@ -70,48 +71,6 @@ private:
         QTest::keyClick(key, Qt::Key_Return);
     }
     QTimer m_timer;
-};
-
-// Should the program wait on a named pipe, a reader comes after a while and
-// drains it, so that the test ends either way; `rescued` tells it came.
-class PipeRescuer {
-public:
-    explicit PipeRescuer(const QString& path)
-        : m_pipe(QFile::encodeName(path)), m_thread([this] { watch(); }) {}
-    ~PipeRescuer() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_over = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    PipeRescuer(const PipeRescuer&) = delete;
-    PipeRescuer& operator=(const PipeRescuer&) = delete;
-    std::atomic<bool> rescued = false;
-
-private:
-    void watch() {
-        std::unique_lock lock(m_mutex);
-        if (m_done.wait_for(lock, std::chrono::seconds(3), [this] { return m_over; }))
-            return;
-        const int fd = ::open(m_pipe.constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return;
-        rescued = true;
-        while (!m_over) {
-            char buffer[256];
-            while (::read(fd, buffer, sizeof buffer) > 0) {
-            }
-            m_done.wait_for(lock, std::chrono::milliseconds(20));
-        }
-        ::close(fd);
-    }
-    QByteArray m_pipe;
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_over = false;
-    std::thread m_thread;
 };
 
 // A results line and a "Protokol" block of exactly `bytes` bytes, as the

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "fakescreens.h"
+#include "piperescuer.h"
 #include "runfixture.h"
 #include "scratchmount.h"
 #include "testrun/earlyfinish.h"
@@ -222,7 +223,11 @@ void FinishRunTest::resultsFileFaultsStillShowResults() {
 
     BoundFakes fakes;
     BeginRun(14, 200);
-    FinishRun();
+    {
+        const PipeRescuer rescuer(SampleHost);
+        FinishRun();
+        QVERIFY2(!rescuer.rescued, "the finish waited on the named pipe");
+    }
     QFile::setPermissions(workDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!QFileInfo(workDir + "/" + SampleHost).isFile());
     QCOMPARE(fakes.results.notSavedReports, reports);
