@@ -59,12 +59,15 @@ struct OpenedFile {
 };
 
 // Read-write because the client of the school shares refuses a write-only
-// append; no following of a symbolic link, so that nothing is written outside
-// the folder; non-blocking, so that a named pipe cannot hold the program.
+// append (a file the account may write but not read is still opened
+// write-only); no following of a symbolic link, so that nothing is written
+// outside the folder; non-blocking, so that a named pipe cannot hold the program.
 OpenedFile OpenForAppend(const QByteArray& path) {
     constexpr int Flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = OpenRetrying(path, Flags);
+        int fd = OpenRetrying(path, Flags);
+        if (fd < 0 && errno == EACCES)
+            fd = OpenRetrying(path, (Flags & ~O_RDWR) | O_WRONLY);
         if (fd >= 0 || errno != ENOENT)
             return {fd, false};
         // Exclusive creation never follows a dangling link either.
