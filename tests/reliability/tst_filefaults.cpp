@@ -314,7 +314,7 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     {
         std::optional<PipeRescuer> rescuer;
         if (fault == u"pipe")
-            rescuer.emplace(f.path(victimName));
+            rescuer.emplace(f.path(victimName), std::chrono::seconds(10)); // a whole turn
         turned = ShortTurn(f, 1);
         rescued = rescuer && rescuer->rescued;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A watchdog for code that must not wait on a named pipe: should it wait,
-// a reader comes after three seconds and drains the pipe, so that the test
-// ends either way, and `rescued` tells that it came.
+// a reader comes after `patience` and drains the pipe, so that the test ends
+// either way, and `rescued` tells that it came.
 #include <QByteArray>
 #include <QFile>
 #include <atomic>
@@ -14,8 +14,9 @@
 
 class PipeRescuer {
 public:
-    explicit PipeRescuer(const QString& path)
-        : m_pipe(QFile::encodeName(path)), m_thread([this] { watch(); }) {}
+    explicit PipeRescuer(const QString& path,
+                         std::chrono::milliseconds patience = std::chrono::seconds(3))
+        : m_pipe(QFile::encodeName(path)), m_patience(patience), m_thread([this] { watch(); }) {}
     ~PipeRescuer() {
         {
             std::lock_guard lock(m_mutex);
@@ -32,7 +33,7 @@ public:
 private:
     void watch() {
         std::unique_lock lock(m_mutex);
-        if (m_done.wait_for(lock, std::chrono::seconds(3), [this] { return m_over; }))
+        if (m_done.wait_for(lock, m_patience, [this] { return m_over; }))
             return;
         const int fd = ::open(m_pipe.constData(), O_RDONLY | O_NONBLOCK);
         if (fd < 0)
@@ -48,6 +49,7 @@ private:
     }
 
     QByteArray m_pipe;
+    std::chrono::milliseconds m_patience;
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_over = false;
