@@ -12,7 +12,8 @@ enum class FileResult {
                   // example a full disk); whatever part of them reached the file was taken back
 };
 
-// Appends the lines, each ended by CR LF, with one write call, so that
+// Appends the lines, each ended by CR LF (a CR or LF inside a line becomes a
+// blank), with one write call, so that
 // several processes appending to one file never interleave inside a block.
 // Only a plain file is written, never through a symbolic link, and a file
 // the call creates is synced into its folder as well.

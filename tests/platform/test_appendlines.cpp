@@ -46,6 +46,15 @@ private slots:
         QCOMPARE(Contents(name), QByteArray("\xC0\xE4\xEA\xE0\xE7\r\na b\r\n\r\n\xA2\r\n"));
     }
 
+    // A line break inside a line cannot split it or forge a line of its own.
+    void lineBreaksInsideALineBecomeBlanks() {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("Protokol"));
+        QCOMPARE(AppendLines(name, {"\rname", "a\r\n" + QString(42, u'-') + "\r\nb", "c\nd"}),
+                 FileResult::Ok);
+        QCOMPARE(Contents(name), " name\r\na  " + QByteArray(42, '-') + "  b\r\nc d\r\n");
+    }
+
     // A file that can be neither opened nor created is reported, not thrown.
     void reportsAFileThatCannotBeOpened() {
         QTemporaryDir dir;
