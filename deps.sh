@@ -2,7 +2,8 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
+  openbox xdotool x11-utils libx11-dev libxtst-dev locales)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -15,6 +16,17 @@ if ((${#missing[@]})); then
   else
     echo "Missing packages. Install them with:"
     echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+fi
+
+# The whole-program tests run in the pupils' own locale.
+if ! locale -a 2>/dev/null | grep -qx 'be_BY.utf8'; then
+  if [[ $(id -u) -eq 0 ]]; then
+    localedef -i be_BY -f UTF-8 be_BY.UTF-8 || exit 1
+  else
+    echo "Missing locale be_BY.UTF-8. Make it with:"
+    echo "  sudo localedef -i be_BY -f UTF-8 be_BY.UTF-8"
     exit 1
   fi
 fi

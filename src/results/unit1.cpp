@@ -136,10 +136,14 @@ void TForm1::setResultText(const QString& text) {
 
 void TForm1::showResults() {
     ShowProtocol();
+    m_protocolOwed = true;
     show();
     raise();
     activateWindow();
-    FormActivate();
+    // The test screen goes once this screen has the keyboard (changeEvent):
+    // hidden before, it would leave the keyboard to the window under the
+    // pointer for a moment, and a key typed then would land there.
+    Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
         Warn(ResultNotSavedWarning());
@@ -167,13 +171,37 @@ void TForm1::ShowProtocol() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
-    // close of the hidden screen must not write an empty block.
-    if (isVisible())
+    // close of the hidden screen must not write an empty block. When the
+    // program ends, the title screen has had the protocol written already.
+    if (isVisible() && !ProgramEnding())
         FormClose();
     event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        FormActivate();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::WriteProtocolLeftBehind() {
+    if (!m_protocolOwed)
+        return;
+    WriteProtocol();
+    hide();
+}
+
 void TForm1::FormClose() {
+    WriteProtocol();
+    if (ScreenFlow().closeTestScreen)
+        ScreenFlow().closeTestScreen();
+    if (ScreenFlow().showTitle)
+        ScreenFlow().showTitle();
+}
+
+// The finished run's block, appended to "Protokol" once, and the list emptied.
+void TForm1::WriteProtocol() {
+    m_protocolOwed = false;
     ProtocolList.append(" ");
     // A working directory where nothing can be created is skipped quietly; a
     // failed write to an opened file loses the protocol, so the pupil calls
@@ -182,10 +210,6 @@ void TForm1::FormClose() {
         Warn(ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
-    if (ScreenFlow().closeTestScreen)
-        ScreenFlow().closeTestScreen();
-    if (ScreenFlow().showTitle)
-        ScreenFlow().showTitle();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
