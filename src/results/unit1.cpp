@@ -118,6 +118,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
+    m_testScreenHidden = true;
     if (ScreenFlow().hideTestScreen)
         ScreenFlow().hideTestScreen();
     Button2->setFocus(Qt::OtherFocusReason);
@@ -137,6 +138,7 @@ void TForm1::setResultText(const QString& text) {
 void TForm1::showResults() {
     ShowProtocol();
     m_protocolOwed = true;
+    m_testScreenHidden = false;
     show();
     raise();
     activateWindow();
@@ -192,6 +194,9 @@ void TForm1::WriteProtocolLeftBehind() {
 }
 
 void TForm1::FormClose() {
+    // Closed before it ever had the keyboard: the test screen goes now.
+    if (!m_testScreenHidden)
+        FormActivate();
     WriteProtocol();
     if (ScreenFlow().closeTestScreen)
         ScreenFlow().closeTestScreen();

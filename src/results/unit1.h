@@ -54,5 +54,6 @@ private:
 
     WarningHandler m_warn;
     bool m_resultNotSaved = false;
+    bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet
 };
