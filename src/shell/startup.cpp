@@ -3,6 +3,7 @@
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/screenflow.h"
+#include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "testscreen/test_u.h"
 
@@ -118,6 +119,9 @@ ProgramScreens::ProgramScreens()
     qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
     qApp->installEventFilter(new ClickBringsScreenForward({kto, Test, Form1}, &m_activation));
     ProgramEnding() = false;
+    for (QWidget* screen : {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test),
+                            static_cast<QWidget*>(Form1)})
+        KeepOutOfTaskBar(screen);
     ConnectScreenFlow();
 }
 

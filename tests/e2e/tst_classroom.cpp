@@ -33,7 +33,7 @@ private Q_SLOTS:
     // After a box closes, the screen that opened it has the keyboard again.
     void theKeyboardComesBackAfterABox_data();
     void theKeyboardComesBackAfterABox();
-    // Alt+Tab away from the test screen and back goes on with the same run.
+    // Alt+Tab away from the test screen and back again goes on with the same run.
     void aRunStartsOncePerHandOver();
     // A key pressed just after the Enter that finishes a run neither opens
     // the registration nor loses the run's block.
@@ -58,9 +58,21 @@ private:
     void pressAndAnswerBox(const char* key, QMessageBox::StandardButton which);
 
     std::unique_ptr<LiveProgram> p;
+    std::unique_ptr<QWidget> m_panel; // a desktop's task bar, under a window manager
 };
 
 void ClassroomTest::init() {
+    if (XInput::windowManagerRuns() && !m_panel) {
+        // The desktop's panel along the bottom, there before the program starts.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_panel = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_panel->setObjectName(QStringLiteral("Panel"));
+        m_panel->setGeometry(0, screen.height() - 28, screen.width(), 28);
+        XInput x;
+        x.makeBottomPanel(m_panel.get(), 28);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    }
     p = std::make_unique<LiveProgram>();
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
 }
@@ -282,7 +294,9 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
     AltTab(p->x); // to the title
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
     Breathe(300);
-    AltTab(p->x); // and back
+    // And back: the test screen is no stop of Alt+Tab (it has no task-bar
+    // entry of its own), but the window manager activates it on request.
+    p->x.askToActivate(p->screens->Test);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
     Breathe(300);
     QCOMPARE(TestRun.PupilLine, pupil);
@@ -341,25 +355,39 @@ void ClassroomTest::closingTheResultsScreenFinishesNothing() {
 void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
     if (!p->x.windowManagerRuns())
         QSKIP("needs a window manager");
-    // The window titles are the screens' own, with nothing added.
-    const auto named = [&](QWidget* screen) {
-        return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
-    };
-    QVERIFY(named(p->screens->Form0));
-    QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
-    QCOMPARE(p->screens->Form0->geometry(), QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
-    registerPupil(0);
-    QVERIFY(named(p->screens->kto));
-    QVERIFY(named(p->screens->Test));
     const auto above = [&](QWidget* upper, QWidget* lower) {
         const QList<unsigned long> order = p->x.stacking();
         return order.indexOf(XInput::idOf(upper)) >
                order.indexOf(XInput::idOf(lower));
     };
+    QTRY_VERIFY(above(p->screens->Form0, m_panel.get())); // the title is over the panel
+    // The window titles are the screens' own, with nothing added.
+    const auto named = [&](QWidget* screen) {
+        return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
+    };
+    QVERIFY(named(p->screens->Form0));
+    // The title covers the whole screen, the panel included.
+    QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
+    QCOMPARE(p->screens->Form0->geometry(), QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
+    registerPupil(0);
+    QVERIFY(named(p->screens->kto));
+    QVERIFY(named(p->screens->Test));
     QVERIFY(above(p->screens->Test, p->screens->Form0));
+    // One task-bar entry: of the program's windows only the title is offered.
+    QStringList offered;
+    for (QWidget* screen : {static_cast<QWidget*>(p->screens->Form0),
+                            static_cast<QWidget*>(p->screens->kto),
+                            static_cast<QWidget*>(p->screens->Test),
+                            static_cast<QWidget*>(p->screens->Form1)}) {
+        if (p->x.clients().contains(XInput::idOf(screen)) &&
+            !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
+            offered << screen->objectName();
+    }
+    QCOMPARE(offered, QStringList{"Form0"});
     leaveRunBehind();
     QTRY_VERIFY(above(p->screens->Form0, p->screens->Test));
-    AltTab(p->x); // back to the run behind the title
+    QTRY_VERIFY(above(p->screens->Form0, m_panel.get()));
+    p->x.askToActivate(p->screens->Test); // back to the run behind the title
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
     QTRY_VERIFY(above(p->screens->Test, p->screens->Form0));
     bool boxAbove = false;

@@ -77,6 +77,19 @@ void XInput::click(QPoint at) {
     XFlush(m_x->display);
 }
 
+void XInput::askToActivate(const QWidget* screen) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(screen->winId());
+    event.xclient.message_type = m_x->atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_x->display, DefaultRootWindow(m_x->display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(m_x->display);
+}
+
 void XInput::requestClose(const QWidget* screen) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -90,8 +103,12 @@ void XInput::requestClose(const QWidget* screen) {
 }
 
 QList<QByteArray> XInput::atomList(const QWidget* screen, const char* property) {
+    return atomList(screen->winId(), property);
+}
+
+QList<QByteArray> XInput::atomList(unsigned long window, const char* property) {
     QList<QByteArray> names;
-    for (const unsigned long atom : m_x->items(static_cast<Window>(screen->winId()), property, XA_ATOM)) {
+    for (const unsigned long atom : m_x->items(static_cast<Window>(window), property, XA_ATOM)) {
         char* name = XGetAtomName(m_x->display, atom);
         names << QByteArray(name);
         XFree(name);
@@ -113,6 +130,23 @@ QString XInput::windowName(const QWidget* screen) {
         XFree(data);
     }
     return name;
+}
+
+QList<unsigned long> XInput::clients() {
+    return m_x->items(DefaultRootWindow(m_x->display), "_NET_CLIENT_LIST", XA_WINDOW);
+}
+
+void XInput::makeBottomPanel(QWidget* panel, int height) {
+    const auto window = static_cast<Window>(panel->winId());
+    const Atom dock = m_x->atom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, panel->width() - 1};
+    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_STRUT"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XFlush(m_x->display);
 }
 
 QList<unsigned long> XInput::stacking() {

@@ -27,14 +27,22 @@ public:
         return widget->mapToGlobal(widget->rect().center());
     }
 
+    // What a task bar or pager asks of the window manager when its entry for a
+    // window is clicked: that window to the front, with the keyboard.
+    void askToActivate(const QWidget* screen);
     // What a window manager sends on Alt+F4: a close request to the window.
     void requestClose(const QWidget* screen);
     // The atoms of a list property such as _NET_WM_STATE, by name.
     QList<QByteArray> atomList(const QWidget* screen, const char* property);
     // _NET_WM_NAME, as the window manager and the task bar read it.
     QString windowName(const QWidget* screen);
-    // The window manager's managed windows, bottom to top.
+    QList<QByteArray> atomList(unsigned long window, const char* property);
+    // The window manager's managed windows, bottom to top, and in any order.
     QList<unsigned long> stacking();
+    QList<unsigned long> clients();
+    // Makes a window a panel along the bottom edge that keeps `height` pixels
+    // for itself, as a desktop's task bar does; call before showing it.
+    void makeBottomPanel(QWidget* panel, int height);
     static bool windowManagerRuns() { return qgetenv("VORNALY_TEST_WM") == "openbox"; }
     static unsigned long idOf(const QWidget* screen) { return screen->winId(); }
 
