@@ -170,7 +170,6 @@ void TForm1::ShowProtocol() {
     ListBox1->addItems(ProtocolList);
 }
 
-
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
     // close of the hidden screen must not write an empty block. When the

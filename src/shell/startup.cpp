@@ -119,8 +119,8 @@ ProgramScreens::ProgramScreens()
     qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
     qApp->installEventFilter(new ClickBringsScreenForward({kto, Test, Form1}, &m_activation));
     ProgramEnding() = false;
-    for (QWidget* screen : {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test),
-                            static_cast<QWidget*>(Form1)})
+    for (QWidget* screen :
+         {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test), static_cast<QWidget*>(Form1)})
         KeepOutOfTaskBar(screen);
     ConnectScreenFlow();
 }

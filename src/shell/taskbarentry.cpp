@@ -8,14 +8,22 @@
 #include <QTimer>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
+// The program's X connection, or none on another platform.
+xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -31,16 +39,14 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 // Adds the two states to the window's _NET_WM_STATE before it is mapped;
 // the window manager reads them when it takes the window on.
 void AskToSkipTaskBar(QWidget* screen) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return; // not on X11
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return;
     const auto window = static_cast<xcb_window_t>(screen->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     std::vector<xcb_atom_t> atoms;
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64),
-        nullptr));
+        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr));
     if (reply && reply->format == 32) {
         const auto* held = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
         atoms.assign(held, held + xcb_get_property_value_length(reply.get()) / 4);
@@ -58,10 +64,9 @@ void AskToSkipTaskBar(QWidget* screen) {
 // Once the window is mapped, the window manager takes such a wish as a
 // message to the root window (and Qt rewrites the property at mapping).
 void SendSkipTaskBarMessage(QWidget* screen) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

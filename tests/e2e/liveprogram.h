@@ -4,10 +4,10 @@
 // window system delivers where it sees fit.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QMessageBox>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -70,7 +70,6 @@ private:
     QTemporaryDir m_dir;
     QString m_previousDir;
 };
-
 
 inline bool IsActive(QWidget* screen) {
     return QApplication::activeWindow() == screen && screen->isVisible();

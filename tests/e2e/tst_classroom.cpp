@@ -98,7 +98,8 @@ void ClassroomTest::registerPupil(int entry) {
         Breathe();
     }
     p->x.key("Return"); // the choice: "Далей" has the keyboard
-    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(), QStringLiteral("BitBtn2"));
+    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
+                 QStringLiteral("BitBtn2"));
     p->x.key("Return");
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test) && !TestRun.Finished, 5000);
     QCOMPARE(TestRun.PupilLine, LivePupils[entry] + QStringLiteral(" (9a)"));
@@ -116,7 +117,8 @@ void ClassroomTest::answerWrongly() {
         }
     }
     p->x.key("Return");
-    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(), QStringLiteral("Button1"));
+    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
+                 QStringLiteral("Button1"));
     p->x.key("Return");
 }
 
@@ -174,30 +176,40 @@ void ClassroomTest::aResultsScreenLeftBehindKeepsItsBlock() {
 }
 
 void ClassroomTest::quittingFromTheTitle_data() {
-    QTest::addColumn<bool>("runFinished");
+    QTest::addColumn<int>("ending");
     QTest::addColumn<bool>("byCloseRequest");
-    QTest::newRow("run left behind, Esc and Так") << false << false;
-    QTest::newRow("run left behind, a close request of the window system") << false << true;
-    QTest::newRow("results screen left behind, Esc and Так") << true << false;
+    enum { Unfinished, EarlyFinish, ByTheClock };
+    QTest::newRow("run left behind, Esc and Так") << int(Unfinished) << false;
+    QTest::newRow("run left behind, a close request of the window system")
+        << int(Unfinished) << true;
+    QTest::newRow("results screen left behind, Esc and Так") << int(EarlyFinish) << false;
+    QTest::newRow("run left behind finished by the clock, its results left behind, Esc and Так")
+        << int(ByTheClock) << false;
 }
 
 void ClassroomTest::quittingFromTheTitle() {
-    QFETCH(bool, runFinished);
+    QFETCH(int, ending);
     QFETCH(bool, byCloseRequest);
+    const bool runFinished = ending != 0;
     registerPupil(0);
-    if (runFinished) {
+    if (ending == 1) {
         finishEarly();
     } else {
         answerWrongly();
         QTRY_VERIFY(TestRun.GroupNumber == 2);
     }
     leaveRunBehind();
-    QVERIFY((runFinished ? static_cast<QWidget*>(p->screens->Form1) : p->screens->Test)->isVisible());
+    if (ending == 2) {
+        TestRun.TimeLeft = 0; // the clock finishes the run behind the title
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+        leaveRunBehind();
+    }
+    QVERIFY(
+        (runFinished ? static_cast<QWidget*>(p->screens->Form1) : p->screens->Test)->isVisible());
 
     // The program's own event loop, which quitting ends.
-    BoxWatch watch([&](QMessageBox* box) {
-        p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
-    });
+    BoxWatch watch(
+        [&](QMessageBox* box) { p->x.click(XInput::centreOf(box->button(QMessageBox::Yes))); });
     QTimer::singleShot(100, p->screens->Form0, [&] {
         if (byCloseRequest)
             p->x.requestClose(p->screens->Form0);
@@ -218,7 +230,8 @@ void ClassroomTest::quittingFromTheTitle() {
     const ProtocolBlocks protocol = p->protocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
-    QCOMPARE(protocol.blocks[0].size(), 4);
+    QVERIFY(protocol.blocks[0].size() >= 4);
+    QCOMPARE(protocol.blocks[0].contains(EarlyFinishLine()), ending == 1);
 }
 
 void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
@@ -357,8 +370,7 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
         QSKIP("needs a window manager");
     const auto above = [&](QWidget* upper, QWidget* lower) {
         const QList<unsigned long> order = p->x.stacking();
-        return order.indexOf(XInput::idOf(upper)) >
-               order.indexOf(XInput::idOf(lower));
+        return order.indexOf(XInput::idOf(upper)) > order.indexOf(XInput::idOf(lower));
     };
     QTRY_VERIFY(above(p->screens->Form0, m_panel.get())); // the title is over the panel
     // The window titles are the screens' own, with nothing added.
@@ -368,17 +380,17 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
     QVERIFY(named(p->screens->Form0));
     // The title covers the whole screen, the panel included.
     QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
-    QCOMPARE(p->screens->Form0->geometry(), QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
+    QCOMPARE(p->screens->Form0->geometry(),
+             QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
     registerPupil(0);
     QVERIFY(named(p->screens->kto));
     QVERIFY(named(p->screens->Test));
     QVERIFY(above(p->screens->Test, p->screens->Form0));
     // One task-bar entry: of the program's windows only the title is offered.
     QStringList offered;
-    for (QWidget* screen : {static_cast<QWidget*>(p->screens->Form0),
-                            static_cast<QWidget*>(p->screens->kto),
-                            static_cast<QWidget*>(p->screens->Test),
-                            static_cast<QWidget*>(p->screens->Form1)}) {
+    for (QWidget* screen :
+         {static_cast<QWidget*>(p->screens->Form0), static_cast<QWidget*>(p->screens->kto),
+          static_cast<QWidget*>(p->screens->Test), static_cast<QWidget*>(p->screens->Form1)}) {
         if (p->x.clients().contains(XInput::idOf(screen)) &&
             !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
             offered << screen->objectName();

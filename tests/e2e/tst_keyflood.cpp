@@ -27,10 +27,10 @@ struct WeightedKey {
     int weight;
 };
 constexpr WeightedKey FloodKeys[] = {
-    {"1", 6},     {"2", 6},        {"3", 5},      {"4", 4},     {"5", 3},     {"6", 2},
-    {"7", 2},     {"8", 2},        {"9", 3},      {"0", 2},     {"Return", 16}, {"Escape", 3},
-    {"Tab", 6},   {"Down", 6},     {"Up", 3},     {"Left", 2},  {"Right", 2}, {"space", 4},
-    {"a", 2},     {"k", 1},        {"minus", 2},  {"comma", 2}, {"period", 2}, {"e", 2},
+    {"1", 6},         {"2", 6},    {"3", 5},     {"4", 4},     {"5", 3},       {"6", 2},
+    {"7", 2},         {"8", 2},    {"9", 3},     {"0", 2},     {"Return", 16}, {"Escape", 3},
+    {"Tab", 6},       {"Down", 6}, {"Up", 3},    {"Left", 2},  {"Right", 2},   {"space", 4},
+    {"a", 2},         {"k", 1},    {"minus", 2}, {"comma", 2}, {"period", 2},  {"e", 2},
     {"BackSpace", 2}, {"F5", 1},
 };
 } // namespace

@@ -126,7 +126,8 @@ QString XInput::windowName(const QWidget* screen) {
                            m_x->atom("_NET_WM_NAME"), 0, 4096, False, m_x->atom("UTF8_STRING"),
                            &actual, &format, &count, &after, &data) == Success &&
         data) {
-        name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        name =
+            QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
         XFree(data);
     }
     return name;
