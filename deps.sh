@@ -2,8 +2,8 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
-  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev locales)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
+  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,13 +20,17 @@ if ((${#missing[@]})); then
   fi
 fi
 
-# The whole-program tests run in the pupils' own locale.
-if ! locale -a 2>/dev/null | grep -qx 'be_BY.utf8'; then
+# The locales a Belarusian or Russian classroom desktop starts programs in;
+# the tests run the program under them.
+for l in be_BY ru_RU; do
+  locale -a 2>/dev/null | grep -qx "$l.utf8" && continue
   if [[ $(id -u) -eq 0 ]]; then
-    localedef -i be_BY -f UTF-8 be_BY.UTF-8 || exit 1
+    # Listed in locale.gen too, so that a later locale-gen keeps it.
+    sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen 2>/dev/null
+    localedef -i "$l" -f UTF-8 "$l.UTF-8" || exit 1
   else
-    echo "Missing locale be_BY.UTF-8. Make it with:"
-    echo "  sudo localedef -i be_BY -f UTF-8 be_BY.UTF-8"
+    echo "Missing locale $l.UTF-8. Make it with:"
+    echo "  sudo localedef -i $l -f UTF-8 $l.UTF-8"
     exit 1
   fi
-fi
+done

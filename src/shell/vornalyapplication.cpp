@@ -1,11 +1,14 @@
 #include "shell/vornalyapplication.h"
 
+#include "platform/focusframes.h"
+
 #include <QMessageBox>
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the name: a display name would be appended to every window title.
     setApplicationName("Vornaly");
+    installEventFilter(new KeyboardFocusFrames(this));
 }
 
 bool VornalyApplication::notify(QObject* receiver, QEvent* event) {
