@@ -3,7 +3,8 @@
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
   fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
-  xdotool openbox x11-utils libxcb1-dev lintian desktop-file-utils appstream mmdebstrap)
+  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev
+  xdotool lintian desktop-file-utils appstream mmdebstrap)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,13 +5,13 @@
 #include <QWidget>
 #include <cmath>
 
-#ifdef VORNALY_HAVE_XCB
+#if VORNALY_WITH_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
 
 void FitWindowToScreen(QWidget* window) {
-#ifdef VORNALY_HAVE_XCB
+#if VORNALY_WITH_XCB
     const QScreen* screen = window->screen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
     if (scale == std::floor(scale) || QGuiApplication::screens().size() != 1)
