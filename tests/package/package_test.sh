@@ -59,7 +59,7 @@ step "starting it on an X display"
 mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-xvfb-run -a -n 170 -s "-screen 0 1024x768x24 -ac" bash -c '
+"$(dirname "$(realpath "$0")")/../x11/run_x11.sh" --size 1024x768 -- bash -c '
     root=$1
     chroot "$root" env HOME=/tmp/pupil DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
         LANG=C.UTF-8 vornaly-start 2>"$root/tmp/stderr" &

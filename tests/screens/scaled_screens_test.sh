@@ -3,7 +3,8 @@
 # scales a school sets (QT_SCALE_FACTOR, Xft.dpi), on Xvfb without and with
 # openbox: the title covers the screen exactly, and the registration and
 # test screens lie within it, none a pixel wider or taller than the screen.
-# Usage: scaled_screens_test.sh PROGRAM DEMO_DIR [SCREENSHOT_DIR]
+# Usage: scaled_screens_test.sh PROGRAM DEMO_DIR [SCREENSHOT_DIR]; the script
+# runs itself as `... --case SIZE HOW WM` inside the X11 test runner.
 set -uo pipefail
 program=$(realpath "$1")
 demo=$(realpath "$2")
@@ -17,20 +18,14 @@ cleanup() {
 }
 trap cleanup EXIT
 cp "$demo"/*.kl "$demo"/bor6.bmp "$work"/
-
-free_display() {
-    local n
-    for n in $(seq 170 269); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
-    done
-}
+runner=$(dirname "$(realpath "$0")")/../x11/run_x11.sh
 
 # Waits until a window whose name starts with $1 is shown, and prints where
 # it is on the screen as WxH+X+Y (a window manager's frame does not count).
 wait_for() {
     local id
     for _ in $(seq 60); do
-        id=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1.* — Vornaly\".*/\1/p" | head -1)
+        id=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1[^\"]*\": (\"vornaly\".*/\1/p" | head -1)
         if [[ -n $id ]] && xwininfo -id "$id" | grep -q 'IsViewable'; then
             sleep 0.3 # the window manager has its say
             xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
@@ -41,27 +36,22 @@ wait_for() {
     done
 }
 
+# One case, on a display of its own from the X11 test runner.
 check_case() {
     local size=$1 how=$2 wm=$3
-    local name="$size-$how${wm:+-$wm}" display
-    display=$(free_display)
-    Xvfb ":$display" -noreset -nolisten tcp -screen 0 "${size}x24" >/dev/null 2>&1 &
-    local xvfb=$!
-    pids+=("$xvfb")
-    for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-    export DISPLAY=:$display
+    "$runner" ${wm:+--wm} --size "$size" -- "$0" "$program" "$demo" "$shots" --case "$size" "$how" "$wm" ||
+        failures=$((failures + 1))
+}
+
+# Inside the runner: DISPLAY is set, with openbox when asked.
+run_case() {
+    local size=$1 how=$2 wm=$3
+    local name="$size-$how${wm:+-$wm}"
     local env=()
     case $how in
     scale*) env=(QT_SCALE_FACTOR="${how#scale}") ;;
     dpi*) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${how#dpi}" ;;
     esac
-    local wmpid=
-    if [[ -n $wm ]]; then
-        openbox >/dev/null 2>&1 &
-        wmpid=$!
-        pids+=("$wmpid")
-        sleep 0.3
-    fi
     (cd "$work" && exec env "${env[@]}" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null) &
     local app=$!
     pids+=("$app")
@@ -94,9 +84,16 @@ check_case() {
         fi
     done
     echo "$name: title $title, registration $registration, test $test"
-    kill "$app" $wmpid "$xvfb" 2>/dev/null
-    wait "$app" $wmpid "$xvfb" 2>/dev/null
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
 }
+
+if [[ ${4:-} == --case ]]; then
+    shift 4
+    run_case "$@"
+    ((failures == 0))
+    exit
+fi
 
 check_case 3840x2160 plain ""
 check_case 2560x1440 scale1.25 ""

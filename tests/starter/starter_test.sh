@@ -177,15 +177,14 @@ run_cases() {
     expect_refusal "Не ўдалося запусціць праграму"
 }
 
-# The same inner run once on a bare display and once under openbox.
+# The same inner run once on a bare display and once under openbox, each on
+# a display of its own from the X11 test runner.
 if [[ -z ${VORNALY_STARTER_INNER:-} ]]; then
     export VORNALY_STARTER_INNER=1
     status=0
-    xvfb-run -a -n 170 -s "-screen 0 1024x768x24 -ac" "$0" "$@" || status=1
-    if command -v openbox >/dev/null; then
-        VORNALY_STARTER_WM=openbox xvfb-run -a -n 170 -s "-screen 0 1024x768x24 -ac" "$0" "$@" ||
-            status=1
-    fi
+    runner=$(dirname "$(realpath "$0")")/../x11/run_x11.sh
+    "$runner" --size 1024x768 -- "$0" "$@" || status=1
+    "$runner" --wm --size 1024x768 -- "$0" "$@" || status=1
     # Without any display only standard error can tell.
     case_name=no-display
     reset_home
@@ -205,12 +204,7 @@ if [[ -z ${VORNALY_STARTER_INNER:-} ]]; then
 fi
 
 wm=
-if [[ ${VORNALY_STARTER_WM:-} == openbox ]]; then
-    wm=-openbox
-    openbox >/dev/null 2>&1 &
-    program_pids+=($!)
-    sleep 0.5
-fi
+[[ ${VORNALY_TEST_WM:-} == openbox ]] && wm=-openbox
 run_cases
 echo "starter cases${wm:+ under openbox}: $failures failed"
 ((failures == 0))
