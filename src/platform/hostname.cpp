@@ -6,6 +6,10 @@ namespace {
 std::optional<QString> overrideName;
 }
 
-QString ComputerName() { return overrideName ? *overrideName : QSysInfo::machineHostName(); }
+QString ComputerName() {
+    return overrideName ? *overrideName : QSysInfo::machineHostName();
+}
 
-void OverrideComputerName(std::optional<QString> name) { overrideName = std::move(name); }
+void OverrideComputerName(std::optional<QString> name) {
+    overrideName = std::move(name);
+}

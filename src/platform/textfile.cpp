@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
+#include "platform/appendlock.h"
 #include "platform/cp1251.h"
+#include "platform/filesystemkind.h"
 
 #include <QFile>
 
@@ -10,6 +12,8 @@ FileResult AppendLines(const QString& fileName, const QStringList& lines) {
         block += ToCp1251(line);
         block += "\r\n";
     }
+    if (IsOnSharedFileSystem(fileName))
+        return AppendToSharedFile(fileName, block);
     QFile file(fileName);
     // Open for appending; when that fails (no such file yet), create it.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
