@@ -5,7 +5,7 @@
 # (skipped) where they are missing.
 #   classroom_test.sh SHARE_WORKER
 set -uo pipefail
-worker=$1
+worker=$(realpath "$1")
 here=$(dirname "$0")
 source "$here/classroom.sh"
 computers=15

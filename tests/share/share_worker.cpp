@@ -7,6 +7,9 @@
 //       prints how long each protocol write took (microseconds), one a line
 //   share_worker hold FILE
 //       takes the lock of FILE, says "held" and waits to be killed
+//   share_worker blocks FILE PART...
+//       exit 0 when the protocol blocks of FILE are exactly those of the PART
+//       files, each once, in any order
 //   share_worker check FOLDER NAME:COUNT...
 //       exit 0 when FOLDER/Protokol holds exactly blocks 0..COUNT-1 of every
 //       NAME, each whole and once, and every NAME's results file its lines
@@ -26,6 +29,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -148,6 +152,40 @@ int Check(const QString& folder, const QStringList& expected) {
         fault(QStringLiteral("Protokol does not hold every block whole and once"));
     return faults ? 1 : 0;
 }
+// The blocks of a protocol file, each from its separator line on.
+QList<QByteArray> SplitBlocks(const QString& name, bool& readable) {
+    QFile file(name);
+    readable = file.open(QIODevice::ReadOnly);
+    QList<QByteArray> blocks;
+    const QByteArray separator = QByteArray(42, '-') + "\r\n";
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (line + '\n' == separator || blocks.isEmpty())
+            blocks.append(QByteArray());
+        blocks.last() += line + '\n';
+    }
+    return blocks;
+}
+
+int SameBlocks(const QString& file, const QStringList& parts) {
+    bool readable = true;
+    QList<QByteArray> arrived = SplitBlocks(file, readable), expected;
+    for (const QString& part : parts) {
+        bool partReadable = true;
+        expected += SplitBlocks(part, partReadable);
+        readable = readable && partReadable;
+    }
+    std::sort(arrived.begin(), arrived.end());
+    std::sort(expected.begin(), expected.end());
+    int lost = 0;
+    for (const QByteArray& block : expected)
+        lost += !std::binary_search(arrived.begin(), arrived.end(), block);
+    std::printf("Protokol: %lld blocks expected, %lld found, %d of them missing or not whole\n",
+                static_cast<long long>(expected.size()), static_cast<long long>(arrived.size()),
+                lost);
+    return readable && arrived == expected ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +196,8 @@ int main(int argc, char** argv) {
         return Append(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "hold" && args.size() == 3)
         return Hold(args[2]);
+    if (command == "blocks" && args.size() >= 3)
+        return SameBlocks(args[2], args.mid(3));
     if (command == "check" && args.size() >= 3)
         return Check(args[2], args.mid(3));
     std::fprintf(stderr, "usage: share_worker append|hold|check ...\n");
