@@ -3,6 +3,8 @@
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
   fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev)
+# The shared-folder classroom tests: an SMB server, its FUSE client, displays.
+PACKAGES+=(samba smbnetfs fuse3 iproute2 openbox x11-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
