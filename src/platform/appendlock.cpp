@@ -128,9 +128,11 @@ void BreakStaleLock(const QByteArray& path, const Identity& stale) {
     RemoveLockFolder(breaker);
 }
 
-bool FolderRefusesEntries(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT ||
-           error == ENOTDIR || error == ENAMETOOLONG;
+bool FolderRefusesEntries(int error, const QByteArray& lockPath) {
+    if (error == ENOENT) // no such folder, or a passing failure of the client
+        return !QFileInfo(QFile::decodeName(lockPath)).dir().exists();
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR ||
+           error == ENAMETOOLONG;
 }
 
 // Opens the plain file for reading and writing, never following a link and
@@ -186,9 +188,9 @@ AppendLock::AppendLock(const QString& target) : m_path(QFile::encodeName(target)
             m_state = State::Held;
             return;
         }
-        // EEXIST: held by another; EIO: this client's word for a lock being
-        // removed at that moment; other failures may pass and are retried.
-        if (FolderRefusesEntries(errno)) {
+        // EEXIST: held by another. Other failures may pass and are retried
+        // (this client answers EIO while a lock is being removed).
+        if (FolderRefusesEntries(errno, m_path)) {
             m_state = State::Refused;
             return;
         }
