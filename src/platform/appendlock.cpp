@@ -150,12 +150,15 @@ int OpenPlainFile(const QByteArray& path) {
 FileResult WriteAtServerEnd(const QByteArray& path, const QByteArray& block) {
     const int fd = OpenPlainFile(path);
     if (fd < 0)
-        return FileResult::CannotOpen;
+        return errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENODEV
+                   ? FileResult::NotPlainFile
+                   : FileResult::CannotOpen;
     struct statx info {};
-    if (statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &info) != 0 ||
-        !S_ISREG(info.stx_mode)) {
+    const bool asked =
+        statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &info) == 0;
+    if (!asked || !S_ISREG(info.stx_mode)) {
         ::close(fd);
-        return FileResult::CannotOpen;
+        return asked ? FileResult::NotPlainFile : FileResult::CannotOpen;
     }
     const off_t end = static_cast<off_t>(info.stx_size);
     qsizetype done = 0;
