@@ -93,9 +93,34 @@ case_holder_killed() {
     return $status
 }
 
+# A computer holds the lock and shows it is alive: the others give up after
+# their bound and report the write as failed (the pupil is told).
+case_holder_alive() {
+    local holder started elapsed status=0
+    unshare -u sh -c 'hostname klas-0 && exec "$@"' sh "$worker" hold "$(protokol 1)" alive \
+        >"$root/alive.out" &
+    holder=$!
+    for _ in $(seq 100); do
+        grep -q held "$root/alive.out" && break
+        sleep 0.05
+    done
+    started=$(date +%s%3N)
+    if as_computer klas-1 timeout 60 "$worker" append "$(protokol 1)" 500 1 0 >/dev/null 2>&1; then
+        echo "  the write went through a lock held by a live computer"
+        status=1
+    fi
+    elapsed=$(($(date +%s%3N) - started))
+    echo "  the write was given up as failed after $elapsed ms"
+    kill -KILL "$holder"
+    wait "$holder" 2>/dev/null
+    rmdir "$SHARE_DIR/Protokol.lock" 2>/dev/null
+    return $status
+}
+
 run_case "15 computers x 1 block into an existing Protokol, at once" case_one_block_each
 run_case "15 computers x 100 blocks, at once" case_hundred_blocks_each
 run_case "a computer killed while it holds the lock, then 15 x 1 block" case_holder_killed
+run_case "a live computer holds the lock for long" case_holder_alive
 leftovers=$(find "$SHARE_DIR" -name '*.lock*' | wc -l)
 echo "renamed lock folders left behind: $leftovers"
 exit $failed

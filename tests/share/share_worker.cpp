@@ -5,8 +5,9 @@
 //       FIRST.. FIRST+COUNT-1 tagged with this computer's name to FILE, and a
 //       results line after each into the computer's results file beside it;
 //       prints how long each protocol write took (microseconds), one a line
-//   share_worker hold FILE
-//       takes the lock of FILE, says "held" and waits to be killed
+//   share_worker hold FILE [alive]
+//       takes the lock of FILE, says "held" and waits to be killed; "alive"
+//       keeps touching the lock, as a computer does that is slow but not dead
 //   share_worker blocks FILE PART...
 //       exit 0 when the protocol blocks of FILE are exactly those of the PART
 //       files, each once, in any order
@@ -31,6 +32,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 constexpr int BodyLines = 20;
@@ -71,14 +74,18 @@ int Append(const QString& file, int first, int count, qint64 startMs) {
     return failures ? 1 : 0;
 }
 
-int Hold(const QString& file) {
+int Hold(const QString& file, bool alive) {
     AppendLock lock(file);
     if (lock.state() != AppendLock::State::Held)
         return 1;
     std::printf("held\n");
     std::fflush(stdout);
-    for (;;)
-        QThread::sleep(1);
+    const QByteArray lockFolder = QFile::encodeName(file) + ".lock";
+    for (;;) {
+        QThread::msleep(300);
+        if (alive)
+            ::utimensat(AT_FDCWD, lockFolder.constData(), nullptr, 0);
+    }
 }
 
 QStringList Lines(const QString& name, bool& wellFormed) {
@@ -194,8 +201,8 @@ int main(int argc, char** argv) {
     const QString command = args.value(1);
     if (command == "append" && args.size() == 6)
         return Append(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
-    if (command == "hold" && args.size() == 3)
-        return Hold(args[2]);
+    if (command == "hold" && (args.size() == 3 || args.size() == 4))
+        return Hold(args[2], args.value(3) == "alive");
     if (command == "blocks" && args.size() >= 3)
         return SameBlocks(args[2], args.mid(3));
     if (command == "check" && args.size() >= 3)
