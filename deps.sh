@@ -2,9 +2,10 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales)
-# The shared-folder classroom tests: an SMB server, its FUSE client, displays.
-PACKAGES+=(samba smbnetfs fuse3 iproute2 openbox x11-utils)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
+  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
+# The shared-folder classroom tests: an SMB server and its FUSE client.
+PACKAGES+=(samba smbnetfs fuse3 iproute2)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

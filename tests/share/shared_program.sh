@@ -41,22 +41,24 @@ printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч
 as_computer klas-0 "$worker" append "${CLIENT_DIR[1]}/Protokol" 0 1 0 >/dev/null || exit 1
 cp "$SHARE_DIR/Protokol" "$expected/earlier.protocol"
 
-# A display of this test's own range for each computer.
+# A free display for each computer, from VORNALY_X11_DISPLAYS ("140-159").
+range=${VORNALY_X11_DISPLAYS:-100-199}
 displays=()
-for number in $(seq 140 159); do
+for number in $(seq "${range%-*}" "${range#*-}"); do
     ((${#displays[@]} < computers)) || break
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
     Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.$number.log" 2>&1 &
-    x_pids+=($!)
-    displays+=("$number")
-done
-((${#displays[@]} == computers)) || { echo "no free X displays in 140..159"; exit 1; }
-for number in "${displays[@]}"; do
+    pid=$!
     for _ in $(seq 100); do
+        _classroom_running "$pid" || break # taken meanwhile by another test
         xdpyinfo -display ":$number" >/dev/null 2>&1 && break
         sleep 0.05
     done
+    _classroom_running "$pid" || continue
+    x_pids+=("$pid")
+    displays+=("$number")
 done
+((${#displays[@]} == computers)) || { echo "no $computers free X displays in $range"; exit 1; }
 for number in "${displays[@]:0:2}"; do
     DISPLAY=:$number openbox >"$root/openbox.$number.log" 2>&1 &
     x_pids+=($!)
