@@ -128,7 +128,7 @@ classroom_down() {
     local started=("${CLASSROOM_CLIENT_PIDS[@]}" ${CLASSROOM_SMBD_PID:+"$CLASSROOM_SMBD_PID"})
     local helpers=()
     for pid in "${started[@]}"; do
-        helpers+=($(pgrep -P "$pid"))
+        helpers+=($(pgrep -P "$pid" || true))
     done
     for pid in "${started[@]}" "${helpers[@]}"; do
         kill "$pid" 2>/dev/null || true
@@ -144,7 +144,7 @@ classroom_down() {
     CLASSROOM_SMBD_PID=
     [[ -n ${CLASSROOM_ROOT:-} ]] || return 0
     for attempt in $(seq 50); do
-        rm -rf --one-file-system "$CLASSROOM_ROOT" 2>/dev/null
+        rm -rf --one-file-system "$CLASSROOM_ROOT" 2>/dev/null || true
         [[ -e $CLASSROOM_ROOT ]] || break
         sleep 0.1
     done
