@@ -5,6 +5,8 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base
   fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
   openbox x11-utils libx11-dev libxtst-dev libxcb1-dev
   xdotool lintian desktop-file-utils appstream mmdebstrap)
+# The shared-folder classroom tests: an SMB server and its FUSE client.
+PACKAGES+=(samba smbnetfs fuse3 iproute2)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
