@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens;
+    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
     screens.ShowFirstScreen();
     QSocketNotifier probe(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&probe, &QSocketNotifier::activated, [&screens] { AnswerProbe(screens); });

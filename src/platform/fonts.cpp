@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void InstallFontSubstitutions() {
@@ -9,4 +10,13 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions("Courier New", QStringList{"Liberation Mono", "DejaVu Sans Mono"});
     QFont::insertSubstitutions("Tahoma", QStringList{"DejaVu Sans", "Liberation Sans"});
     QFont::insertSubstitutions("Monotype Corsiva", QStringList{"Z003", "Liberation Serif"});
+}
+
+QString InstalledFace(const QString& designFace) {
+    if (QFontDatabase::hasFamily(designFace))
+        return designFace;
+    for (const QString& substitute : QFont::substitutes(designFace))
+        if (QFontDatabase::hasFamily(substitute))
+            return substitute;
+    return designFace;
 }

@@ -21,4 +21,6 @@ QRect TitleBounds() {
     return QRect(0, 0, 800, 600);
 }
 
-void SetTitleBounds(const QRect& bounds) { titleBounds = bounds; }
+void SetTitleBounds(const QRect& bounds) {
+    titleBounds = bounds;
+}
