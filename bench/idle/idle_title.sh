@@ -4,12 +4,20 @@
 # up for a while. Prints one line:
 #   idle WxH program=<% of one core> xserver=<%> total=<%> wakeups=<program's per second>
 #   bench/idle/idle_title.sh PROGRAM WORKDIR DISPLAY WxH [SECONDS]
+# DISPLAY "auto" lets the X server take a free display number.
 set -euo pipefail
 program=$1 workdir=$2 display=$3 size=$4 seconds=${5:-60}
 tmp=$(mktemp -d)
 trap 'kill $app $xvfb 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+if [[ $display == auto ]]; then
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [[ -s $tmp/display ]] && break; sleep 0.1; done
+    display=:$(head -n1 "$tmp/display")
+else
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+fi
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 (cd "$workdir" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$program") >/dev/null 2>&1 &
 app=$!
