@@ -116,6 +116,19 @@ public:
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    // CPU time of all the program's threads so far, in ms.
+    double CpuMs() const {
+        double ns = 0;
+        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            std::ifstream stat(task.path() / "schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu)
+                ns += onCpu;
+        }
+        return ns / 1e6;
+    }
     ProgramState Ask() {
         ProgramState state;
         if (write(m_in, "?\n", 2) != 2)
@@ -271,7 +284,7 @@ StepTime FramesOf(const std::vector<Drawn>& seen, unsigned long window) {
 }
 
 struct Figures {
-    std::vector<double> first, done;
+    std::vector<double> first, done, cpu;
 };
 
 double Median(std::vector<double> v) {
@@ -339,6 +352,15 @@ int main(int argc, char* argv[]) {
         screen.SetProgram(std::stoul(state["title"]), ticks, clock);
     }
 
+    // The program's CPU time in the last key's step (the probe's answers
+    // come after it and are not counted).
+    double stepCpu = 0;
+    const auto press = [&](KeySym key) {
+        const double before = probe.CpuMs();
+        std::vector<Drawn> seen = screen.Press(key);
+        stepCpu = probe.CpuMs() - before;
+        return seen;
+    };
     std::map<std::string, Figures> steps;
     std::vector<std::string> order;
     bool failed = false;
@@ -373,30 +395,31 @@ int main(int argc, char* argv[]) {
             order.push_back(name);
         steps[name].first.push_back(t.first);
         steps[name].done.push_back(t.done);
+        steps[name].cpu.push_back(stepCpu);
     };
 
     // Round 0 warms up: every screen and box shown once, not counted.
     for (int round = 0; round <= rounds; ++round) {
         const bool counted = round > 0;
-        step("title -> registration", screen.Press(XK_space), "kto", counted);
-        step("class list file chosen (30 pupils)", screen.Press(XK_Down), "kto", counted);
-        screen.Press(XK_Return); // to the names, the first one highlighted
-        screen.Press(XK_Down);
-        screen.Press(XK_Return); // chosen: "Далей" has the keyboard
-        step("registration -> first task", screen.Press(XK_Return), "Test", counted);
+        step("title -> registration", press(XK_space), "kto", counted);
+        step("class list file chosen (30 pupils)", press(XK_Down), "kto", counted);
+        press(XK_Return); // to the names, the first one highlighted
+        press(XK_Down);
+        press(XK_Return); // chosen: "Далей" has the keyboard
+        step("registration -> first task", press(XK_Return), "Test", counted);
         // The early-finish box, asked and answered No (its default button).
-        step("early-finish box opened", screen.Press(XK_Escape), "QMessageBox", counted);
-        step("early-finish box answered", screen.Press(XK_Return), "Test", counted);
+        step("early-finish box opened", press(XK_Escape), "QMessageBox", counted);
+        step("early-finish box answered", press(XK_Return), "Test", counted);
         int tasks = 0;
         while (state["finished"] == "0" && tasks < 9) {
             const std::string group = state["group"];
             const bool numberField = state["kind"] == "2" || state["kind"] == "3";
             for (char c : state["answer"])
                 step(numberField && c != 'R' ? "digit typed into a number field" : "",
-                     screen.Press(KeyFor(c)), "Test", counted);
-            screen.Press(XK_Return); // "Далей" has the keyboard
+                     press(KeyFor(c)), "Test", counted);
+            press(XK_Return); // "Далей" has the keyboard
             ++tasks;
-            const std::vector<Drawn> seen = screen.Press(XK_Return);
+            const std::vector<Drawn> seen = press(XK_Return);
             state = probe.Ask();
             if (state["finished"] == "1") {
                 step("last task -> results", seen, "Form1", counted);
@@ -407,20 +430,20 @@ int main(int argc, char* argv[]) {
                  seen, "Test", counted);
         }
         for (int tab = 0; tab < 4 && state["focus"] != "Button1"; ++tab)
-            step("", screen.Press(XK_Tab), "Form1", counted);
-        step("results -> title", screen.Press(XK_space), "Form0", counted);
+            step("", press(XK_Tab), "Form1", counted);
+        step("results -> title", press(XK_space), "Form0", counted);
         usleep(100000);
     }
 
-    std::printf("%-10s %-40s %9s %9s %9s %9s   goal\n", label.c_str(), "step (key to frame, ms)",
-                "median", "worst", "1st med", "1st worst");
+    std::printf("%-10s %-40s %9s %9s %9s %9s %9s   goal\n", label.c_str(),
+                "step (key to frame, ms)", "median", "worst", "1st med", "1st worst", "cpu med");
     for (const std::string& name : order) {
         const Figures& f = steps[name];
         const bool digit = name.rfind("digit", 0) == 0;
         const double goalMedian = digit ? 2 : 8, goalWorst = digit ? 2 : 16;
         const double median = Median(f.done), worst = Worst(f.done);
-        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
-                    name.c_str(), median, worst, Median(f.first), Worst(f.first),
+        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
+                    name.c_str(), median, worst, Median(f.first), Worst(f.first), Median(f.cpu),
                     median <= goalMedian && worst <= goalWorst ? "met" : "MISSED", f.done.size());
     }
     std::filesystem::remove_all(folder);
