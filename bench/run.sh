@@ -13,7 +13,7 @@ idle_seconds=${3:-60}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_startup bench_bare_window \
     bench_bare_window_text bench_title_startup bench_title_phases bench_title bench_runs \
-    bench_classlist bench_latency vornaly_probe vornaly >/dev/null
+    bench_classlist bench_latency vornaly_probe vornaly bench_day >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -32,6 +32,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
 QT_QPA_PLATFORM=offscreen "$bin/title/bench_title" >"$logs/title.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/core/bench_runs" >"$logs/core.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/registration/bench_classlist" >"$logs/classlist.log" 2>/dev/null
+
+# A school day: 2,000 pupils in one process, in the classroom's locale.
+(cd "$(mktemp -d)" && LANG=be_BY.UTF-8 QT_QPA_PLATFORM=offscreen "$bin/day/bench_day") 2>&1 |
+    grep -o 'resident memory after.*\|[0-9]* pupils in .*' >"$logs/day.log" || true
 
 # Key to frame, as a pupil goes through a turn, under a window manager as in
 # the classroom; one X server per size.
@@ -54,6 +58,8 @@ echo "== key to frame (ms): goal median <= 8, worst <= 16; a typed digit <= 2 ==
 cat "$logs/latency-1024x768.log" "$logs/latency-1920x1080.log"
 echo "== idle title screen, % of one core: goal program + X server <= 0.3 at 1920x1080 =="
 cat "$logs/idle.log"
+echo "== a school day in one process: goal growth <= 1 MiB from pupil 50 to pupil 2000 =="
+tail -n 2 "$logs/day.log"
 echo "== title screen drawing =="
 cat "$logs/title.log"
 echo "== test runs of the core =="
