@@ -2,9 +2,12 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales)
-# The key-to-frame benchmark types through XTest and watches through DAMAGE, under openbox.
-PACKAGES+=(libxtst-dev libxdamage-dev openbox)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
+  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
+# The shared-folder classroom tests: an SMB server and its FUSE client.
+PACKAGES+=(samba smbnetfs fuse3 iproute2)
+# The key-to-frame benchmark watches the program's windows through DAMAGE.
+PACKAGES+=(libxdamage-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

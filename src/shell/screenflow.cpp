@@ -13,6 +13,11 @@ ScreenFlowHooks& ScreenFlow() {
     return hooks;
 }
 
+bool& ProgramEnding() {
+    static bool ending = false;
+    return ending;
+}
+
 QRect TitleBounds() {
     if (titleBounds)
         return *titleBounds;
