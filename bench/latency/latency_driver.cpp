@@ -370,7 +370,12 @@ int main(int argc, char* argv[]) {
     const auto step = [&](const std::string& name, const std::vector<Drawn>& seen,
                           const char* active, bool counted) {
         state = probe.Ask();
-        for (int wait = 0; wait < 20 && active && state["active"] != active; ++wait) {
+        // "(modal)" is any box over the screens.
+        const auto inFront = [&] {
+            return !active || (std::string(active) == "(modal)" ? state["modal"] == "1"
+                                                                : state["active"] == active);
+        };
+        for (int wait = 0; wait < 20 && !inFront(); ++wait) {
             usleep(50000);
             state = probe.Ask();
         }
@@ -378,7 +383,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s: active=%s window=%s focus=%s group=%s, %zu damages\n",
                          name.c_str(), state["active"].c_str(), state["window"].c_str(),
                          state["focus"].c_str(), state["group"].c_str(), seen.size());
-        if (active && state["active"] != active) {
+        if (!inFront()) {
             std::fprintf(stderr, "after \"%s\": %s is in front, not %s\n", name.c_str(),
                          state["active"].c_str(), active);
             std::exit(1);
@@ -408,7 +413,7 @@ int main(int argc, char* argv[]) {
         press(XK_Return); // chosen: "Далей" has the keyboard
         step("registration -> first task", press(XK_Return), "Test", counted);
         // The early-finish box, asked and answered No (its default button).
-        step("early-finish box opened", press(XK_Escape), "QMessageBox", counted);
+        step("early-finish box opened", press(XK_Escape), "(modal)", counted);
         step("early-finish box answered", press(XK_Return), "Test", counted);
         int tasks = 0;
         while (state["finished"] == "0" && tasks < 9) {

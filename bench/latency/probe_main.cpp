@@ -95,13 +95,14 @@ void AnswerProbe(const ProgramScreens& screens) {
     const QString window = QString::number(active ? active->internalWinId() : 0);
     const QString reply =
         QStringLiteral("active=%1 focus=%2 finished=%3 group=%4 kind=%5 answer=%6 "
-                       "title=%7 window=%8 clock=%9 tick=%10\n")
+                       "title=%7 window=%8 clock=%9 tick=%10 modal=%11\n")
             .arg(NameOf(active), NameOf(QApplication::focusWidget()))
             .arg(int(TestRun.Finished))
             .arg(TestRun.GroupNumber)
             .arg(int(TaskContent.Kind))
             .arg(RightAnswerKeys(), QString::number(screens.Form0->internalWinId()), window,
-                 ClockRects(screens), TickRects(screens));
+                 ClockRects(screens), TickRects(screens),
+                 QString::number(QApplication::activeModalWidget() ? 1 : 0));
     std::fputs(reply.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
