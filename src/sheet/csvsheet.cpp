@@ -1,0 +1,49 @@
+#include "sheet/csvsheet.h"
+
+#include "sheet/textsink.h"
+
+namespace {
+
+const QString Separator = QStringLiteral(";");
+const QString RowEnd = QStringLiteral("\r\n");
+
+void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSink& out) {
+    for (const PupilRow& pupil : pupils) {
+        for (const int index : pupil.runs) {
+            const RecordedRun& run = inputs.runs[index];
+            const QStringList fields{pupil.className,
+                                     pupil.name,
+                                     run.moment.date().toString(Qt::ISODate),
+                                     run.moment.time().toString(QStringLiteral("H:mm")),
+                                     run.computer,
+                                     QString::number(run.run.score),
+                                     QString::number(run.run.secondsUsed),
+                                     QString::number(run.run.mark)};
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                out << (i > 0 ? Separator : QString()) << CsvField(fields[i]);
+            out << RowEnd;
+        }
+    }
+}
+
+} // namespace
+
+QString CsvField(const QString& text) {
+    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
+                        text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
+    if (!quoted)
+        return text;
+    QString field = text;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device) {
+    TextSink out(device);
+    out << u"\uFEFF" << u"клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака" << RowEnd;
+    for (const ClassSheet& sheetClass : sheet.classes)
+        WriteRows(sheetClass.pupils, inputs, out);
+    WriteRows(sheet.unlisted, inputs, out);
+    out.flush();
+    return out.ok();
+}

@@ -1,0 +1,212 @@
+#include "sheet/folderreader.h"
+
+#include "registration/classlist.h"
+#include "results/protocolfile.h"
+#include "sheet/resultsfilereader.h"
+#include "sheet/textdecoding.h"
+#include "testrun/resultslineparser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any results file
+constexpr qsizetype ShownLineLength = 120;
+
+QString ShownPath(const QString& folder, const QString& name) {
+    return folder == QStringLiteral(".") ? name : QDir::cleanPath(folder + u'/' + name);
+}
+
+bool IsOwnOrProgramFile(const QString& name) {
+    return name == QLatin1String(ProtocolFileName) ||
+           name.compare(QStringLiteral("bor6.bmp"), Qt::CaseInsensitive) == 0 ||
+           name.endsWith(QStringLiteral(".kl"), Qt::CaseInsensitive) ||
+           name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName);
+}
+
+struct FolderPlan {
+    QString folder;
+    QStringList classLists;
+    QStringList candidates; // files that may be results files
+    bool hasProtocol = false;
+};
+
+class Reader {
+public:
+    Reader(SheetInputs& inputs, const ReadingProgress& progress)
+        : m_inputs(inputs), m_progress(progress) {}
+
+    void plan(const QStringList& folders) {
+        QStringList seen;
+        for (const QString& folder : folders) {
+            const QFileInfo info(folder);
+            const QString canonical = info.canonicalFilePath();
+            if (!info.isDir() || !QDir(folder).isReadable()) {
+                notRead(folder, 0, NotReadReason::FolderUnreadable);
+                continue;
+            }
+            if (seen.contains(canonical))
+                continue;
+            seen.append(canonical);
+            m_inputs.folders.append(folder);
+            FolderPlan plan{folder, ListClassFiles(QDir(folder)), {}, false};
+            const QDir dir(folder);
+            const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& file : files) {
+                const QString name = file.fileName();
+                if (name.startsWith(u'.'))
+                    continue;
+                if (name == QLatin1String(ProtocolFileName))
+                    plan.hasProtocol = true;
+                if (name == QLatin1String(ProtocolFileName) ||
+                    name.endsWith(QStringLiteral(".kl"), Qt::CaseInsensitive))
+                    m_total += file.size();
+                else if (!IsOwnOrProgramFile(name)) {
+                    plan.candidates.append(name);
+                    m_total += std::min(file.size(), HeadSize);
+                }
+            }
+            m_plans.append(plan);
+        }
+    }
+
+    void read() {
+        for (const FolderPlan& plan : std::as_const(m_plans)) {
+            for (const QString& name : plan.classLists)
+                readClassList(plan.folder, name);
+            for (const QString& name : plan.candidates)
+                readCandidate(plan.folder, name);
+            if (plan.hasProtocol)
+                readProtocol(plan.folder);
+        }
+    }
+
+private:
+    void advance(qint64 bytes) {
+        m_done += bytes;
+        if (m_progress)
+            m_progress(m_done, m_total);
+    }
+
+    void notRead(const QString& file, qsizetype line, NotReadReason reason, QString text = {}) {
+        if (text.size() > ShownLineLength)
+            text = text.left(ShownLineLength) + QStringLiteral("…");
+        m_inputs.notRead.append(NotReadItem{file, line, reason, std::move(text)});
+    }
+
+    void readClassList(const QString& folder, const QString& name) {
+        const QString path = QDir(folder).filePath(name);
+        const QString shown = ShownPath(folder, name);
+        const ClassListReading reading = ReadClassList(path);
+        advance(QFileInfo(path).size());
+        if (reading.Result == ClassListResult::CannotOpen) {
+            notRead(shown, 0, NotReadReason::FileUnreadable);
+            return;
+        }
+        if (reading.Result == ClassListResult::ReadError)
+            notRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
+        ClassRoll roll;
+        roll.file = shown;
+        const QString chosen = ChosenFileText(reading.FileName);
+        roll.className = chosen.left(chosen.indexOf(u'.'));
+        for (qsizetype i = 0; i < reading.Lines.size(); ++i) {
+            const QStringView line = reading.Lines.line(i);
+            roll.names.append(line.toString());
+            roll.pupilLines.append(MakePupilLine(EntryText(i + 1, line), chosen));
+        }
+        m_inputs.rolls.append(std::move(roll));
+    }
+
+    void readCandidate(const QString& folder, const QString& name) {
+        const QString path = QDir(folder).filePath(name);
+        const QString shown = ShownPath(folder, name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            advance(std::min(file.size(), HeadSize));
+            notRead(shown, 0, NotReadReason::FileUnreadable);
+            return;
+        }
+        const QByteArray head = file.read(HeadSize);
+        advance(std::min(file.size(), HeadSize));
+        if (file.error() != QFileDevice::NoError) {
+            notRead(shown, 0, NotReadReason::FileUnreadable);
+            return;
+        }
+        const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
+        if (!encoding) {
+            m_inputs.otherFiles.append(shown);
+            return;
+        }
+        ++m_inputs.resultsFiles;
+        const qint64 size = file.size();
+        m_total += std::max<qint64>(0, size - HeadSize);
+        QByteArray bytes = head;
+        if (!file.atEnd()) {
+            const QByteArray rest = file.readAll();
+            bytes += rest;
+        }
+        advance(std::max<qint64>(0, size - HeadSize));
+        const bool brokenOff = file.error() != QFileDevice::NoError;
+        ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
+        for (RecordedRun& run : reading.runs) {
+            run.computer = name;
+            run.file = shown;
+            run.order = m_inputs.runs.size();
+            m_inputs.runs.append(std::move(run));
+        }
+        for (const BadResultsLine& bad : reading.badLines)
+            notRead(shown, bad.line,
+                    bad.undecodable ? NotReadReason::UnknownEncoding
+                                    : NotReadReason::NotAResultsLine,
+                    bad.text);
+        if (brokenOff)
+            notRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
+    }
+
+    void readProtocol(const QString& folder) {
+        const QString path = QDir(folder).filePath(QLatin1String(ProtocolFileName));
+        const QString shown = ShownPath(folder, QLatin1String(ProtocolFileName));
+        QFile file(path);
+        const qint64 size = QFileInfo(path).size();
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+            advance(size);
+            notRead(shown, 0, NotReadReason::FileUnreadable);
+            return;
+        }
+        ProtocolSource source;
+        source.file = shown;
+        source.bytes = file.readAll();
+        const bool brokenOff = file.error() != QFileDevice::NoError;
+        advance(size);
+        ProtocolReading reading = ReadProtocolBlocks(source.bytes);
+        for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
+            notRead(shown, line, NotReadReason::OutsideProtocolBlock);
+        for (const ProtocolBlockSpan& block : std::as_const(reading.blocks)) {
+            if (!block.complete)
+                notRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
+                        block.summary ? block.summary->run.pupilLine : block.firstLine);
+        }
+        if (brokenOff)
+            notRead(shown, 0, NotReadReason::ReadBrokenOff);
+        source.blocks = std::move(reading.blocks);
+        m_inputs.protocols.append(std::move(source));
+    }
+
+    SheetInputs& m_inputs;
+    const ReadingProgress& m_progress;
+    QList<FolderPlan> m_plans;
+    qint64 m_total = 0;
+    qint64 m_done = 0;
+};
+
+} // namespace
+
+SheetInputs ReadFolders(const QStringList& folders, const ReadingProgress& progress) {
+    SheetInputs inputs;
+    Reader reader(inputs, progress);
+    reader.plan(folders);
+    reader.read();
+    return inputs;
+}

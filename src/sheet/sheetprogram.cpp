@@ -1,0 +1,97 @@
+#include "sheet/sheetprogram.h"
+
+#include "sheet/commandline.h"
+#include "sheet/csvsheet.h"
+#include "sheet/folderreader.h"
+#include "sheet/htmlsheet.h"
+#include "sheet/terminalprogress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+#ifndef VORNALY_VERSION
+#define VORNALY_VERSION "unknown"
+#endif
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+void Complain(const QString& belarusian, const QString& english) {
+    Print(stderr, QStringLiteral("vornaly-sheet: %1 (%2)\n").arg(belarusian, english));
+}
+
+template <typename Writer> bool WriteFile(const QString& path, Writer write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!write(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+int RunSheetProgram(const QStringList& arguments) {
+    const SheetOptions options = ParseSheetOptions(arguments);
+    if (!options.error.isEmpty()) {
+        Complain(QStringLiteral("няправільны загад"), options.error);
+        Print(stderr, QStringLiteral("vornaly-sheet --help\n"));
+        return NoSheetMade;
+    }
+    if (options.help) {
+        Print(stdout, SheetHelpText());
+        return EverythingRead;
+    }
+    if (options.version) {
+        Print(stdout, QStringLiteral("vornaly-sheet " VORNALY_VERSION "\n"));
+        return EverythingRead;
+    }
+    const QFileInfo output(options.outputFolder);
+    if (!output.isDir()) {
+        Complain(QStringLiteral("няма папкі %1").arg(options.outputFolder),
+                 QStringLiteral("no folder %1").arg(options.outputFolder));
+        return NoSheetMade;
+    }
+
+    TerminalProgress progress(stderr);
+    const SheetInputs inputs = ReadFolders(
+        options.folders, [&progress](qint64 done, qint64 total) { progress.reading(done, total); });
+    if (inputs.folders.isEmpty()) {
+        progress.finish();
+        Complain(QStringLiteral("ніводная папка не чытаецца"),
+                 QStringLiteral("no folder can be read"));
+        return NoSheetMade;
+    }
+    const Sheet sheet = BuildSheet(inputs);
+    progress.writing();
+    const QDir outDir(options.outputFolder);
+    const QString htmlPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetHtmlName)));
+    const QString csvPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetCsvName)));
+    const QDateTime made = QDateTime::currentDateTime();
+    const bool htmlWritten = WriteFile(
+        htmlPath, [&](QIODevice& device) { return WriteHtmlSheet(sheet, inputs, made, device); });
+    const bool csvWritten = htmlWritten && WriteFile(csvPath, [&](QIODevice& device) {
+                                return WriteCsvSheet(sheet, inputs, device);
+                            });
+    progress.finish();
+    if (!htmlWritten || !csvWritten) {
+        const QString path = htmlWritten ? csvPath : htmlPath;
+        Complain(QStringLiteral("не атрымалася запісаць %1").arg(path),
+                 QStringLiteral("cannot write %1").arg(path));
+        return NoSheetMade;
+    }
+    Print(stdout,
+          QStringLiteral("%1, %2: %3 %4, %5 %6\n")
+              .arg(htmlPath, csvPath, QString::number(inputs.runs.size()),
+                   QStringLiteral("вынікаў (results)"), QString::number(inputs.notRead.size()),
+                   QStringLiteral("не прачытана (not read)")));
+    return inputs.notRead.isEmpty() ? EverythingRead : SomethingNotRead;
+}
