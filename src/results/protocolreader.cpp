@@ -5,106 +5,99 @@
 
 namespace {
 
-// One line of the bytes: [begin, end) without its line end; `next` starts the
-// line after it.
-struct ByteLine {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-    qsizetype next = 0;
-    bool ended = false; // had a line end
-};
+// The file is decoded a piece at a time, each piece ending at a line end:
+// a "Protokol" of a school year holds tens of megabytes.
+constexpr qsizetype PieceSize = 1 << 20;
 
-ByteLine LineAt(QByteArrayView bytes, qsizetype begin) {
-    ByteLine line{begin, bytes.size(), bytes.size(), false};
-    const qsizetype feed = bytes.indexOf('\n', begin);
-    if (feed >= 0) {
-        line.end = feed;
-        line.next = feed + 1;
-        line.ended = true;
+// Windows-1251 has one character a byte, so offsets in a decoded piece are
+// offsets in its bytes.
+class BlockScanner {
+public:
+    explicit BlockScanner(ProtocolReading& reading) : m_reading(reading) {}
+
+    void line(QStringView text, qsizetype next, bool ended) {
+        ++m_number;
+        if (text == QLatin1String(ProtocolSeparator)) {
+            closeBlock();
+            m_reading.blocks.append(ProtocolBlockSpan{});
+            m_block = &m_reading.blocks.last();
+            m_block->separatorLine = m_number;
+            m_block->begin = m_block->end = next;
+            m_lastEnded = m_lastIsBlank = m_lastIsSummary = m_summaryBeforeLast = false;
+            return;
+        }
+        if (!m_block) {
+            m_reading.linesOutsideBlocks.append(m_number);
+            return;
+        }
+        if (m_block->lineCount == 0)
+            m_block->firstLine = text.toString();
+        ++m_block->lineCount;
+        m_block->end = next;
+        m_summaryBeforeLast = m_lastIsSummary;
+        m_lastIsSummary = false;
+        if (text.endsWith(u" секунд.")) {
+            if (auto summary = ParseSummaryLine(text)) {
+                m_block->summary = std::move(summary);
+                m_lastIsSummary = true;
+            }
+        }
+        m_lastEnded = ended;
+        m_lastIsBlank = text == u" ";
     }
-    if (line.end > begin && bytes[line.end - 1] == '\r')
-        --line.end;
-    return line;
-}
 
-QString Decoded(QByteArrayView bytes, const ByteLine& line) {
-    return FromCp1251(bytes.sliced(line.begin, line.end - line.begin).toByteArray());
-}
+    // A whole block ends with the summary line and the line holding one blank.
+    void closeBlock() {
+        if (m_block)
+            m_block->complete = m_lastEnded && m_lastIsBlank && m_summaryBeforeLast;
+    }
 
-// Summary lines end in an ASCII-only tail; only those are decoded.
-bool MayBeSummary(QByteArrayView text, const QByteArray& tail) {
-    return text.endsWith(tail);
-}
-
-void CloseBlock(ProtocolBlockSpan& block, bool lastEnded, bool lastIsBlank,
-                bool summaryBeforeLast) {
-    block.complete = lastEnded && lastIsBlank && summaryBeforeLast;
-}
+private:
+    ProtocolReading& m_reading;
+    ProtocolBlockSpan* m_block = nullptr;
+    qsizetype m_number = 0;
+    bool m_lastEnded = false, m_lastIsBlank = false, m_lastIsSummary = false,
+         m_summaryBeforeLast = false;
+};
 
 } // namespace
 
 ProtocolReading ReadProtocolBlocks(QByteArrayView bytes) {
     ProtocolReading reading;
-    const QByteArrayView separator(ProtocolSeparator);
-    const QByteArray summaryTail = ToCp1251(QStringLiteral(" секунд."));
-    ProtocolBlockSpan* block = nullptr;
-    // What the block's last two lines were, to tell a whole block.
-    bool lastEnded = false, lastIsBlank = false, lastIsSummary = false, summaryBeforeLast = false;
-    qsizetype number = 0;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ByteLine line = LineAt(bytes, at);
-        at = line.next;
-        ++number;
-        const QByteArrayView text = bytes.sliced(line.begin, line.end - line.begin);
-        if (text == separator) {
-            if (block)
-                CloseBlock(*block, lastEnded, lastIsBlank, summaryBeforeLast);
-            reading.blocks.append(ProtocolBlockSpan{});
-            block = &reading.blocks.last();
-            block->separatorLine = number;
-            block->begin = block->end = line.next;
-            lastEnded = lastIsBlank = lastIsSummary = summaryBeforeLast = false;
-            continue;
+    BlockScanner scanner(reading);
+    for (qsizetype pieceStart = 0; pieceStart < bytes.size();) {
+        qsizetype pieceEnd = std::min(bytes.size(), pieceStart + PieceSize);
+        const qsizetype feed = bytes.indexOf('\n', pieceEnd - 1);
+        pieceEnd = feed < 0 ? bytes.size() : feed + 1;
+        const QString piece =
+            FromCp1251(bytes.sliced(pieceStart, pieceEnd - pieceStart).toByteArray());
+        for (qsizetype at = 0; at < piece.size();) {
+            qsizetype lineFeed = piece.indexOf(u'\n', at);
+            const bool ended = lineFeed >= 0;
+            if (!ended)
+                lineFeed = piece.size();
+            qsizetype end = lineFeed;
+            if (end > at && piece[end - 1] == u'\r')
+                --end;
+            const qsizetype next = std::min(piece.size(), lineFeed + 1);
+            scanner.line(QStringView(piece).sliced(at, end - at), pieceStart + next, ended);
+            at = next;
         }
-        if (!block) {
-            reading.linesOutsideBlocks.append(number);
-            continue;
-        }
-        if (block->lineCount == 0)
-            block->firstLine = Decoded(bytes, line);
-        ++block->lineCount;
-        block->end = line.next;
-        summaryBeforeLast = lastIsSummary;
-        lastIsSummary = false;
-        if (MayBeSummary(text, summaryTail)) {
-            if (auto summary = ParseSummaryLine(Decoded(bytes, line))) {
-                block->summary = std::move(summary);
-                lastIsSummary = true;
-            }
-        }
-        lastEnded = line.ended;
-        lastIsBlank = text == " ";
+        pieceStart = pieceEnd;
     }
-    if (block)
-        CloseBlock(*block, lastEnded, lastIsBlank, summaryBeforeLast);
+    scanner.closeBlock();
     return reading;
 }
 
+QString ProtocolBlockText(QByteArrayView bytes, const ProtocolBlockSpan& block) {
+    return FromCp1251(bytes.sliced(block.begin, block.end - block.begin).toByteArray());
+}
+
 QStringList ProtocolBlockLines(QByteArrayView bytes, const ProtocolBlockSpan& block) {
-    QStringList lines;
-    lines.reserve(block.lineCount);
-    const QString text =
-        FromCp1251(bytes.sliced(block.begin, block.end - block.begin).toByteArray());
-    // Windows-1251 has one character a byte, so the text splits as the bytes do.
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype feed = text.indexOf(u'\n', at);
-        if (feed < 0)
-            feed = text.size();
-        qsizetype end = feed;
-        if (end > at && text[end - 1] == u'\r')
-            --end;
-        lines.append(text.sliced(at, end - at));
-        at = feed + 1;
-    }
+    QString text = ProtocolBlockText(bytes, block);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // after the last line end
     return lines;
 }

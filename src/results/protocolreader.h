@@ -27,5 +27,7 @@ struct ProtocolReading {
 // The blocks of the file's bytes (Windows-1251, CR LF or LF line ends).
 ProtocolReading ReadProtocolBlocks(QByteArrayView bytes);
 
+// The lines of one block as one text, with their line ends as written.
+QString ProtocolBlockText(QByteArrayView bytes, const ProtocolBlockSpan& block);
 // The lines of one block as text, without line ends.
 QStringList ProtocolBlockLines(QByteArrayView bytes, const ProtocolBlockSpan& block);

@@ -1,5 +1,6 @@
 #include "sheet/csvsheet.h"
 
+#include "sheet/stamptext.h"
 #include "sheet/textsink.h"
 
 namespace {
@@ -13,8 +14,8 @@ void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSin
             const RecordedRun& run = inputs.runs[index];
             const QStringList fields{pupil.className,
                                      pupil.name,
-                                     run.moment.date().toString(Qt::ISODate),
-                                     run.moment.time().toString(QStringLiteral("H:mm")),
+                                     IsoDateText(run.moment.date()),
+                                     ClockText(run.moment.time()),
                                      run.computer,
                                      QString::number(run.run.score),
                                      QString::number(run.run.secondsUsed),

@@ -3,6 +3,7 @@
 #include "sheet/htmlstyle.h"
 #include "sheet/markchart.h"
 #include "sheet/sheettexts.h"
+#include "sheet/stamptext.h"
 #include "sheet/textsink.h"
 
 namespace {
@@ -20,7 +21,7 @@ QString Decimal(double value) {
 }
 
 QString Moment(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return StampText(moment);
 }
 
 QString Cell(const char* kind, const QString& text, int rows = 1) {
@@ -34,8 +35,9 @@ QString MarkText(int mark) {
 
 class HtmlWriter {
 public:
-    HtmlWriter(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device)
-        : m_sheet(sheet), m_inputs(inputs), m_out(device) {}
+    HtmlWriter(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device,
+               const std::function<void(qint64)>& written)
+        : m_sheet(sheet), m_inputs(inputs), m_out(device, written) {}
 
     bool write(const QDateTime& made) {
         m_out << u"<!DOCTYPE html>\n<html lang=\"be\">\n<head>\n<meta charset=\"utf-8\"/>\n"
@@ -145,7 +147,7 @@ private:
     }
 
     void unlistedSection() {
-        m_out << u"<section class=\"part\" id=\"unlisted\">\n<h2>" << SheetText::Unlisted
+        m_out << u"<section class=\"annex\" id=\"unlisted\">\n<h2>" << SheetText::Unlisted
               << u"</h2>\n";
         if (m_sheet.unlisted.isEmpty())
             m_out << u"<p>" << SheetText::NoUnlisted << u"</p>\n";
@@ -155,7 +157,7 @@ private:
     }
 
     void protocolSection() {
-        m_out << u"<section class=\"part\" id=\"protocols\">\n<h2>" << SheetText::Protocols
+        m_out << u"<section class=\"annex\" id=\"protocols\">\n<h2>" << SheetText::Protocols
               << u"</h2>\n";
         for (qsizetype c = 0; c < m_sheet.classes.size(); ++c) {
             const QList<PupilRow>& pupils = m_sheet.classes[c].pupils;
@@ -189,16 +191,13 @@ private:
             m_out << (block.complete ? u"<article class=\"block\">"
                                      : u"<article class=\"block cut\">")
                   << u"<h4>" << Escaped(title) << u"</h4><pre>";
-            const QStringList lines = ProtocolBlockLines(source.bytes, block);
-            for (const QString& line : lines)
-                m_out << Escaped(line) << u"\n";
-            m_out << u"</pre></article>\n";
+            m_out << Escaped(ProtocolBlockText(source.bytes, block)) << u"</pre></article>\n";
         }
         m_out << u"</section>\n";
     }
 
     void notReadSection() {
-        m_out << u"<section class=\"part\" id=\"not-read\">\n<h2>" << SheetText::NotRead
+        m_out << u"<section class=\"annex\" id=\"not-read\">\n<h2>" << SheetText::NotRead
               << u"</h2>\n";
         if (m_inputs.notRead.isEmpty()) {
             m_out << u"<p>" << SheetText::EverythingRead << u"</p>\n</section>\n";
@@ -218,7 +217,7 @@ private:
     void otherFilesSection() {
         if (m_inputs.otherFiles.isEmpty())
             return;
-        m_out << u"<section class=\"part\" id=\"other-files\">\n<h2>" << SheetText::OtherFiles
+        m_out << u"<section class=\"annex\" id=\"other-files\">\n<h2>" << SheetText::OtherFiles
               << u"</h2>\n<p>" << SheetText::OtherFilesNote << u"</p>\n<ul>\n";
         for (const QString& file : m_inputs.otherFiles)
             m_out << u"<li>" << Escaped(file) << u"</li>\n";
@@ -233,6 +232,6 @@ private:
 } // namespace
 
 bool WriteHtmlSheet(const Sheet& sheet, const SheetInputs& inputs, const QDateTime& made,
-                    QIODevice& device) {
-    return HtmlWriter(sheet, inputs, device).write(made);
+                    QIODevice& device, const std::function<void(qint64)>& written) {
+    return HtmlWriter(sheet, inputs, device, written).write(made);
 }

@@ -4,7 +4,9 @@
 #include "sheet/sheet.h"
 
 #include <QIODevice>
+#include <functional>
 
-// `made` is the moment shown as the sheet's date. False when a write failed.
+// `made` is the moment shown as the sheet's date; `written` hears the bytes
+// written so far now and then. False when a write failed.
 bool WriteHtmlSheet(const Sheet& sheet, const SheetInputs& inputs, const QDateTime& made,
-                    QIODevice& device);
+                    QIODevice& device, const std::function<void(qint64)>& written = {});

@@ -31,7 +31,7 @@ p.source { font-size: 9pt; color: #333; margin: 0 0 0.5em; }
 @media print {
   body { margin: 0; font-size: 9.5pt; }
   nav, a.back { display: none; }
-  section.class, section.part { break-before: page; }
+  section.class, section.annex { break-before: page; }
   section.class:first-of-type { break-before: auto; }
   tbody.pupil, tr, article, .summary, h2, h3 { break-inside: avoid; }
   h2, h3, h4 { break-after: avoid; }

@@ -71,13 +71,14 @@ int RunSheetProgram(const QStringList& arguments) {
         return NoSheetMade;
     }
     const Sheet sheet = BuildSheet(inputs);
-    progress.writing();
     const QDir outDir(options.outputFolder);
     const QString htmlPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetHtmlName)));
     const QString csvPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetCsvName)));
     const QDateTime made = QDateTime::currentDateTime();
-    const bool htmlWritten = WriteFile(
-        htmlPath, [&](QIODevice& device) { return WriteHtmlSheet(sheet, inputs, made, device); });
+    const bool htmlWritten = WriteFile(htmlPath, [&](QIODevice& device) {
+        return WriteHtmlSheet(sheet, inputs, made, device,
+                              [&progress](qint64 written) { progress.writing(written); });
+    });
     const bool csvWritten = htmlWritten && WriteFile(csvPath, [&](QIODevice& device) {
                                 return WriteCsvSheet(sheet, inputs, device);
                             });

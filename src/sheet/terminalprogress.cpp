@@ -44,9 +44,12 @@ void TerminalProgress::reading(qint64 done, qint64 total) {
     show(text.constData());
 }
 
-void TerminalProgress::writing() {
+void TerminalProgress::writing(qint64 bytesWritten) {
     if (due())
-        show(QStringLiteral("пішу sheet.html і sheet.csv").toUtf8().constData());
+        show(QStringLiteral("пішу sheet.html: %1 МБ")
+                 .arg(bytesWritten / Megabyte)
+                 .toUtf8()
+                 .constData());
 }
 
 void TerminalProgress::finish() {

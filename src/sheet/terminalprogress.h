@@ -12,7 +12,7 @@ public:
     TerminalProgress& operator=(const TerminalProgress&) = delete;
 
     void reading(qint64 done, qint64 total);
-    void writing();
+    void writing(qint64 bytesWritten);
     // Clears the line, so that what follows starts on a clean line.
     void finish();
 

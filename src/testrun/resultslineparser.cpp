@@ -31,12 +31,12 @@ std::optional<int> TakeNumberSuffix(QStringView& text) {
     return value;
 }
 
-// Removes a plain decimal number from the start of `text`.
+// Removes a plain decimal number, without leading zeros, from the start of `text`.
 std::optional<int> TakeNumberPrefix(QStringView& text) {
     qsizetype digits = 0;
     while (digits < text.size() && IsAsciiDigit(text[digits]))
         ++digits;
-    if (digits == 0 || digits > MaxDigits)
+    if (digits == 0 || digits > MaxDigits || (digits > 1 && text[0] == u'0'))
         return std::nullopt;
     const int value = text.left(digits).toInt();
     text = text.sliced(digits);
@@ -73,7 +73,9 @@ std::optional<QDateTime> TakeStamp(QStringView& text) {
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     text = rest;
-    return QDateTime(date, time);
+    // The stamp is the wall clock as it was read; a time zone would move
+    // stamps inside a daylight-saving gap and cost a look at the zone each time.
+    return QDateTime(date, time, Qt::UTC);
 }
 
 bool InRange(int value, int highest) {
@@ -85,8 +87,8 @@ bool InRange(int value, int highest) {
 std::optional<QDateTime> ParseStamp(QStringView stamp) {
     QStringView rest = stamp;
     const auto moment = TakeStamp(rest);
-    if (!moment || !rest.isEmpty() || FormatStamp(*moment) != stamp)
-        return std::nullopt; // leading zeros or signs are never written
+    if (!moment || !rest.isEmpty())
+        return std::nullopt;
     return moment;
 }
 

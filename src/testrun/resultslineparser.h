@@ -8,7 +8,8 @@
 #include <QStringView>
 #include <optional>
 
-// "2011-3-5 9:5" back to a moment; nothing for a text FormatStamp() never writes.
+// "2011-3-5 9:5" back to the wall-clock moment it names (as UTC, so that no
+// time zone shifts it); nothing for a text FormatStamp() never writes.
 std::optional<QDateTime> ParseStamp(QStringView stamp);
 
 // The run recorded by one line of a results file. Nothing unless the line is

@@ -123,7 +123,11 @@ void TestReadback::summaryLinesReadBackWithTheComputer() {
 
 void TestReadback::stampsReadBackOnlyAsWritten() {
     const QDateTime moment(QDate(2011, 3, 5), QTime(9, 5));
-    QCOMPARE(ParseStamp(FormatStamp(moment)), std::optional<QDateTime>(moment));
+    const std::optional<QDateTime> read = ParseStamp(FormatStamp(moment));
+    QVERIFY(read.has_value());
+    QCOMPARE(read->date(), moment.date());
+    QCOMPARE(read->time(), moment.time());
+
     for (const char* wrong : {"2011-03-05 9:05", "2011-3-5 9:5:0", "2011-3-5", "2011-3-5 24:0",
                               "+2011-3-5 9:5", "2011-3-5  9:5"})
         QVERIFY2(!ParseStamp(QString::fromUtf8(wrong)).has_value(), wrong);

@@ -108,7 +108,7 @@ void TestSheetParts::resultsFileLinesAreRunsOrBadLines() {
     QCOMPARE(reading.runs.size(), 2);
     QCOMPARE(reading.runs[0].line, 1);
     QCOMPARE(reading.runs[0].run.pupilLine, "Пятроў Пётр (9a)");
-    QCOMPARE(reading.runs[0].moment, QDateTime(QDate(2026, 3, 5), QTime(9, 5)));
+    QCOMPARE(reading.runs[0].moment, QDateTime(QDate(2026, 3, 5), QTime(9, 5), Qt::UTC));
     QCOMPARE(reading.runs[1].line, 5);
     QCOMPARE(reading.runs[1].run.mark, 10);
     QCOMPARE(reading.badLines.size(), 2);
