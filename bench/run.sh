@@ -8,7 +8,7 @@ launches=${1:-20}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_startup bench_bare_window \
     bench_bare_window_text bench_title_startup bench_title_phases bench_title bench_runs \
-    bench_classlist >/dev/null
+    bench_classlist bench_sheet >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -26,6 +26,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
 QT_QPA_PLATFORM=offscreen "$bin/title/bench_title" >"$logs/title.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/core/bench_runs" >"$logs/core.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/registration/bench_classlist" >"$logs/classlist.log" 2>/dev/null
+"$bin/sheet/bench_sheet" >"$logs/sheet.log" 2>&1
 
 echo "== start-up: launch to first painted frame, VmRSS then (ratio to the bare window) =="
 cat "$logs/startup-offscreen.log" "$logs/startup-xvfb.log"
@@ -35,3 +36,5 @@ echo "== test runs of the core =="
 cat "$logs/core.log"
 echo "== a 50 MB class list =="
 cat "$logs/classlist.log"
+echo "== the teacher's sheet over a school year =="
+cat "$logs/sheet.log"

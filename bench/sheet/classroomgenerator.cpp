@@ -20,7 +20,6 @@ const QStringList Names{"Іван",   "Пётр",   "Ганна",  "Алеся",
 const QStringList ClassNames{"9a",  "9b", "9v", "9g", "10a", "10b", "10v", "11a",
                              "11b", "8a", "8b", "7a", "7b",  "6a",  "6b",  "5a"};
 
-constexpr qint64 SchoolDays = 200;
 constexpr qint64 MinutesOfLessons = 360;
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -79,7 +78,7 @@ bool WriteClassroom(const QString& folder, const ClassroomSize& size, unsigned s
         const QString computerName = QStringLiteral("klas-%1").arg(computer + 1);
         // Spread over the school days of a year, a lesson's runs minutes apart.
         const QDateTime moment =
-            start.addDays(i * SchoolDays / size.resultsLines).addSecs((i % MinutesOfLessons) * 60);
+            start.addDays(i * size.days / size.resultsLines).addSecs((i % MinutesOfLessons) * 60);
         const int score = random.bounded(21);
         FinishedRun run{pupilLines[random.bounded(pupilLines.size())], FormatStamp(moment), score,
                         random.bounded(60, 601), MarkForScore(score)};

@@ -11,6 +11,7 @@ struct ClassroomSize {
     qint64 resultsLines = 100000;
     qint64 protocolBytes = 50 * 1000 * 1000;
     double absentShare = 0; // pupils of the lists who never sat the test
+    int days = 200;         // school days the runs are spread over
 };
 
 // Writes the folder; false when a file cannot be written.

@@ -36,6 +36,7 @@ int WriteLesson(const QString& folder) {
     lesson.resultsLines = 80;
     lesson.protocolBytes = 1000 * 1000;
     lesson.absentShare = 0.12;
+    lesson.days = 1;
     return WriteClassroom(folder, lesson, 7) ? 0 : 1;
 }
 

@@ -5,6 +5,10 @@
 #include "sheet/sheettexts.h"
 #include "sheet/stamptext.h"
 #include "sheet/textsink.h"
+#include "testrun/resultslineparser.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,6 +31,15 @@ QString Moment(const QDateTime& moment) {
 QString Cell(const char* kind, const QString& text, int rows = 1) {
     const QString span = rows > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(rows) : QString();
     return QStringLiteral("<td class=\"%1\"%2>%3</td>").arg(QLatin1String(kind), span, text);
+}
+
+// "." tells the teacher nothing on paper: the folders as full paths.
+QString AbsoluteFolders(const QStringList& folders) {
+    QStringList paths;
+    for (const QString& folder : folders)
+        paths.append(
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())));
+    return paths.join(QStringLiteral(", "));
 }
 
 QString MarkText(int mark) {
@@ -59,9 +72,9 @@ private:
     void header(const QDateTime& made) {
         m_out << u"<header>\n<h1>" << SheetText::Title << u"</h1>\n<p class=\"made\">"
               << SheetText::Made << u" " << Moment(made) << u". " << SheetText::Folders << u": "
-              << Escaped(m_inputs.folders.join(QStringLiteral(", "))) << u"; "
-              << SheetText::ResultsFiles << u": " << QString::number(m_inputs.resultsFiles) << u", "
-              << SheetText::Runs << u": " << QString::number(m_inputs.runs.size()) << u".</p>\n";
+              << Escaped(AbsoluteFolders(m_inputs.folders)) << u"; " << SheetText::ResultsFiles
+              << u": " << QString::number(m_inputs.resultsFiles) << u", " << SheetText::Runs
+              << u": " << QString::number(m_inputs.runs.size()) << u".</p>\n";
         if (!m_inputs.notRead.isEmpty())
             m_out << u"<p class=\"notice\">" << SheetText::NotReadNotice
                   << u" <a href=\"#not-read\">" << QString::number(m_inputs.notRead.size())
@@ -181,9 +194,10 @@ private:
         for (const ProtocolRef& ref : pupil.protocols) {
             const ProtocolSource& source = m_inputs.protocols[ref.source];
             const ProtocolBlockSpan& block = source.blocks[ref.block];
-            QString title = block.summary ? block.summary->run.stamp + QStringLiteral(", ") +
-                                                block.summary->computerName
-                                          : QString();
+            QString title;
+            if (block.summary)
+                title = Moment(*ParseStamp(block.summary->run.stamp)) + QStringLiteral(", ") +
+                        block.summary->computerName;
             if (!block.complete)
                 title += (title.isEmpty() ? QString() : QStringLiteral(", ")) + SheetText::CutShort;
             title += QStringLiteral(" (%1, %2 %3)")

@@ -17,6 +17,7 @@ thead th { background: #e6edf7; }
 table.figures th { text-align: left; font-weight: normal; background: none; }
 td.no, td.score, td.seconds, td.mark, td.last, td.best, td.line { text-align: right; }
 td.last, td.best { font-weight: bold; }
+td.date, td.computer { white-space: nowrap; }
 tbody.pupil { border-top: 2px solid #666; }
 tbody.absent td { color: #666; }
 td.note { font-size: 9pt; }
@@ -26,6 +27,7 @@ figcaption { font-size: 9pt; color: #333; }
 pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 9pt;
       white-space: pre-wrap; margin: 0; padding: 0.3em 0.5em; background: #f4f4f4; }
 article.cut pre { background: #fdeeee; }
+a.back { font-size: 9pt; font-weight: normal; margin-left: 0.5em; }
 p.source { font-size: 9pt; color: #333; margin: 0 0 0.5em; }
 @page { size: A4; margin: 12mm; }
 @media print {

@@ -193,10 +193,10 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     // One block from each folder's "Protokol", named by its run.
     const QList<const HtmlNode*> blocks = petr->all("article", "block");
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0]->text.contains("2026-3-5 9:5, klas-2"));
+    QVERIFY(blocks[0]->text.contains("05.03.2026 09:05, klas-2"));
     QVERIFY(blocks[0]->text.contains("Вектар а = (3; 4). Знайдзіце |а|."));
     QVERIFY(blocks[0]->text.contains("Бал: 2 з 2"));
-    QVERIFY(blocks[1]->text.contains("2026-3-6 9:0, klas-3"));
+    QVERIFY(blocks[1]->text.contains("06.03.2026 09:00, klas-3"));
     QVERIFY(pupils9a[2].link.isEmpty()); // absent, and no protocol either
     // The absent pupil whose only block broke off still has it, marked as cut.
     const HtmlNode* moroz = m_page->byId(pupils9b[1].link.mid(1));
