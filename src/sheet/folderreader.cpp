@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -74,6 +75,7 @@ public:
 
     void read() {
         for (const FolderPlan& plan : std::as_const(m_plans)) {
+            ++m_folderNumber;
             for (const QString& name : plan.classLists)
                 readClassList(plan.folder, name);
             for (const QString& name : plan.candidates)
@@ -151,6 +153,10 @@ private:
         const bool brokenOff = file.error() != QFileDevice::NoError;
         ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
         for (RecordedRun& run : reading.runs) {
+            if (isCopy(name + u'\n' + ResultsLine(run.run))) {
+                ++m_inputs.copiedRuns;
+                continue;
+            }
             run.computer = name;
             run.file = shown;
             run.order = m_inputs.runs.size();
@@ -190,12 +196,30 @@ private:
         }
         if (brokenOff)
             notRead(shown, 0, NotReadReason::ReadBrokenOff);
+        reading.blocks.removeIf([this](const ProtocolBlockSpan& block) {
+            const bool copy = block.complete &&
+                              isCopy(SummaryLine(block.summary->run, block.summary->computerName));
+            m_inputs.copiedBlocks += copy ? 1 : 0;
+            return copy;
+        });
         source.blocks = std::move(reading.blocks);
         m_inputs.protocols.append(std::move(source));
     }
 
+    // A run or block already read from another folder is a copy of the same
+    // computer's files; within one folder every line counts.
+    bool isCopy(const QString& key) {
+        const auto found = m_firstFolder.constFind(key);
+        if (found != m_firstFolder.constEnd())
+            return *found != m_folderNumber;
+        m_firstFolder.insert(key, m_folderNumber);
+        return false;
+    }
+
     SheetInputs& m_inputs;
     const ReadingProgress& m_progress;
+    QHash<QString, int> m_firstFolder;
+    int m_folderNumber = 0;
     QList<FolderPlan> m_plans;
     qint64 m_total = 0;
     qint64 m_done = 0;

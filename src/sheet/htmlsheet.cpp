@@ -75,6 +75,10 @@ private:
               << Escaped(AbsoluteFolders(m_inputs.folders)) << u"; " << SheetText::ResultsFiles
               << u": " << QString::number(m_inputs.resultsFiles) << u", " << SheetText::Runs
               << u": " << QString::number(m_inputs.runs.size()) << u".</p>\n";
+        if (m_inputs.copiedRuns > 0 || m_inputs.copiedBlocks > 0)
+            m_out << u"<p class=\"copies\">" << SheetText::Copies << u" "
+                  << QString::number(m_inputs.copiedRuns) << u", " << SheetText::CopiedBlocks
+                  << u" " << QString::number(m_inputs.copiedBlocks) << u".</p>\n";
         if (!m_inputs.notRead.isEmpty())
             m_out << u"<p class=\"notice\">" << SheetText::NotReadNotice
                   << u" <a href=\"#not-read\">" << QString::number(m_inputs.notRead.size())

@@ -60,4 +60,8 @@ struct SheetInputs {
     QList<NotReadItem> notRead;
     QStringList otherFiles; // plain files that hold no results
     qsizetype resultsFiles = 0;
+    // Runs and protocol blocks found again in another folder (a copy of the
+    // same computer's files), counted once.
+    qsizetype copiedRuns = 0;
+    qsizetype copiedBlocks = 0;
 };

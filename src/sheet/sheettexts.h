@@ -10,6 +10,9 @@ inline const QString Made = QStringLiteral("Складзены");
 inline const QString Folders = QStringLiteral("Папкі");
 inline const QString ResultsFiles = QStringLiteral("файлаў вынікаў");
 inline const QString Runs = QStringLiteral("вынікаў");
+inline const QString Copies =
+    QStringLiteral("Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў");
+inline const QString CopiedBlocks = QStringLiteral("блокаў пратакола");
 inline const QString Class = QStringLiteral("Клас");
 inline const QString ClassLists = QStringLiteral("Спіс");
 inline const QString Tested = QStringLiteral("Праверана вучняў");

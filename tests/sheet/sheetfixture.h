@@ -93,10 +93,14 @@ inline void WriteClassroom(const QString& root) {
     LinkUnreadable(shared + "/unreadable");
 
     WriteBytes(stick + "/9a.kl", list9a);
+    // The teacher copied a shared computer's file onto the stick as well.
+    WriteBytes(stick + "/klas-1",
+               Cp1251Lines({Results("Іваноў Іван (9a)", "2026-3-5 9:15", 8, 600, 4)}));
     WriteBytes(stick + "/klas-3",
                Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-6 9:0", 20, 580, 10)}));
     WriteBytes(stick + "/Protokol",
-               Cp1251Lines(Block("Пятроў Пётр (9a)", "2026-3-6 9:0", "klas-3", 20, 580, 10)));
+               Cp1251Lines(Block("Пятроў Пётр (9a)", "2026-3-6 9:0", "klas-3", 20, 580, 10) +
+                           Block("Іваноў Іван (9a)", "2026-3-5 9:15", "klas-1", 8, 600, 4)));
 }
 
 } // namespace SheetFixture

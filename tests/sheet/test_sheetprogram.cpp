@@ -223,6 +223,9 @@ void TestSheetProgram::whatCouldNotBeReadIsListed() {
                                 "shared/klas-2 | 3 | невядомае кадаванне",
                                 "shared/unreadable |  | файл немагчыма адкрыць"}));
     QVERIFY(m_page->all("p", "notice").first()->text.contains("4"));
+    // The stick's copy of a shared computer's file and block is counted once, and said so.
+    QCOMPARE(m_page->textOf("copies"),
+             "Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў 1, блокаў пратакола 1.");
     // Files that are no results files are named, and the program's own are not.
     const HtmlNode* others = m_page->byId("other-files");
     QVERIFY(others);
