@@ -27,6 +27,12 @@ bool IsOwnOrProgramFile(const QString& name) {
            name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName);
 }
 
+// Tells a run apart from every other; kept as a hash, since a school year
+// holds a hundred thousand runs.
+size_t RunKey(const QString& computer, const FinishedRun& run) {
+    return qHashMulti(0, computer, run.pupilLine, run.stamp, run.score, run.secondsUsed, run.mark);
+}
+
 struct FolderPlan {
     QString folder;
     QStringList classLists;
@@ -153,7 +159,7 @@ private:
         const bool brokenOff = file.error() != QFileDevice::NoError;
         ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
         for (RecordedRun& run : reading.runs) {
-            if (isCopy(name + u'\n' + ResultsLine(run.run))) {
+            if (isCopy(RunKey(name, run.run))) {
                 ++m_inputs.copiedRuns;
                 continue;
             }
@@ -197,8 +203,8 @@ private:
         if (brokenOff)
             notRead(shown, 0, NotReadReason::ReadBrokenOff);
         reading.blocks.removeIf([this](const ProtocolBlockSpan& block) {
-            const bool copy = block.complete &&
-                              isCopy(SummaryLine(block.summary->run, block.summary->computerName));
+            const bool copy =
+                block.complete && isCopy(RunKey(block.summary->computerName, block.summary->run));
             m_inputs.copiedBlocks += copy ? 1 : 0;
             return copy;
         });
@@ -208,7 +214,9 @@ private:
 
     // A run or block already read from another folder is a copy of the same
     // computer's files; within one folder every line counts.
-    bool isCopy(const QString& key) {
+    bool isCopy(size_t key) {
+        if (m_plans.size() < 2)
+            return false;
         const auto found = m_firstFolder.constFind(key);
         if (found != m_firstFolder.constEnd())
             return *found != m_folderNumber;
@@ -218,7 +226,7 @@ private:
 
     SheetInputs& m_inputs;
     const ReadingProgress& m_progress;
-    QHash<QString, int> m_firstFolder;
+    QHash<size_t, int> m_firstFolder; // run keys and the folder each was first read from
     int m_folderNumber = 0;
     QList<FolderPlan> m_plans;
     qint64 m_total = 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <future>
 
 #ifndef VORNALY_VERSION
 #define VORNALY_VERSION "unknown"
@@ -24,17 +25,6 @@ void Print(std::FILE* stream, const QString& text) {
 
 void Complain(const QString& belarusian, const QString& english) {
     Print(stderr, QStringLiteral("vornaly-sheet: %1 (%2)\n").arg(belarusian, english));
-}
-
-template <typename Writer> bool WriteFile(const QString& path, Writer write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -75,18 +65,30 @@ int RunSheetProgram(const QStringList& arguments) {
     const QString htmlPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetHtmlName)));
     const QString csvPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetCsvName)));
     const QDateTime made = QDateTime::currentDateTime();
-    const bool htmlWritten = WriteFile(htmlPath, [&](QIODevice& device) {
-        return WriteHtmlSheet(sheet, inputs, made, device,
-                              [&progress](qint64 written) { progress.writing(written); });
-    });
-    const bool csvWritten = htmlWritten && WriteFile(csvPath, [&](QIODevice& device) {
-                                return WriteCsvSheet(sheet, inputs, device);
-                            });
+    // Both files are replaced whole, and only when both were written.
+    QSaveFile html(htmlPath);
+    QSaveFile csv(csvPath);
+    QString failed;
+    if (!html.open(QIODevice::WriteOnly))
+        failed = htmlPath;
+    else if (!csv.open(QIODevice::WriteOnly))
+        failed = csvPath;
+    else {
+        // The table needs a fraction of the page's time: it is written meanwhile.
+        std::future<bool> table =
+            std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, inputs, csv); });
+        const bool pageWritten = WriteHtmlSheet(
+            sheet, inputs, made, html, [&progress](qint64 written) { progress.writing(written); });
+        const bool tableWritten = table.get();
+        if (!pageWritten || !html.commit())
+            failed = htmlPath;
+        else if (!tableWritten || !csv.commit())
+            failed = csvPath;
+    }
     progress.finish();
-    if (!htmlWritten || !csvWritten) {
-        const QString path = htmlWritten ? csvPath : htmlPath;
-        Complain(QStringLiteral("не атрымалася запісаць %1").arg(path),
-                 QStringLiteral("cannot write %1").arg(path));
+    if (!failed.isEmpty()) {
+        Complain(QStringLiteral("не атрымалася запісаць %1").arg(failed),
+                 QStringLiteral("cannot write %1").arg(failed));
         return NoSheetMade;
     }
     Print(stdout,
