@@ -72,7 +72,7 @@ public:
                     m_total += file.size();
                 else if (!IsOwnOrProgramFile(name)) {
                     plan.candidates.append(name);
-                    m_total += std::min(file.size(), HeadSize);
+                    m_total += file.size(); // most of them are results files, read whole
                 }
             }
             m_plans.append(plan);
@@ -131,31 +131,28 @@ private:
         const QString path = QDir(folder).filePath(name);
         const QString shown = ShownPath(folder, name);
         QFile file(path);
+        const qint64 size = QFileInfo(path).size();
         if (!file.open(QIODevice::ReadOnly)) {
-            advance(std::min(file.size(), HeadSize));
+            advance(size);
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;
         }
-        const QByteArray head = file.read(HeadSize);
-        advance(std::min(file.size(), HeadSize));
+        QByteArray bytes = file.read(HeadSize);
         if (file.error() != QFileDevice::NoError) {
+            advance(size);
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;
         }
-        const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
+        const std::optional<TextEncoding> encoding = ResultsFileEncoding(bytes);
         if (!encoding) {
+            advance(size);
             m_inputs.otherFiles.append(shown);
             return;
         }
         ++m_inputs.resultsFiles;
-        const qint64 size = file.size();
-        m_total += std::max<qint64>(0, size - HeadSize);
-        QByteArray bytes = head;
-        if (!file.atEnd()) {
-            const QByteArray rest = file.readAll();
-            bytes += rest;
-        }
-        advance(std::max<qint64>(0, size - HeadSize));
+        if (!file.atEnd())
+            bytes += file.readAll();
+        advance(size);
         const bool brokenOff = file.error() != QFileDevice::NoError;
         ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
         for (RecordedRun& run : reading.runs) {

@@ -316,8 +316,9 @@ void TestSheetProgram::exitCodesTellWhatWasRead_data() {
         << QStringList{"-o", "out", "good", "none"} << 1 << true;
     QTest::newRow("no folder can be read") << QStringList{"-o", "out", "none"} << 2 << false;
     QTest::newRow("no output folder") << QStringList{"-o", "none", "good"} << 2 << false;
-    QTest::newRow("output folder not writable")
-        << QStringList{"-o", "good/klas-1", "good"} << 2 << false;
+    QTest::newRow("output is a file") << QStringList{"-o", "good/klas-1", "good"} << 2 << false;
+    QTest::newRow("output folder takes no files")
+        << QStringList{"-o", "/proc", "good"} << 2 << false;
     QTest::newRow("unknown option") << QStringList{"--colour", "good"} << 2 << false;
 }
 
