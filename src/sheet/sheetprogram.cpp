@@ -4,6 +4,7 @@
 #include "sheet/csvsheet.h"
 #include "sheet/folderreader.h"
 #include "sheet/htmlsheet.h"
+#include "sheet/sheettexts.h"
 #include "sheet/terminalprogress.h"
 
 #include <QDir>
@@ -25,6 +26,22 @@ void Print(std::FILE* stream, const QString& text) {
 
 void Complain(const QString& belarusian, const QString& english) {
     Print(stderr, QStringLiteral("vornaly-sheet: %1 (%2)\n").arg(belarusian, english));
+}
+
+// The first of what was not read, for a teacher at the terminal; the page
+// lists all of it.
+void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
+    constexpr qsizetype Shown = 10;
+    for (qsizetype i = 0; i < std::min(items.size(), Shown); ++i) {
+        const NotReadItem& item = items[i];
+        const QString place =
+            item.line > 0 ? QStringLiteral("%1:%2").arg(item.file).arg(item.line) : item.file;
+        Print(stderr, QStringLiteral("vornaly-sheet: %1: %2\n")
+                          .arg(place, SheetText::ReasonText(item.reason)));
+    }
+    if (items.size() > Shown)
+        Print(stderr, QStringLiteral("vornaly-sheet: … %1 (%2)\n")
+                          .arg(QString::number(items.size() - Shown), page));
 }
 
 } // namespace
@@ -91,6 +108,7 @@ int RunSheetProgram(const QStringList& arguments) {
                  QStringLiteral("cannot write %1").arg(failed));
         return NoSheetMade;
     }
+    ReportNotRead(inputs.notRead, htmlPath);
     Print(stdout,
           QStringLiteral("%1, %2: %3 %4, %5 %6\n")
               .arg(htmlPath, csvPath, QString::number(inputs.runs.size()),

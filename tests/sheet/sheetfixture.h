@@ -65,6 +65,9 @@ inline QMap<QString, QByteArray> Snapshot(const QString& root) {
     return files;
 }
 
+// A pupil in no class list, with what HTML and spreadsheets must escape.
+inline const QString UnlistedPupil = QStringLiteral("Невядомы \"Хто\" <b>&amp; (9a)");
+
 // The classroom of the main test: a shared folder and one computer's folder
 // copied from a stick.
 inline void WriteClassroom(const QString& root) {
@@ -79,7 +82,7 @@ inline void WriteClassroom(const QString& root) {
                Cp1251Lines({Results("Іваноў Іван (9a)", "2026-3-5 9:15", 8, 600, 4),
                             Results("Пятроў Пётр (9a)", "2026-3-6 10:5", 14, 500, 7),
                             "гэта не радок вынікаў",
-                            Results("Невядомы Хто (9a)", "2026-3-5 9:20", 20, 300, 10)}));
+                            Results(UnlistedPupil, "2026-3-5 9:20", 20, 300, 10)}));
     WriteBytes(shared + "/klas-2",
                Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9),
                             Results("Коваль Ганна (9b)", "2026-3-6 11:5", 12, 333, 6)}) +

@@ -176,7 +176,7 @@ void TestSheetProgram::resultsOfPupilsInNoClassListAreListedApart() {
     QVERIFY(unlisted);
     const QList<ShownPupil> pupils = PupilsOf(*unlisted);
     QCOMPARE(pupils.size(), 1);
-    QCOMPARE(pupils[0].name, "Невядомы Хто (9a)");
+    QCOMPARE(pupils[0].name, UnlistedPupil);
     QCOMPARE(pupils[0].dates, QStringList{"05.03.2026 09:20"});
     QCOMPARE(pupils[0].marks, QStringList{"10"});
 }
@@ -223,6 +223,8 @@ void TestSheetProgram::whatCouldNotBeReadIsListed() {
                                 "shared/klas-2 | 3 | невядомае кадаванне",
                                 "shared/unreadable |  | файл немагчыма адкрыць"}));
     QVERIFY(m_page->all("p", "notice").first()->text.contains("4"));
+    // The terminal hears it too.
+    QVERIFY(QString::fromUtf8(m_outcome.err).contains("shared/klas-1:3: не радок вынікаў"));
     // The stick's copy of a shared computer's file and block is counted once, and said so.
     QCOMPARE(m_page->textOf("copies"),
              "Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў 1, блокаў пратакола 1.");
@@ -237,13 +239,14 @@ void TestSheetProgram::theTableForSpreadsheetsHoldsOneRowPerRun() {
     const QByteArray csv = ReadAll(m_root().filePath("out/sheet.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(csv.mid(3)),
-             QStringLiteral("клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака\r\n"
-                            "9a;Пятроў Пётр;2026-03-05;9:05;klas-2;17;412;9\r\n"
-                            "9a;Пятроў Пётр;2026-03-06;9:00;klas-3;20;580;10\r\n"
-                            "9a;Пятроў Пётр;2026-03-06;10:05;klas-1;14;500;7\r\n"
-                            "9a;Іваноў Іван;2026-03-05;9:15;klas-1;8;600;4\r\n"
-                            "9b;Коваль Ганна;2026-03-06;11:05;klas-2;12;333;6\r\n"
-                            "9a;Невядомы Хто;2026-03-05;9:20;klas-1;20;300;10\r\n"));
+             QStringLiteral(
+                 "клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака\r\n"
+                 "9a;Пятроў Пётр;2026-03-05;9:05;klas-2;17;412;9\r\n"
+                 "9a;Пятроў Пётр;2026-03-06;9:00;klas-3;20;580;10\r\n"
+                 "9a;Пятроў Пётр;2026-03-06;10:05;klas-1;14;500;7\r\n"
+                 "9a;Іваноў Іван;2026-03-05;9:15;klas-1;8;600;4\r\n"
+                 "9b;Коваль Ганна;2026-03-06;11:05;klas-2;12;333;6\r\n"
+                 "9a;\"Невядомы \"\"Хто\"\" <b>&amp;\";2026-03-05;9:20;klas-1;20;300;10\r\n"));
 }
 
 void TestSheetProgram::itChangesNoFileItReads() {
