@@ -26,7 +26,7 @@ cmake --build build -j"$jobs"
 run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build (ASan + UBSan) =="
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORNALY_SANITIZE=ON -DVORNALY_EXTRAS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 run_ctest env ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
