@@ -13,10 +13,6 @@
 #include <cstdio>
 #include <future>
 
-#ifndef VORNALY_VERSION
-#define VORNALY_VERSION "unknown"
-#endif
-
 namespace {
 
 void Print(std::FILE* stream, const QString& text) {
