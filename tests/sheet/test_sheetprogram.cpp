@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace SheetFixture;
 
@@ -315,6 +316,8 @@ void TestSheetProgram::exitCodesTellWhatWasRead_data() {
     QTest::addColumn<bool>("sheetWritten");
     QTest::newRow("everything read") << QStringList{"-o", "out", "good"} << 0 << true;
     QTest::newRow("a bad line") << QStringList{"-o", "out", "bad"} << 1 << true;
+    QTest::newRow("named pipes as a results file, Protokol and a class list")
+        << QStringList{"-o", "out", "good", "pipes"} << 0 << true;
     QTest::newRow("one of two folders missing")
         << QStringList{"-o", "out", "good", "none"} << 1 << true;
     QTest::newRow("no folder can be read") << QStringList{"-o", "out", "none"} << 2 << false;
@@ -333,6 +336,9 @@ void TestSheetProgram::exitCodesTellWhatWasRead() {
     WriteBytes(root + "/good/9a.kl", Cp1251Lines({"Пятроў Пётр"}));
     WriteBytes(root + "/good/klas-1", run);
     WriteBytes(root + "/bad/klas-1", run + "Пятроў Пётр (9a) 2026-3-5\r\n");
+    QDir(root).mkdir("pipes");
+    for (const char* name : {"klas-2", "Protokol", "9b.kl"})
+        QVERIFY(mkfifo(QFile::encodeName(root + "/pipes/" + name).constData(), 0600) == 0);
     QDir(root).mkdir("out");
     const Outcome outcome = RunSheet(arguments, root);
     QTEST(outcome.exitCode, "exitCode");
