@@ -30,11 +30,14 @@ void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSin
 } // namespace
 
 QString CsvField(const QString& text) {
-    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
-                        text.contains(u'\r') || text.startsWith(u' ') || text.endsWith(u' ');
+    // Pupils can write to the shared folder: a name made to start like a
+    // formula stays text in the spreadsheet.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    const bool quoted = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
+                        field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
     if (!quoted)
-        return text;
-    QString field = text;
+        return field;
     field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + field + u'"';
 }

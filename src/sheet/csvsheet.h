@@ -9,5 +9,6 @@
 bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device);
 
 // A field quoted when it holds the separator, a quote, a line break or
-// blanks at its ends, so that a spreadsheet reads it back unchanged.
+// blanks at its ends, so that a spreadsheet reads it back unchanged; one
+// that starts like a formula is kept as text behind an apostrophe.
 QString CsvField(const QString& text);

@@ -13,7 +13,9 @@ ResultsFileReading ReadResultsFile(QByteArrayView bytes, TextEncoding encoding) 
         QStringView line = QStringView(text).sliced(at, feed - at);
         at = feed + 1;
         ++number;
-        if (line.endsWith(u'\r'))
+        // A results line ends in its mark: blanks and CRs after it (a file
+        // converted to CR LF twice) are no part of it.
+        while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;

@@ -103,7 +103,7 @@ void TestSheetParts::resultsFileLinesAreRunsOrBadLines() {
     const QString second = ResultsLine(FinishedRun{"Ян (9b)", "2026-3-6 10:0", 20, 600, 10});
     QByteArray bytes = ToCp1251(Line9a + "\r\n\r\nкаляровы радок\r\n");
     bytes += "\x98\xcf (9a) 2026-3-5 9:5; \xe1\xe0\xeb:1 z\r\n"; // a byte Windows-1251 lacks
-    bytes += ToCp1251(second);                                   // the last line needs no line end
+    bytes += ToCp1251(second) + " \r\r"; // blanks and CRs after the mark, no line end
     const ResultsFileReading reading = ReadResultsFile(bytes, TextEncoding::Cp1251);
     QCOMPARE(reading.runs.size(), 2);
     QCOMPARE(reading.runs[0].line, 1);
@@ -142,6 +142,14 @@ void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem_data() 
                                 << "\"a\nb\"";
     QTest::newRow("comma stays plain") << "Іваноў, І."
                                        << "Іваноў, І.";
+    QTest::newRow("formula stays text") << "=HYPERLINK(\"x\")"
+                                        << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("minus first stays text") << "-1+2"
+                                            << "'-1+2";
+    QTest::newRow("at sign first stays text") << "@SUM(A1)"
+                                              << "'@SUM(A1)";
+    QTest::newRow("minus inside stays plain") << "Іваноў-Пятроў"
+                                              << "Іваноў-Пятроў";
 }
 
 void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem() {
