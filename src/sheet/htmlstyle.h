@@ -27,6 +27,9 @@ figcaption { font-size: 9pt; color: #333; }
 pre { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 9pt;
       white-space: pre-wrap; margin: 0; padding: 0.3em 0.5em; background: #f4f4f4; }
 article.cut pre { background: #fdeeee; }
+/* A year's protocols run to tens of megabytes: the browser lays out only
+   the sections in view. */
+section.class, section.protocol { content-visibility: auto; contain-intrinsic-size: auto 40em; }
 a.back { font-size: 9pt; font-weight: normal; margin-left: 0.5em; }
 p.source { font-size: 9pt; color: #333; margin: 0 0 0.5em; }
 @page { size: A4; margin: 12mm; }
