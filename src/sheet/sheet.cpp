@@ -1,5 +1,7 @@
 #include "sheet/sheet.h"
 
+#include "testrun/resultslineparser.h"
+
 #include <QCollator>
 #include <QHash>
 #include <algorithm>
@@ -102,18 +104,31 @@ private:
         }
     }
 
+    // Runs and protocol blocks oldest first, whichever folder they came from;
+    // blocks cut short before their summary last.
     void sortRuns() {
-        const auto byTime = [this](int a, int b) {
+        const auto runOrder = [this](int a, int b) {
             const RecordedRun& x = m_inputs.runs[a];
             const RecordedRun& y = m_inputs.runs[b];
             return x.moment != y.moment ? x.moment < y.moment : x.order < y.order;
         };
-        for (ClassSheet& sheetClass : m_sheet.classes) {
-            for (PupilRow& pupil : sheetClass.pupils)
-                std::sort(pupil.runs.begin(), pupil.runs.end(), byTime);
-        }
-        for (PupilRow& pupil : m_sheet.unlisted)
-            std::sort(pupil.runs.begin(), pupil.runs.end(), byTime);
+        const auto blockOrder = [this](const ProtocolRef& a, const ProtocolRef& b) {
+            const QDateTime x = BlockMoment(a), y = BlockMoment(b);
+            return x.isValid() && (!y.isValid() || x < y);
+        };
+        const auto sortPupil = [&](PupilRow& pupil) {
+            std::sort(pupil.runs.begin(), pupil.runs.end(), runOrder);
+            std::stable_sort(pupil.protocols.begin(), pupil.protocols.end(), blockOrder);
+        };
+        for (ClassSheet& sheetClass : m_sheet.classes)
+            std::for_each(sheetClass.pupils.begin(), sheetClass.pupils.end(), sortPupil);
+        std::for_each(m_sheet.unlisted.begin(), m_sheet.unlisted.end(), sortPupil);
+    }
+
+    QDateTime BlockMoment(const ProtocolRef& ref) const {
+        const ProtocolBlockSpan& block = m_inputs.protocols[ref.source].blocks[ref.block];
+        return block.summary ? ParseStamp(block.summary->run.stamp).value_or(QDateTime())
+                             : QDateTime();
     }
 
     void orderAndCount() {

@@ -118,7 +118,7 @@ void TestSheetProgram::init() {
 void TestSheetProgram::makeSheet() {
     WriteClassroom(m_root().path());
     QDir(m_root().path()).mkdir("out");
-    m_outcome = RunSheet({"-o", "out", "shared", "stick/klas-3"}, m_root().path());
+    m_outcome = RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path());
     QString error;
     m_page = ReadHtmlTree(ReadAll(m_root().filePath("out/sheet.html")), &error);
     QVERIFY2(m_page, qPrintable(error));
@@ -131,7 +131,7 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     QCOMPARE(classes.size(), 2);
     const HtmlNode& class9a = *classes[0];
     QCOMPARE(class9a.all("h2").first()->text, "Клас 9a");
-    QCOMPARE(class9a.textOf("source"), "Спіс: shared/9a.kl, stick/klas-3/9a.kl");
+    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl");
     QCOMPARE(class9a.textOf("tested"), "2 з 3");
     QCOMPARE(class9a.textOf("mean"), "5,5"); // last marks 7 and 4
     QCOMPARE(class9a.textOf("median"), "5,5");
@@ -191,7 +191,8 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     QVERIFY(pupils9a[0].link.startsWith('#'));
     const HtmlNode* petr = m_page->byId(pupils9a[0].link.mid(1));
     QVERIFY(petr);
-    // One block from each folder's "Protokol", named by its run.
+    // One block from each folder's "Protokol", named by its run, oldest first
+    // though the folder of the newer one was named first.
     const QList<const HtmlNode*> blocks = petr->all("article", "block");
     QCOMPARE(blocks.size(), 2);
     QVERIFY(blocks[0]->text.contains("05.03.2026 09:05, klas-2"));
@@ -255,7 +256,7 @@ void TestSheetProgram::itChangesNoFileItReads() {
     QDir(m_root().path()).mkdir("out");
     const auto before = Snapshot(m_root().path());
     QTest::qWait(20); // a write would show in the modification times
-    QCOMPARE(RunSheet({"-o", "out", "shared", "stick/klas-3"}, m_root().path()).exitCode, 1);
+    QCOMPARE(RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path()).exitCode, 1);
     auto after = Snapshot(m_root().path());
     QVERIFY(after.remove(m_root().filePath("out/sheet.html")) == 1);
     QVERIFY(after.remove(m_root().filePath("out/sheet.csv")) == 1);
