@@ -99,7 +99,11 @@ private:
                     pupilLine = blocks[b].firstLine;
                 else
                     continue; // reported as cut short; no pupil to show it under
-                pupilFor(pupilLine).protocols.append(ProtocolRef{int(s), int(b)});
+                const QDateTime moment =
+                    blocks[b].summary
+                        ? ParseStamp(blocks[b].summary->run.stamp).value_or(QDateTime())
+                        : QDateTime();
+                pupilFor(pupilLine).protocols.append(ProtocolRef{int(s), int(b), moment});
             }
         }
     }
@@ -112,9 +116,8 @@ private:
             const RecordedRun& y = m_inputs.runs[b];
             return x.moment != y.moment ? x.moment < y.moment : x.order < y.order;
         };
-        const auto blockOrder = [this](const ProtocolRef& a, const ProtocolRef& b) {
-            const QDateTime x = BlockMoment(a), y = BlockMoment(b);
-            return x.isValid() && (!y.isValid() || x < y);
+        const auto blockOrder = [](const ProtocolRef& a, const ProtocolRef& b) {
+            return a.moment.isValid() && (!b.moment.isValid() || a.moment < b.moment);
         };
         const auto sortPupil = [&](PupilRow& pupil) {
             std::sort(pupil.runs.begin(), pupil.runs.end(), runOrder);
@@ -123,12 +126,6 @@ private:
         for (ClassSheet& sheetClass : m_sheet.classes)
             std::for_each(sheetClass.pupils.begin(), sheetClass.pupils.end(), sortPupil);
         std::for_each(m_sheet.unlisted.begin(), m_sheet.unlisted.end(), sortPupil);
-    }
-
-    QDateTime BlockMoment(const ProtocolRef& ref) const {
-        const ProtocolBlockSpan& block = m_inputs.protocols[ref.source].blocks[ref.block];
-        return block.summary ? ParseStamp(block.summary->run.stamp).value_or(QDateTime())
-                             : QDateTime();
     }
 
     void orderAndCount() {

@@ -6,8 +6,9 @@
 #include "sheet/sheetinputs.h"
 
 struct ProtocolRef {
-    int source = 0; // index into SheetInputs::protocols
-    int block = 0;  // index into that source's blocks
+    int source = 0;   // index into SheetInputs::protocols
+    int block = 0;    // index into that source's blocks
+    QDateTime moment; // of its summary; invalid for a block cut short before it
 };
 
 struct PupilRow {
