@@ -2,7 +2,7 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -18,3 +18,18 @@ if ((${#missing[@]})); then
     exit 1
   fi
 fi
+
+# The locales a Belarusian or Russian classroom desktop starts programs in;
+# the tests run the program under them.
+for l in be_BY ru_RU; do
+  locale -a 2>/dev/null | grep -qx "$l.utf8" && continue
+  if [[ $(id -u) -eq 0 ]]; then
+    # Listed in locale.gen too, so that a later locale-gen keeps it.
+    sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen 2>/dev/null
+    localedef -i "$l" -f UTF-8 "$l.UTF-8" || exit 1
+  else
+    echo "Missing locale $l.UTF-8. Make it with:"
+    echo "  sudo localedef -i $l -f UTF-8 $l.UTF-8"
+    exit 1
+  fi
+done

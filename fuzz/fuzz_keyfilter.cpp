@@ -3,8 +3,8 @@
 // replaces the selection, else it is appended up to 40 characters) asks the
 // key filter about each key; the real field of the screen gets the same key
 // presses. Both must agree after every key, and the text must keep: at most
-// one ".", at most one "e" or "E", at most 40 characters, a "-" only first or
-// straight after the first "e".
+// one ".", at most one exponent letter (Latin e/E or Cyrillic е/Е), at most
+// 40 characters, a "-" only first or straight after a lower-case e or е.
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
 #include "testscreen/keyfilter.h"
@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -42,7 +43,9 @@ const Key Keys[] = {
     {Qt::Key_Space, Qt::NoModifier, " "},
     {Qt::Key_Plus, Qt::ShiftModifier, "+"},
     {Qt::Key_X, Qt::NoModifier, "x"},
-    {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0435))}, // Cyrillic "е"
+    {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0435))},    // Cyrillic "е"
+    {Qt::Key_unknown, Qt::ShiftModifier, QString(QChar(0x0415))}, // Cyrillic "Е"
+    {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0436))},    // Cyrillic "ж"
     {Qt::Key_Backspace, Qt::NoModifier, "\b"},
     {Qt::Key_Delete, Qt::NoModifier, QString()},
     {Qt::Key_Return, Qt::NoModifier, "\r"},
@@ -92,10 +95,13 @@ void Check(bool holds) {
 }
 
 void CheckText(const QString& text) {
+    const QChar cyrillicE(0x0435), cyrillicCapitalE(0x0415);
     Check(text.size() <= MaxLength);
     Check(text.count(u'.') <= 1);
-    Check(text.count(u'e') + text.count(u'E') <= 1);
-    const qsizetype firstE = text.indexOf(u'e');
+    Check(text.count(u'e') + text.count(u'E') + text.count(cyrillicE) +
+              text.count(cyrillicCapitalE) <=
+          1);
+    const qsizetype firstE = std::max(text.indexOf(u'e'), text.indexOf(cyrillicE));
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text[i] == u'-')
             Check(i == 0 || (firstE >= 0 && i == firstE + 1));

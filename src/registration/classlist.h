@@ -1,7 +1,7 @@
 #pragma once
-// Class list files ("*.kl"): one pupil a line, Windows-1251. Finding them,
-// reading them, and the texts built from them for the registration screen
-// and the head of the results.
+// Class list files ("*.kl"): one pupil a line, in Windows-1251 as a rule,
+// also in UTF-8 or UTF-16. Finding them, reading them, and the texts built
+// from them for the registration screen and the head of the results.
 #include <QDir>
 #include <QIODevice>
 #include <QString>
@@ -31,24 +31,44 @@ private:
     QList<qsizetype> m_lineEnds; // where each line ends in m_text
 };
 
+// A class list file as the directory holds it.
+struct ClassListFile {
+    QString Name;    // as shown: the name's UTF-8, or Windows-1251 when it is not UTF-8
+    QByteArray Path; // the bytes it is opened by
+};
+
 struct ClassListReading {
     ClassListResult Result = ClassListResult::CannotOpen;
     QString FileName;    // without directory, as spelled on disk (set unless CannotOpen)
     ClassListText Lines; // every line read
 };
 
-// The "*.kl" files of the directory (letter case ignored), without hidden
-// files and directories, sorted alphabetically ignoring letter case.
-QStringList ListClassFiles(const QDir& directory = QDir::current());
+// The "*.kl" plain files of the directory (letter case ignored, hidden files
+// left out), whatever the bytes of their names, sorted alphabetically by
+// their shown names ignoring letter case.
+QList<ClassListFile> FindClassListFiles(const QDir& directory = QDir());
+// Their shown names.
+QStringList ListClassFiles(const QDir& directory = QDir());
 
-// The lines of a class list: a line ends at LF or CR LF, a CR elsewhere is
-// dropped, a Ctrl+Z at the start of a line ends the list, and a Ctrl+Z inside
-// a line ends that line's text (the rest of the physical line is skipped).
+// How much of a list is read and decoded at a time: memory stays near the
+// size of the names however large the file is.
+inline constexpr qint64 ClassListPieceSize = qint64(1) << 20;
+
+// The lines of a class list. Its text is UTF-16 when it starts with a UTF-16
+// byte-order mark, UTF-8 when the whole file is valid UTF-8 (a mark before
+// plain ASCII counts), Windows-1251 otherwise. In each, a line ends at LF or
+// CR LF, a CR elsewhere is dropped, a Ctrl+Z at the start of a line ends the
+// list, and a Ctrl+Z inside a line ends that line's text (the rest of the
+// physical line is skipped).
 ClassListText ClassListLines(const QByteArray& bytes);
 
+// Only a plain file is read; `filePath` in Qt's own spelling of names.
 ClassListReading ReadClassList(const QString& filePath);
-// The same over an open device; `fileName` is reported back unchanged.
-ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName);
+ClassListReading ReadClassList(const ClassListFile& file);
+// The same over an open device, `pieceSize` bytes at a time; `fileName` is
+// reported back unchanged.
+ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName,
+                                   qint64 pieceSize = ClassListPieceSize);
 
 // "3. Пятроў Пётр": the line number from 1, a full stop, a blank, the line.
 QString EntryText(qsizetype number, QStringView line);

@@ -15,12 +15,19 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+namespace {
+constexpr int FilePathRole = Qt::UserRole;
+} // namespace
+
 void Tkto::ListFilesOnce() {
     if (m_filesListed)
         return;
     m_filesListed = true;
     QScopedValueRollback quiet(m_quiet, true);
-    FileListBox1->addItems(ListClassFiles(QDir::current()));
+    for (const ClassListFile& file : FindClassListFiles()) {
+        auto* item = new QListWidgetItem(file.Name, FileListBox1);
+        item->setData(FilePathRole, file.Path); // the name's own bytes, which need not be UTF-8
+    }
     ClearFileSelection();
 }
 
@@ -76,8 +83,8 @@ void Tkto::FileListBox1Click() {
         return;
     EmptyNamesList();
     ListBox1->setEnabled(true);
-    const QString path = QDir::current().absoluteFilePath(file->text());
-    ClassListReading reading = ReadClassList(path);
+    ClassListReading reading =
+        ReadClassList(ClassListFile{file->text(), file->data(FilePathRole).toByteArray()});
     if (reading.Result == ClassListResult::CannotOpen)
         return;
     // A failure part-way keeps what was read: the pupil's own line may be there.
@@ -195,12 +202,24 @@ bool Tkto::HandleCharacter(QObject* watched, QChar key) {
     return key == EscCharacter; // Space goes on to press the button
 }
 
+void Tkto::MoveAsFromTheTop(QAbstractItemView* list) {
+    // With no current row the view would take any movement key to the first
+    // row; End and Page Down start from it instead, as when it is current.
+    if (list->currentIndex().isValid() || list->model()->rowCount() == 0)
+        return;
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+}
+
 bool Tkto::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == FileListBox1->viewport())
         m_fileReadOnThisPress = false;
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if ((keyEvent->key() == Qt::Key_End || keyEvent->key() == Qt::Key_PageDown) &&
+        (watched == FileListBox1 || watched == ListBox1))
+        MoveAsFromTheTop(static_cast<QAbstractItemView*>(watched));
     const std::optional<QChar> key =
         KeyPressCharacter(keyEvent->key(), keyEvent->modifiers(), keyEvent->text());
     if (!key)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ClassListModel;
+class QAbstractItemView;
 class QFrame;
 class QLabel;
 class QListView;
@@ -54,6 +55,7 @@ private:
     int HighlightedEntry() const; // row of the names list, or -1
     void ClearFileSelection();
     void EmptyNamesList();
+    void MoveAsFromTheTop(QAbstractItemView* list);
 
     QLabel* Label1 = nullptr;
     QFrame* Bevel1 = nullptr;

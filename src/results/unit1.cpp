@@ -47,10 +47,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-void ShowWarningBox(QWidget* parent, const QString& text) {
+} // namespace
+
+void TForm1::ShowWarningBox(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
 }
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_warn(ShowWarningBox) {
@@ -143,6 +144,7 @@ void TForm1::showResults() {
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
         Warn(ResultNotSavedWarning());
+        activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
 
@@ -164,7 +166,6 @@ void TForm1::ShowProtocol() {
     ListBox1->addItems(ProtocolList);
 }
 
-
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
     // close of the hidden screen must not write an empty block.
@@ -175,10 +176,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormClose() {
     ProtocolList.append(" ");
-    // A working directory where nothing can be created is skipped quietly; a
-    // failed write to an opened file loses the protocol, so the pupil calls
-    // the teacher while the protocol is still on screen.
-    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) == FileResult::WriteFailed)
+    // A block that did not reach the file whole, for whatever reason, is a
+    // lost protocol: the pupil calls the teacher while it is still on screen.
+    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
         Warn(ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();

@@ -29,6 +29,8 @@ public:
     // How a warning reaches the pupil; a modal box unless a test replaces it.
     using WarningHandler = std::function<void(QWidget* parent, const QString& text)>;
     void setWarningHandler(WarningHandler handler);
+    // The standard handler: a modal warning box.
+    static void ShowWarningBox(QWidget* parent, const QString& text);
 
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;

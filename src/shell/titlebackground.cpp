@@ -1,6 +1,9 @@
 #include "shell/titlebackground.h"
 
+#include "platform/plainfile.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 
@@ -10,11 +13,15 @@ namespace {
 constexpr int SmallestTileSide = 64;
 
 QImage WidenTile(const QImage& picture) {
+    if (picture.isNull())
+        return picture;
     const int across = (SmallestTileSide + picture.width() - 1) / picture.width();
     const int down = (SmallestTileSide + picture.height() - 1) / picture.height();
     if (across == 1 && down == 1)
         return picture;
     QImage tile(picture.width() * across, picture.height() * down, picture.format());
+    if (tile.isNull())
+        return tile;
     QPainter painter(&tile);
     for (int y = 0; y < down; ++y)
         for (int x = 0; x < across; ++x)
@@ -54,15 +61,21 @@ bool TitleBackground::PixelsComplete(const QByteArray& head, qint64 fileSize) {
 
 bool TitleBackground::Load(const QString& fileName) {
     Release();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || !PixelsComplete(file.read(64), file.size()))
+    // Read from the one plain file opened: a named pipe would wait for a writer.
+    QFile file;
+    if (!OpenPlainFileForReading(file, QFile::encodeName(fileName)) ||
+        !PixelsComplete(file.peek(64), file.size()))
         return false;
-    file.close();
-    QImage picture;
-    if (!picture.load(fileName, "BMP") || picture.width() <= 0 || picture.height() <= 0)
+    QImageReader reader(&file, "BMP");
+    // Each step may fail for want of memory, leaving a null picture.
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return false;
-    m_picture = picture.convertToFormat(QImage::Format_RGB32);
-    m_tile = QBrush(WidenTile(m_picture));
+    QImage tile = WidenTile(picture);
+    if (tile.isNull())
+        return false;
+    m_picture = picture;
+    m_tile = QBrush(tile);
     return true;
 }
 

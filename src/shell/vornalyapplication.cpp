@@ -1,11 +1,14 @@
 #include "shell/vornalyapplication.h"
 
+#include "platform/focusframes.h"
+
 #include <QMessageBox>
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Vornaly");
     setApplicationDisplayName("Vornaly");
+    installEventFilter(new KeyboardFocusFrames(this));
 }
 
 bool VornalyApplication::notify(QObject* receiver, QEvent* event) {

@@ -36,10 +36,10 @@ void FinishRun() {
 
     const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
                           TimeReserve - TestRun.TimeLeft, TestRun.Mark};
-    // A file that cannot be opened or created is skipped quietly; a write
-    // that fails on an opened file loses a result the teacher relies on.
+    // Whatever keeps the line out of the file (no folder, a read-only share,
+    // a link, a full disk) loses a result the teacher relies on: the pupil is told.
     const FileResult written = AppendLines(ResultsFileName(computerName), {ResultsLine(run)});
-    if (written == FileResult::WriteFailed && ResultsView)
+    if (written != FileResult::Ok && ResultsView)
         ResultsView->reportResultNotSaved();
 
     if (ResultsView)

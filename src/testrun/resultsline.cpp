@@ -19,8 +19,20 @@ QString ResultsLine(const FinishedRun& run) {
            QString::number(TimeReserve) + "; адзнака:" + QString::number(run.mark);
 }
 
+namespace {
+// A line break or other control character in the name would split or forge
+// lines of "Protokol".
+QString BlankControls(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return text;
+}
+} // namespace
+
 QString SummaryLine(const FinishedRun& run, const QString& computerName) {
-    return run.pupilLine + " " + run.stamp + " " + computerName + ". Адзнака " +
+    return run.pupilLine + " " + run.stamp + " " + BlankControls(computerName) + ". Адзнака " +
            QString::number(run.mark) + ". Балы " + QString::number(run.score) + ". Час " +
            QString::number(run.secondsUsed) + " секунд.";
 }
@@ -33,12 +45,16 @@ namespace {
 // Names the program itself reads or writes in the working directory: a results
 // file under one of them would corrupt it or show up as a class list.
 bool ClashesWithOwnFiles(const QString& name) {
-    return name == "Protokol" || name.compare("bor6.bmp", Qt::CaseInsensitive) == 0 ||
+    return name.compare("Protokol", Qt::CaseInsensitive) == 0 ||
+           name.compare("bor6.bmp", Qt::CaseInsensitive) == 0 ||
            name.endsWith(".kl", Qt::CaseInsensitive);
 }
 
+// Blank, hidden (a leading dot) or, on a Windows share, the same file as the
+// name without its trailing blanks and dots.
 bool IsPlainFileName(const QString& name) {
-    if (name.isEmpty() || name == "." || name == "..")
+    if (name.trimmed().isEmpty() || name.startsWith(u'.') || name.back().isSpace() ||
+        name.endsWith(u'.'))
         return false;
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)

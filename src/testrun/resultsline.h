@@ -17,7 +17,8 @@ struct FinishedRun {
 
 // One line of the computer's results file.
 QString ResultsLine(const FinishedRun& run);
-// The last line of the protocol, naming the computer.
+// The last line of the protocol, naming the computer (its control characters
+// as blanks).
 QString SummaryLine(const FinishedRun& run, const QString& computerName);
 // Three lines joined by carriage returns (character 13).
 QString ResultText(const QString& pupilLine, int mark);

@@ -1,21 +1,35 @@
 #include "testscreen/keyfilter.h"
 
+#include <algorithm>
+
 namespace {
 bool IsDigit(QChar key) {
     return key >= u'0' && key <= u'9';
 }
 
+// The exponent letter: Latin or Cyrillic, since the number instruction names
+// the Cyrillic one and a pupil types it with the Cyrillic layout active.
+constexpr char16_t CyrillicE = 0x0435, CyrillicCapitalE = 0x0415;
+
+bool IsLowerExponentLetter(QChar c) {
+    return c == u'e' || c == CyrillicE;
+}
+
+bool IsExponentLetter(QChar c) {
+    return IsLowerExponentLetter(c) || c == u'E' || c == CyrillicCapitalE;
+}
+
 // "-" starts a number or its exponent: after nothing, after the field's
-// blank, or straight after the first lower-case "e".
+// blank, or straight after the first lower-case exponent letter.
 bool MinusFits(const QString& text) {
     if (text.isEmpty() || text == u" ")
         return true;
-    const qsizetype firstE = text.indexOf(u'e');
-    return firstE >= 0 && firstE == text.size() - 1;
+    const auto firstE = std::find_if(text.begin(), text.end(), IsLowerExponentLetter);
+    return firstE != text.end() && firstE == text.end() - 1;
 }
 
 bool ExponentFits(const QString& text) {
-    return !text.isEmpty() && !text.contains(u'e') && !text.contains(u'E');
+    return !text.isEmpty() && std::none_of(text.begin(), text.end(), IsExponentLetter);
 }
 } // namespace
 
@@ -36,7 +50,7 @@ InputKeyDecision DecideInputKey(QChar key, const QString& text, bool firstField,
         fits = !text.contains(u'.'); // only a full stop blocks a second separator
     else if (c == u'-')
         fits = MinusFits(text);
-    else if (c == u'e' || c == u'E')
+    else if (IsExponentLetter(key))
         fits = ExponentFits(text);
     return fits ? InputKeyDecision::Accept : InputKeyDecision::Refuse;
 }

@@ -24,6 +24,9 @@
 #include <QToolButton>
 
 namespace {
+// The lines that the instruction and the status line are made to hold.
+constexpr int InstructionLines = 3, StatusLines = 2;
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -136,7 +139,8 @@ void TTest::FormCreate() {
     Label10->setFont(look::DesignFont(l.label10FontPt));
     Panel4->setGeometry(l.panel4);
     Label11->setGeometry(l.label11);
-    Label11->setFont(look::DesignFont(l.label11FontPt));
+    Label11->setFont(
+        look::DesignFontFitting(l.label11FontPt, InstructionLines, l.label11.height()));
     SpeedButton1->setGeometry(l.speedButton1);
     Panel5->setGeometry(l.panel5);
     Label9->move(l.label9);
@@ -147,7 +151,7 @@ void TTest::FormCreate() {
     SetIllustrationSize(l.image2.width(), l.image2.height());
     Label12->setGeometry(l.label12);
     Label13->setGeometry(l.label13);
-    Label13->setFont(look::DesignFont(l.label13FontPt));
+    Label13->setFont(look::DesignFontFitting(l.label13FontPt, StatusLines, l.label13.height()));
 
     // Step 13: no run is in progress until the registration screen shows this one.
     TaskContent.OptionCount = MaxOptions;

@@ -2,11 +2,20 @@
 
 #include <QLocale>
 #include <QTest>
+#include <clocale>
 
 class TextToNumberTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Belarusian, QLocale::Belarus)); }
+    // Registered once per locale: the application has set the process locale
+    // from LANG, as on a pupil's desktop, and the C library follows it.
+    void initTestCase() {
+        const QString lang = qEnvironmentVariable("LANG");
+        const char expected = lang.startsWith(u'C') || lang.isEmpty() ? '.' : ',';
+        QVERIFY2(std::localeconv()->decimal_point[0] == expected,
+                 qPrintable(lang + " is not in force; deps.sh makes the locales"));
+        QLocale::setDefault(QLocale(QLocale::Belarusian, QLocale::Belarus));
+    }
 
     // What a pupil can type is read the same on every computer: comma or
     // point, blanks around, an optional exponent; anything else is no number.
@@ -24,11 +33,15 @@ private slots:
         QTest::newRow("separator without whole part") << ",5" << true << 0.5;
         QTest::newRow("negative zero") << "-0" << true << 0.0;
         QTest::newRow("exponent") << "1,5e2" << true << 150.0;
+        QTest::newRow("exponent after a point") << "1.5e2" << true << 150.0;
+        QTest::newRow("many digits after a comma") << "-0,000125" << true << -0.000125;
         QTest::newRow("capital exponent with sign") << "25E-1" << true << 2.5;
         QTest::newRow("Cyrillic exponent letter") << QString::fromUtf8("2\xD0\xB5"
                                                                        "1")
                                                   << true << 20.0;
         QTest::newRow("exponent without digits reads as 0") << "1e" << true << 1.0;
+        QTest::newRow("beyond the largest double") << "-5e400" << true << -qInf();
+        QTest::newRow("below the smallest double") << "5e-400" << true << 0.0;
         QTest::newRow("empty text") << "" << false << 0.0;
         QTest::newRow("one blank") << " " << false << 0.0;
         QTest::newRow("lone minus") << "-" << false << 0.0;

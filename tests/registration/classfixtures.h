@@ -6,11 +6,22 @@
 #include <QFile>
 #include <QStringList>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file named by bytes that need not be UTF-8, as a Windows stick brings them.
+inline void WriteBytesByName(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY2(fd >= 0, path.constData());
+    const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    QVERIFY(whole);
 }
 
 inline void WriteClassList(const QString& path, const QStringList& lines) {

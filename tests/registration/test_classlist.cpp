@@ -1,11 +1,14 @@
 // Class list files: how they are found, read, and turned into entry texts
 // and the pupil line.
+#include "../support/piperescuer.h"
 #include "classfixtures.h"
 #include "registration/classlist.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,12 +44,28 @@ private slots:
     // Line ends, the Ctrl+Z end mark and the code page, straight from bytes.
     void linesAreReadAsTheFileHoldsThem_data();
     void linesAreReadAsTheFileHoldsThem();
+    // UTF-8 (marked or not) and UTF-16 with a byte-order mark are read as
+    // such; everything else as Windows-1251. The line rules hold in each.
+    void encodingsAreTold_data();
+    void encodingsAreTold();
+    // Where the file is cut into pieces for reading changes nothing.
+    void piecesReadAsTheWholeFile_data();
+    void piecesReadAsTheWholeFile();
     // A file on disk: its name, a missing one, a directory in its place.
     void readingAFileReportsWhatHappened();
+    // A list far beyond what the decoder takes in one piece is still read.
+    void aListOfHalfAGibibyteAndMoreIsRead_data();
+    void aListOfHalfAGibibyteAndMoreIsRead();
+    // A name copied from a Windows stick, not UTF-8: offered in Windows-1251
+    // and read by its own bytes.
+    void aFileNamedInWindows1251IsListedAndRead();
     // The lines complete before a read failure are kept.
     void aReadFailureKeepsTheLinesReadSoFar();
     // "*.kl" in any letter case, sorted ignoring case, no hidden files or directories.
     void listingFindsTheClassListFiles();
+    // Only plain files are lists: a pipe is never listed, nor waited for when
+    // it takes a listed file's place.
+    void onlyPlainFilesAreListedAndRead();
     void listingAnEmptyDirectoryGivesNothing();
     void entryAndFileTextsAreFormed();
     void pupilLineIsFormedFromEntryAndFile_data();
@@ -98,6 +117,86 @@ void TestClassList::linesAreReadAsTheFileHoldsThem() {
     QCOMPARE(ClassListLines(bytes).toStringList(), lines);
 }
 
+namespace {
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                           : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+const QByteArray Utf16LeMark("\xFF\xFE");
+const QByteArray Utf16BeMark("\xFE\xFF");
+} // namespace
+
+void TestClassList::encodingsAreTold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QString pupil = QStringLiteral("Пятроў Пётр");
+    const QString other = QStringLiteral("Шульга Алеся");
+    const QString lines = pupil + "\r\n" + other + "\r\n";
+    const QStringList both{pupil, other};
+    QTest::newRow("UTF-8 without a mark") << lines.toUtf8() << both;
+    QTest::newRow("UTF-8 with a mark") << Utf8Mark + lines.toUtf8() << both;
+    QTest::newRow("UTF-8 mark before plain ASCII")
+        << Utf8Mark + QByteArray("Ivanou\r\n") << QStringList{"Ivanou"};
+    QTest::newRow("UTF-8 with LF, lone CR and Ctrl+Z inside and first")
+        << (pupil + "\n" + "ab\rc\x1a" + other + "\n\x1a" + other).toUtf8()
+        << QStringList{pupil, "abc"};
+    QTest::newRow("one byte that is not UTF-8 makes it Windows-1251")
+        << lines.toUtf8() + "\xC3\r\n"
+        << QStringList{FromCp1251(pupil.toUtf8()), FromCp1251(other.toUtf8()), "Г"};
+    QTest::newRow("UTF-8 cut off inside the last letter is Windows-1251")
+        << pupil.toUtf8().chopped(1) << QStringList{FromCp1251(pupil.toUtf8().chopped(1))};
+    QTest::newRow("Windows-1251 letters stay Windows-1251") << ToCp1251(lines) << both;
+    QTest::newRow("UTF-16 little-endian") << Utf16LeMark + Utf16(lines, false) << both;
+    QTest::newRow("UTF-16 big-endian") << Utf16BeMark + Utf16(lines, true) << both;
+    QTest::newRow("UTF-16 with LF, lone CR and Ctrl+Z inside and first")
+        << Utf16LeMark + Utf16(pupil + "\n" + "ab\rc\x1a" + other + "\n\x1a" + other, false)
+        << QStringList{pupil, "abc"};
+    QTest::newRow("UTF-16 letters outside Windows-1251 kept")
+        << Utf16BeMark + Utf16(QStringLiteral("Łukasz ✓\r\n"), true)
+        << QStringList{QStringLiteral("Łukasz ✓")};
+    QTest::newRow("UTF-16 mark only") << Utf16LeMark << QStringList{};
+    QTest::newRow("a lone 0xFF is Windows-1251") << QByteArray("\xFF") << QStringList{"я"};
+}
+
+void TestClassList::encodingsAreTold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ClassListLines(bytes).toStringList(), lines);
+}
+
+void TestClassList::piecesReadAsTheWholeFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("Пятроў Пётр\r\nŁ✓ \U0001F600\r\n\r\nab\x1a"
+                                        "cd\r\nШульга\r\n\x1a"
+                                        "x");
+    QTest::newRow("UTF-8") << text.toUtf8();
+    QTest::newRow("UTF-8 with a mark") << Utf8Mark + text.toUtf8();
+    QTest::newRow("UTF-16 little-endian") << Utf16LeMark + Utf16(text, false);
+    QTest::newRow("UTF-16 big-endian") << Utf16BeMark + Utf16(text, true);
+    QTest::newRow("Windows-1251") << ToCp1251(QStringLiteral("Пятроў Пётр\r\n\r\nab\x1a"
+                                                             "cd\r\nШульга\r\n"));
+    QTest::newRow("UTF-8 spoilt near its end") << text.toUtf8().chopped(3) + "\xD0";
+}
+
+void TestClassList::piecesReadAsTheWholeFile() {
+    QFETCH(QByteArray, bytes);
+    const QStringList whole = ClassListLines(bytes).toStringList();
+    QVERIFY(!whole.isEmpty());
+    for (const qsizetype piece : {1, 2, 3, 5, 7}) {
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const ClassListReading read = ReadClassListFrom(buffer, "9a.kl", piece);
+        QCOMPARE(read.Result, ClassListResult::Ok);
+        QCOMPARE(read.Lines.toStringList(), whole);
+    }
+}
+
 void TestClassList::readingAFileReportsWhatHappened() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -114,6 +213,49 @@ void TestClassList::readingAFileReportsWhatHappened() {
 
     QVERIFY(QDir(dir.path()).mkdir("y.kl"));
     QCOMPARE(ReadClassList(dir.filePath("y.kl")).Result, ClassListResult::CannotOpen);
+}
+
+void TestClassList::aListOfHalfAGibibyteAndMoreIsRead_data() {
+    QTest::addColumn<QByteArray>("head");
+    const QString pupils = QStringLiteral("Іваноў Іван\r\nПятроў Пётр\r\n\x1a");
+    QTest::newRow("Windows-1251: read up to the end mark") << ToCp1251(pupils);
+    // Every byte decides whether the file is UTF-8: all 600 MiB are read.
+    QTest::newRow("UTF-8: read to the end of the file") << pupils.toUtf8();
+}
+
+void TestClassList::aListOfHalfAGibibyteAndMoreIsRead() {
+    QFETCH(QByteArray, head);
+    // Two pupils, the end mark, then zero bytes up to 600 MiB that cost no disk space.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("9a.kl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(head), head.size());
+    QVERIFY(file.resize(qint64(600) << 20));
+    file.close();
+    const ClassListReading read = ReadClassList(file.fileName());
+    QCOMPARE(read.Result, ClassListResult::Ok);
+    QCOMPARE(read.Lines.toStringList(), (QStringList{"Іваноў Іван", "Пятроў Пётр"}));
+}
+
+void TestClassList::aFileNamedInWindows1251IsListedAndRead() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteClassList(dir.filePath("9a.kl"), {"Іваноў Іван"});
+    // "9 Г.kl" as Windows writes it: 0xC3 for Г, not UTF-8.
+    WriteBytesByName(QFile::encodeName(dir.path()) + "/9 \xC3.kl",
+                     ToCp1251(QStringLiteral("Пятроў Пётр\r\n")));
+    WriteBytesByName(QFile::encodeName(dir.path()) + "/.\xC3.kl", "hidden\r\n");
+    QCOMPARE(ListClassFiles(QDir(dir.path())), (QStringList{"9 Г.kl", "9a.kl"}));
+
+    const QList<ClassListFile> files = FindClassListFiles(QDir(dir.path()));
+    QCOMPARE(files.size(), 2);
+    const ClassListReading read = ReadClassList(files.front());
+    QCOMPARE(read.Result, ClassListResult::Ok);
+    QCOMPARE(read.FileName, QStringLiteral("9 Г.kl"));
+    QCOMPARE(read.Lines.toStringList(), QStringList{"Пятроў Пётр"});
+    QCOMPARE(MakePupilLine(EntryText(1, read.Lines.line(0)), ChosenFileText(read.FileName)),
+             QStringLiteral("Пятроў Пётр (9 Г)"));
 }
 
 void TestClassList::aReadFailureKeepsTheLinesReadSoFar() {
@@ -143,6 +285,25 @@ void TestClassList::listingFindsTheClassListFiles() {
     const QStringList here = ListClassFiles();
     QVERIFY(QDir::setCurrent(before));
     QCOMPARE(here.size(), 4);
+}
+
+void TestClassList::onlyPlainFilesAreListedAndRead() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    WriteClassList(folder.filePath("9a.kl"), {"Іваноў Іван"});
+    QVERIFY(QFile::link(folder.filePath("9a.kl"), folder.filePath("9b.kl")));
+    QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("9c.kl")));
+    const QByteArray pipe = QFile::encodeName(folder.filePath("9d.kl"));
+    QVERIFY(::mkfifo(pipe.constData(), 0644) == 0);
+    QCOMPARE(ListClassFiles(folder), (QStringList{"9a.kl", "9b.kl"}));
+    QCOMPARE(ReadClassList(folder.filePath("9b.kl")).Lines.toStringList(),
+             QStringList{"Іваноў Іван"});
+
+    PipeRescuer rescuer(pipe);
+    const ClassListReading read = ReadClassList(ClassListFile{"9d.kl", pipe});
+    QVERIFY2(!rescuer.stop(), "the reader waited in open() for the pipe");
+    QCOMPARE(read.Result, ClassListResult::CannotOpen);
 }
 
 void TestClassList::listingAnEmptyDirectoryGivesNothing() {

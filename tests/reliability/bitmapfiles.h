@@ -65,3 +65,37 @@ inline QByteArray OneBitBitmap(int width, int height, QColor set) {
     bytes.append(rowBytes * height, char(0xff));
     return bytes;
 }
+
+// A bitmap packed in runs of one palette colour (8 bits a pixel, run-length
+// encoded): a few hundred kilobytes on disk for millions of pixels.
+inline QByteArray SolidRle8Bitmap(int width, int height, QColor colour) {
+    using namespace bitmap_detail;
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255) {
+            pixels.append(char(qMin(left, 255)));
+            pixels.append('\0'); // palette index 0
+        }
+        pixels.append("\0\0", 2); // end of the row
+    }
+    pixels.append("\0\1", 2); // end of the picture
+    constexpr quint32 offset = 14 + 40 + 4;
+    constexpr quint32 rle8 = 1;
+    QByteArray bytes("BM");
+    Put32(bytes, offset + quint32(pixels.size()));
+    Put32(bytes, 0);
+    Put32(bytes, offset);
+    Put32(bytes, 40);
+    Put32(bytes, quint32(width));
+    Put32(bytes, quint32(height));
+    Put16(bytes, 1);
+    Put16(bytes, 8);
+    Put32(bytes, rle8);
+    Put32(bytes, quint32(pixels.size()));
+    Put32(bytes, 2835);
+    Put32(bytes, 2835);
+    Put32(bytes, 1); // one palette colour
+    Put32(bytes, 0);
+    Put32(bytes, colour.rgb() & 0xffffff);
+    return bytes + pixels;
+}

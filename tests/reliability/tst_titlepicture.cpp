@@ -7,8 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "../support/piperescuer.h"
 #include "bitmapfiles.h"
 #include "platform/randomsource.h"
 #include "shell/screenflow.h"
@@ -29,6 +34,24 @@ QRgb MostCommonColour(const QImage& image) {
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
 }
+qint64 AddressSpaceInUse() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
 } // namespace
 
 class TitlePictureTest : public QObject {
@@ -57,6 +80,14 @@ private slots:
     // loader leaves the rest as whatever memory it got. Such a file counts as
     // broken, like one cut off inside its headers: the plain colour.
     void truncatedPictureGivesThePlainColour();
+
+    // A named pipe under the picture's name: nobody ever writes into it, so
+    // opening it to read would wait for ever. It counts as no picture.
+    void aNamedPipeForThePictureIsPassedBy();
+
+    // A picture the loader unpacks but that cannot be turned into the screen's
+    // colours for lack of memory is no picture: the plain colour, no crash.
+    void aPictureBeyondTheMemoryLeftGivesThePlainColour();
 
 private:
     void writePicture(const QByteArray& bytes);
@@ -130,6 +161,45 @@ void TitlePictureTest::truncatedPictureGivesThePlainColour() {
     TForm0 title;
     title.Timer2->stop();
     QVERIFY(!title.Background().HasPicture());
+}
+
+void TitlePictureTest::aNamedPipeForThePictureIsPassedBy() {
+    const QByteArray path = QFile::encodeName(m_dir.filePath("bor6.bmp"));
+    QVERIFY(::mkfifo(path.constData(), 0644) == 0);
+    PipeRescuer rescuer(path);
+    TForm0 title;
+    title.Timer2->stop();
+    QVERIFY2(!rescuer.stop(), "the title screen waited in open() for the pipe");
+    QVERIFY(!title.Background().HasPicture());
+    title.show();
+    QCOMPARE(QColor(MostCommonColour(title.grab().toImage())), TitleBackground::PlainColour());
+}
+
+void TitlePictureTest::aPictureBeyondTheMemoryLeftGivesThePlainColour() {
+    if (UnderAddressSanitizer)
+        QSKIP("the address sanitizer needs an unlimited address space");
+    // 5700 x 5700: 32 MB as packed palette indices, 130 MB in the screen's colours.
+    writePicture(SolidRle8Bitmap(5700, 5700, Teal));
+    {
+        TForm0 unlimited; // the file itself is sound
+        unlimited.Timer2->stop();
+        QCOMPARE(unlimited.Background().PictureSize(), QSize(5700, 5700));
+    }
+    const qint64 inUse = AddressSpaceInUse();
+    QVERIFY(inUse > 0);
+    rlimit previous{};
+    QVERIFY(::getrlimit(RLIMIT_AS, &previous) == 0);
+    rlimit tight = previous;
+    tight.rlim_cur = rlim_t(inUse + (qint64(90) << 20));
+    QVERIFY(::setrlimit(RLIMIT_AS, &tight) == 0);
+    auto title = std::make_unique<TForm0>();
+    QVERIFY(::setrlimit(RLIMIT_AS, &previous) == 0);
+
+    title->Timer2->stop();
+    QVERIFY(!title->Background().HasPicture());
+    title->show();
+    QCOMPARE(QColor(MostCommonColour(title->grab().toImage())), TitleBackground::PlainColour());
+    title->Timer2Timer();
 }
 
 QTEST_MAIN(TitlePictureTest)

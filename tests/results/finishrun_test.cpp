@@ -1,10 +1,13 @@
 // Finishing a run without a display: the results file, the protocol lines,
 // the early finish and the faults of the working directory.
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "fakescreens.h"
+#include "piperescuer.h"
 #include "runfixture.h"
+#include "scratchmount.h"
 #include "testrun/earlyfinish.h"
 #include "testrun/resultsline.h"
 
@@ -62,8 +65,8 @@ private slots:
     void finishRunRunsAtMostOnce();
     // A tick inside a screen's message while finishing does not finish again.
     void finishRunIsNotReenteredFromAScreen();
-    // Whatever happens to the results file, the screens follow; only a write
-    // that failed on an opened file is told to the pupil, once.
+    // Whatever keeps the line out of the results file, the screens follow and
+    // the pupil is told, once.
     void resultsFileFaultsStillShowResults_data();
     void resultsFileFaultsStillShowResults();
     // A computer's name that is no plain file name writes the fallback file
@@ -186,32 +189,45 @@ void FinishRunTest::finishRunIsNotReenteredFromAScreen() {
 void FinishRunTest::resultsFileFaultsStillShowResults_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("reports");
-    QTest::newRow("working directory removed: skipped quietly") << "removed" << 0;
-    QTest::newRow("read-only working directory: skipped quietly") << "read-only" << 0;
-    QTest::newRow("results file on a full disk: pupil told once") << "full" << 1;
+    QTest::newRow("working directory removed") << "removed" << 1;
+    QTest::newRow("read-only working directory") << "read-only" << 1;
+    QTest::newRow("read-only file system") << "read-only mount" << 1;
+    QTest::newRow("results file linked to a full device") << "full" << 1;
+    QTest::newRow("results file is a directory") << "directory" << 1;
+    QTest::newRow("results file is a named pipe") << "pipe" << 1;
 }
 
 void FinishRunTest::resultsFileFaultsStillShowResults() {
     QFETCH(QString, fault);
     QFETCH(int, reports);
-    QTemporaryDir scratch;
-    const QString workDir = scratch.path() + "/work";
-    QVERIFY(QDir().mkpath(workDir));
-    QVERIFY(QDir::setCurrent(workDir));
+    const QString workDir = m_fixture->path();
+    ScratchMount mount;
     if (fault == "removed") {
         QVERIFY(QDir(workDir).removeRecursively());
     } else if (fault == "read-only") {
         if (geteuid() == 0)
-            QSKIP("running as root: permissions do not stop writes (the removed directory covers "
-                  "it)");
+            QSKIP("running as root: permissions do not stop writes (the read-only file system "
+                  "covers it)");
         QVERIFY(QFile::setPermissions(workDir, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (fault == "read-only mount") {
+        if (!mount.mountTmpfs(workDir, "64k") || !QDir::setCurrent(workDir) ||
+            !mount.remountReadOnly())
+            QSKIP(qPrintable(mount.whyNot()));
+    } else if (fault == "directory") {
+        QVERIFY(QDir().mkdir(SampleHost));
+    } else if (fault == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(SampleHost).constData(), 0600), 0);
     } else if (!LinkToFullDevice(SampleHost)) {
         QSKIP("no /dev/full on this machine");
     }
 
     BoundFakes fakes;
     BeginRun(14, 200);
-    FinishRun();
+    {
+        const PipeRescuer rescuer(SampleHost);
+        FinishRun();
+        QVERIFY2(!rescuer.rescued, "the finish waited on the named pipe");
+    }
     QFile::setPermissions(workDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!QFileInfo(workDir + "/" + SampleHost).isFile());
     QCOMPARE(fakes.results.notSavedReports, reports);
@@ -224,23 +240,45 @@ void FinishRunTest::resultsFileFaultsStillShowResults() {
 
 void FinishRunTest::unsafeComputerNameWritesFallbackFileHere_data() {
     QTest::addColumn<QString>("computerName");
-    QTest::newRow("empty name") << "";
-    QTest::newRow("name leading to the parent directory") << "../KLAS-07";
-    QTest::newRow("name of the protocol file") << "Protokol";
+    QTest::addColumn<QString>("nameInProtocol");
+    QTest::newRow("empty name") << ""
+                                << "";
+    QTest::newRow("name leading to the parent directory") << "../KLAS-07"
+                                                          << "../KLAS-07";
+    QTest::newRow("name of the protocol file") << "Protokol"
+                                               << "Protokol";
+    QTest::newRow("protocol file in other letters") << "PROTOKOL"
+                                                    << "PROTOKOL";
+    QTest::newRow("blank name") << "  "
+                                << "  ";
+    QTest::newRow("hidden name") << ".klas"
+                                 << ".klas";
+    QTest::newRow("class list name with a trailing blank") << "9a.kl "
+                                                           << "9a.kl ";
+    QTest::newRow("name ending in a dot") << "klas."
+                                          << "klas.";
+    QTest::newRow("line breaks forging a separator") << "x\r\n" + QString(42, u'-') + "\r\ny"
+                                                     << "x  " + QString(42, u'-') + "  y";
+    QTest::newRow("tab and escape") << "a\tb\x1b"
+                                    << "a b ";
 }
 
 void FinishRunTest::unsafeComputerNameWritesFallbackFileHere() {
     QFETCH(QString, computerName);
+    QFETCH(QString, nameInProtocol);
     BoundFakes fakes;
     OverrideComputerName(computerName);
-    const QStringList parentBefore = QDir("..").entryList(QDir::Files);
+    const QDir parent(m_fixture->parentPath());
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     BeginRun(12, 100);
     FinishRun();
     QCOMPARE(m_fixture->files(), QStringList{FallbackResultsFileName});
     QCOMPARE(ReadBytes(FallbackResultsFileName).count("\r\n"), 1);
-    QCOMPARE(QDir("..").entryList(QDir::Files), parentBefore);
-    // The protocol still names the computer as the system reported it.
-    QCOMPARE(ProtocolList, QStringList{SampleSummary(TestRun.Mark, 12, 500, computerName)});
+    QCOMPARE(parent.entryList(everything), QStringList{"work"});
+    QCOMPARE(fakes.results.notSavedReports, 0);
+    // The protocol names the computer as the system reported it, save for
+    // control characters, which would break its lines.
+    QCOMPARE(ProtocolList, QStringList{SampleSummary(TestRun.Mark, 12, 500, nameInProtocol)});
 }
 
 QTEST_GUILESS_MAIN(FinishRunTest)

@@ -17,8 +17,9 @@ inline const QDateTime SampleMoment(QDate(2011, 3, 5), QTime(9, 5, 41));
 
 class RunFixture {
 public:
-    RunFixture() : m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
+    RunFixture() : m_previous(QDir::currentPath()), m_dir(m_scratch.filePath("work")) {
+        QDir().mkpath(m_dir);
+        QDir::setCurrent(m_dir);
         OverrideComputerName(SampleHost);
         OverrideLocalNow(SampleMoment);
         PinRandomSeed(1);
@@ -34,9 +35,14 @@ public:
     RunFixture(const RunFixture&) = delete;
     RunFixture& operator=(const RunFixture&) = delete;
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return m_dir; }
+    // The folder that holds the working directory and nothing else: its own,
+    // unlike the shared temporary folder, which other programs fill meanwhile.
+    QString parentPath() const { return m_scratch.path(); }
     // Files of the working directory, in name order.
-    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::System); }
+    QStringList files() const {
+        return QDir(m_dir).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
 
     static void ResetRecords() {
         TestRun = TestRunRecord{};
@@ -45,7 +51,8 @@ public:
 
 private:
     QString m_previous;
-    QTemporaryDir m_dir;
+    QTemporaryDir m_scratch;
+    QString m_dir;
 };
 
 // The run as StartRun leaves it, with the score and clock a test needs.

@@ -225,7 +225,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
 void ScreenTest::protocolFileFaultsStillHandBack_data() {
     QTest::addColumn<bool>("fullDisk");
     QTest::newRow("Protokol on a full disk: told once") << true;
-    QTest::newRow("working directory removed: quietly") << false;
+    QTest::newRow("working directory removed: told once") << false;
 }
 
 void ScreenTest::protocolFileFaultsStillHandBack() {
@@ -245,12 +245,10 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
     form.close();
-    QCOMPARE(warnings.size(), fullDisk ? 1 : 0);
-    if (fullDisk) {
-        QCOMPARE(warnings[0].text, ProtocolNotSavedWarning());
-        QCOMPARE(warnings[0].linesOnScreen, 2);
-        QVERIFY(warnings[0].screenVisible);
-    }
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].text, ProtocolNotSavedWarning());
+    QCOMPARE(warnings[0].linesOnScreen, 2);
+    QVERIFY(warnings[0].screenVisible);
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(form.ListBox1->count(), 0);
     QVERIFY(!form.isVisible());

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "screenfixture.h"
+#include "testrun/earlyfinish.h"
 
 namespace {
 QList<int> TickedPositions(const ScreenFixture& f, int kind) {
@@ -22,6 +23,13 @@ QList<int> TickedPositions(const ScreenFixture& f, int kind) {
             ticked << i;
     }
     return ticked;
+}
+
+// Types each character as a keyboard layout delivers it, Cyrillic ones included.
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
 }
 } // namespace
 
@@ -135,6 +143,10 @@ void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough_data() {
     QTest::newRow("blank plus and letters dropped") << " +x2"
                                                     << "2";
     QTest::newRow("at most 40 characters") << QString(45, u'7') << QString(40, u'7');
+    QTest::newRow("cyrillic е as the exponent")
+        << QStringLiteral("1,5е-3") << QStringLiteral("1,5е-3");
+    QTest::newRow("cyrillic Е then no second exponent")
+        << QStringLiteral("2Ее-1") << QStringLiteral("2Е1");
 }
 
 void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough() {
@@ -144,7 +156,7 @@ void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough() {
     f.showTask(akNumber);
     auto* field = f.find<QLineEdit>("InputEdit1");
     QCOMPARE(f.focus(), field);
-    QTest::keyClicks(field, keys);
+    TypeCharacters(field, keys);
     QCOMPARE(field->text(), text);
 }
 
@@ -320,21 +332,26 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     QFETCH(int, kind);
     QFETCH(QString, widget);
     ScreenFixture f;
-    int asked = 0;
-    f.screen->setEarlyFinishQuestion([&asked](const QString&) {
-        ++asked;
-        return false;
-    });
-    TestRun.Finished = false;
-    AskEarlyFinish();
-    if (asked == 0)
-        QSKIP("the early-finish procedure is not in this build yet");
-    asked = 0;
+    TestRun.Finished = false; // a run in progress
     f.showTask(kind);
     f.find<QWidget>(widget)->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.focus(), Qt::Key_Escape);
-    QCOMPARE(asked, 1);
     QCOMPARE(f.focusName(), widget);
+    // The real box: Enter on it gives its default answer, No.
+    QStringList asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked << box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::keyClick(f.focus(), Qt::Key_Escape);
+    answer.stop();
+    QCOMPARE(asked, QStringList{EarlyFinishQuestion()});
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!TestRun.Finished);
 }
 
 void AnswerKeysTest::earlyFinishBoxAsksTheQuestion() {

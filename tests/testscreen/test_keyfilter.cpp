@@ -89,7 +89,28 @@ void KeyFilterTest::inputKeyDecidesByTheWholeText_data() {
     QTest::newRow("blank refused") << QChar(u' ') << "1" << true << 2 << Refuse;
     QTest::newRow("plus refused") << QChar(u'+') << "1e" << true << 2 << Refuse;
     QTest::newRow("latin letter refused") << QChar(u'x') << "1" << true << 2 << Refuse;
-    QTest::newRow("cyrillic е refused") << QChar(u'е') << "1" << true << 2 << Refuse;
+    // The Cyrillic е and Е, which the number instruction names, are exponent
+    // letters under the same rules as e and E, whichever is typed first.
+    const QChar cyrE(u'е'), cyrCapitalE(u'Е');
+    QTest::newRow("cyrillic е after a digit accepted") << cyrE << "1" << true << 2 << Accept;
+    QTest::newRow("cyrillic Е after a digit accepted") << cyrCapitalE << "1" << true << 2 << Accept;
+    QTest::newRow("cyrillic е over the blank accepted") << cyrE << " " << true << 2 << Accept;
+    QTest::newRow("cyrillic е into an empty field refused") << cyrE << "" << true << 2 << Refuse;
+    QTest::newRow("cyrillic е after latin e refused") << cyrE << "1e" << true << 2 << Refuse;
+    QTest::newRow("cyrillic Е after latin E refused") << cyrCapitalE << "1E" << true << 2 << Refuse;
+    QTest::newRow("latin e after cyrillic е refused")
+        << QChar(u'e') << QStringLiteral("1е5") << true << 2 << Refuse;
+    QTest::newRow("latin E after cyrillic Е refused")
+        << QChar(u'E') << QStringLiteral("1Е") << true << 2 << Refuse;
+    QTest::newRow("cyrillic Е after cyrillic е refused")
+        << cyrCapitalE << QStringLiteral("1е") << true << 2 << Refuse;
+    QTest::newRow("minus right after cyrillic е")
+        << QChar(u'-') << QStringLiteral("1е") << true << 2 << Accept;
+    QTest::newRow("minus after cyrillic Е refused")
+        << QChar(u'-') << QStringLiteral("1Е") << true << 2 << Refuse;
+    QTest::newRow("minus after cyrillic е and digits refused")
+        << QChar(u'-') << QStringLiteral("1е5") << true << 2 << Refuse;
+    QTest::newRow("other cyrillic letter refused") << QChar(u'ж') << "1" << true << 2 << Refuse;
     QTest::newRow("paste control character refused")
         << QChar(u'\x16') << "1" << true << 2 << Refuse;
 }
@@ -126,6 +147,10 @@ void KeyFilterTest::typedSequencesLeaveWhatTheFilterLetsThrough_data() {
                                                             << "";
     QTest::newRow("lone minus passes") << "-"
                                        << "-";
+    QTest::newRow("cyrillic exponent with its minus")
+        << QStringLiteral("2,5е-3") << QStringLiteral("2,5е-3");
+    QTest::newRow("one exponent letter of the four")
+        << QStringLiteral("1еeЕE5") << QStringLiteral("1е5");
 }
 
 void KeyFilterTest::typedSequencesLeaveWhatTheFilterLetsThrough() {

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "screenfixture.h"
 #include "tasks/illustration.h"
+#include "testrun/instructions.h"
 
 class TestScreenLookTest : public QObject {
     Q_OBJECT
@@ -22,6 +23,10 @@ private slots:
     // Wide title screens enlarge the task text, the instruction and the status line.
     void textFontsGrowOnWideScreens_data();
     void textFontsGrowOnWideScreens();
+    // The status line's two lines and the instruction's lines fit their labels
+    // whole, descenders included, at a size within a point of the design's.
+    void textLinesFitTheirLabels_data();
+    void textLinesFitTheirLabels();
     // The design texts keep their runs of blanks and their Latin look-alikes.
     void fixedTextsAreExactlyTheDesignTexts_data();
     void fixedTextsAreExactlyTheDesignTexts();
@@ -108,6 +113,50 @@ void TestScreenLookTest::textFontsGrowOnWideScreens() {
     QCOMPARE(f.find<QLabel>("Label11")->font().pointSize(), smaller);
     QCOMPARE(f.find<QLabel>("Label13")->font().pointSize(), smaller);
     QCOMPARE(f.find<QLineEdit>("InputEdit1")->font().pointSize(), 8); // the window's font
+}
+
+void TestScreenLookTest::textLinesFitTheirLabels_data() {
+    QTest::addColumn<QSize>("title");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("kind"); // the instruction shown; -1 for the status line
+    for (const QSize title :
+         {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        QTest::addRow("%dx%d status line", title.width(), title.height())
+            << title << "Label13" << -1;
+        for (const int kind : {akSeveral, akOne, akNumber, akTwoNumbers})
+            QTest::addRow("%dx%d instruction %d", title.width(), title.height(), kind)
+                << title << "Label11" << kind;
+    }
+}
+
+void TestScreenLookTest::textLinesFitTheirLabels() {
+    QFETCH(QSize, title);
+    QFETCH(QString, label);
+    QFETCH(int, kind);
+    ScreenFixture f(title);
+    if (kind < 0) {
+        f.screen->setStatusText(
+            QStringLiteral("Тэст праходзіць\rЎладзіслаў Дубоўка-Шчупакоў (9у)"));
+    } else {
+        f.showTask(kind);
+        TaskContent.Instruction = *InstructionFor(static_cast<std::uint8_t>(kind));
+        f.screen->showTask();
+    }
+    auto* l = f.find<QLabel>(label);
+    const int designPt = title.width() > 1000 ? 11 : 9;
+    QVERIFY2(l->font().pointSizeF() <= designPt && l->font().pointSizeF() >= designPt - 1,
+             qPrintable(QString::number(l->font().pointSizeF())));
+    const QRect inside = l->contentsRect();
+    int flags = int(l->alignment());
+    if (l->wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect text = QFontMetrics(l->font()).boundingRect(inside, flags, l->text());
+    QVERIFY2(text.height() <= inside.height(),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(text.height()).arg(inside.height())));
+    // Inside the instruction panel's bevels, too.
+    const int panelInside = l->parentWidget()->height() - 4;
+    if (label == u"Label11")
+        QVERIFY(l->y() + text.bottom() < panelInside);
 }
 
 void TestScreenLookTest::fixedTextsAreExactlyTheDesignTexts_data() {

@@ -1,0 +1,16 @@
+#pragma once
+// Files that come from outside the program (class lists, the background
+// picture), found and opened by the bytes of their names, which need not be
+// UTF-8, and only when they are plain files: a named pipe or a device under
+// such a name would hold the program in open() or never end.
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+// Opens `path` for reading if it is a plain file (a symbolic link to one
+// counts), without ever waiting for a writer; false for anything else.
+bool OpenPlainFileForReading(QFile& file, const QByteArray& path);
+
+// The names of the plain files in `directory` (symbolic links to plain files
+// included), byte for byte as the file system holds them, in no order.
+QList<QByteArray> PlainFileNames(const QByteArray& directory);
