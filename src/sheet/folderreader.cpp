@@ -1,5 +1,7 @@
 #include "sheet/folderreader.h"
 
+#include "platform/cp1251.h"
+#include "platform/plainfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
 #include "sheet/resultsfilereader.h"
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,11 +37,27 @@ size_t RunKey(const QString& computer, const FinishedRun& run) {
     return qHashMulti(0, computer, run.pupilLine, run.stamp, run.score, run.secondsUsed, run.mark);
 }
 
+// A file as the folder holds it: the name as shown, the bytes it is opened by.
+struct InputFile {
+    QString name;
+    QByteArray path;
+};
+
+// A name that is not UTF-8 came from a Windows stick, in Windows-1251.
+QString ShownName(const QByteArray& name) {
+    return name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name);
+}
+
+qint64 FileSize(const QByteArray& path) {
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : 0;
+}
+
 struct FolderPlan {
     QString folder;
-    QStringList classLists;
-    QStringList candidates; // files that may be results files
-    bool hasProtocol = false;
+    QList<ClassListFile> classLists;
+    QList<InputFile> candidates; // files that may be results files
+    std::optional<InputFile> protocol;
 };
 
 class Reader {
@@ -58,23 +78,26 @@ public:
                 continue;
             seen.append(canonical);
             m_inputs.folders.append(folder);
-            FolderPlan plan{folder, ListClassFiles(QDir(folder)), {}, false};
-            const QDir dir(folder);
-            const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
-            for (const QFileInfo& file : files) {
-                const QString name = file.fileName();
-                if (name.startsWith(u'.'))
+            FolderPlan plan{folder, FindClassListFiles(QDir(folder)), {}, std::nullopt};
+            for (const ClassListFile& list : std::as_const(plan.classLists))
+                m_total += FileSize(list.Path);
+            // Plain files only, by the bytes of their names: a named pipe would
+            // hold the reading up, and a name that is not UTF-8 is still a file.
+            const QByteArray encodedFolder = QFile::encodeName(folder);
+            for (const QByteArray& bytes : PlainFileNames(encodedFolder)) {
+                const InputFile file{ShownName(bytes), encodedFolder + '/' + bytes};
+                if (file.name.startsWith(u'.'))
                     continue;
-                if (name == QLatin1String(ProtocolFileName))
-                    plan.hasProtocol = true;
-                if (name == QLatin1String(ProtocolFileName) ||
-                    name.endsWith(QStringLiteral(".kl"), Qt::CaseInsensitive))
-                    m_total += file.size();
-                else if (!IsOwnOrProgramFile(name)) {
-                    plan.candidates.append(name);
-                    m_total += file.size(); // most of them are results files, read whole
-                }
+                if (file.name == QLatin1String(ProtocolFileName))
+                    plan.protocol = file;
+                else if (IsOwnOrProgramFile(file.name))
+                    continue;
+                else
+                    plan.candidates.append(file);
+                m_total += FileSize(file.path); // most candidates are results files, read whole
             }
+            std::sort(plan.candidates.begin(), plan.candidates.end(),
+                      [](const InputFile& a, const InputFile& b) { return a.name < b.name; });
             m_plans.append(plan);
         }
     }
@@ -82,12 +105,12 @@ public:
     void read() {
         for (const FolderPlan& plan : std::as_const(m_plans)) {
             ++m_folderNumber;
-            for (const QString& name : plan.classLists)
-                readClassList(plan.folder, name);
-            for (const QString& name : plan.candidates)
-                readCandidate(plan.folder, name);
-            if (plan.hasProtocol)
-                readProtocol(plan.folder);
+            for (const ClassListFile& list : plan.classLists)
+                readClassList(plan.folder, list);
+            for (const InputFile& file : plan.candidates)
+                readCandidate(plan.folder, file);
+            if (plan.protocol)
+                readProtocol(plan.folder, *plan.protocol);
         }
     }
 
@@ -104,11 +127,10 @@ private:
         m_inputs.notRead.append(NotReadItem{file, line, reason, std::move(text)});
     }
 
-    void readClassList(const QString& folder, const QString& name) {
-        const QString path = QDir(folder).filePath(name);
-        const QString shown = ShownPath(folder, name);
-        const ClassListReading reading = ReadClassList(path);
-        advance(QFileInfo(path).size());
+    void readClassList(const QString& folder, const ClassListFile& list) {
+        const QString shown = ShownPath(folder, list.Name);
+        const ClassListReading reading = ReadClassList(list);
+        advance(FileSize(list.Path));
         if (reading.Result == ClassListResult::CannotOpen) {
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;
@@ -127,12 +149,12 @@ private:
         m_inputs.rolls.append(std::move(roll));
     }
 
-    void readCandidate(const QString& folder, const QString& name) {
-        const QString path = QDir(folder).filePath(name);
+    void readCandidate(const QString& folder, const InputFile& input) {
+        const QString& name = input.name;
         const QString shown = ShownPath(folder, name);
-        QFile file(path);
-        const qint64 size = QFileInfo(path).size();
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        const qint64 size = FileSize(input.path);
+        if (!OpenPlainFileForReading(file, input.path)) {
             advance(size);
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;
@@ -174,12 +196,11 @@ private:
             notRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
-    void readProtocol(const QString& folder) {
-        const QString path = QDir(folder).filePath(QLatin1String(ProtocolFileName));
-        const QString shown = ShownPath(folder, QLatin1String(ProtocolFileName));
-        QFile file(path);
-        const qint64 size = QFileInfo(path).size();
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    void readProtocol(const QString& folder, const InputFile& input) {
+        const QString shown = ShownPath(folder, input.name);
+        QFile file;
+        const qint64 size = FileSize(input.path);
+        if (!OpenPlainFileForReading(file, input.path)) {
             advance(size);
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <cstdio>
 
 namespace SheetFixture {
 
@@ -19,6 +20,15 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// A file under a name given as bytes, which need not be UTF-8.
+inline void WriteRawName(const QByteArray& path, const QByteArray& bytes) {
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file ||
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+        qFatal("cannot write the fixture %s", path.constData());
+    std::fclose(file);
 }
 
 // Windows-1251 lines, each ended by CR LF, as the pupil's program writes them.

@@ -2,7 +2,6 @@
 // every figure of the sheet, the table for spreadsheets, what was not read,
 // the exit codes, and that no file it reads is changed.
 #include "htmltree.h"
-#include "registration/classlist.h"
 #include "sheetfixture.h"
 
 #include <QProcess>
@@ -97,6 +96,8 @@ private slots:
     // The current folder by default; its own output is never read back.
     void theCurrentFolderIsReadAndWrittenByDefault();
     void aClassListInUtf8IsReadAsThePupilsProgramReadsIt();
+    // Files copied raw from a Windows stick keep names that are not UTF-8.
+    void filesNamedInWindows1251AreRead();
     void exitCodesTellWhatWasRead_data();
     void exitCodesTellWhatWasRead();
     void helpAndVersionAreShown();
@@ -294,9 +295,6 @@ void TestSheetProgram::theCurrentFolderIsReadAndWrittenByDefault() {
 void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
     const QString folder = m_root().path();
     WriteBytes(folder + "/9b.kl", QStringLiteral("Коваль Ганна\r\nМароз Андрэй\r\n").toUtf8());
-    const ClassListReading core = ReadClassList(folder + "/9b.kl");
-    if (core.Lines.isEmpty() || core.Lines.line(0) != QStringLiteral("Коваль Ганна"))
-        QSKIP("the pupil's program does not read class lists in UTF-8 yet");
     WriteBytes(folder + "/klas-1",
                Cp1251Lines({Results("Коваль Ганна (9b)", "2026-3-6 11:5", 12, 333, 6)}));
     QCOMPARE(RunSheet({}, folder).exitCode, 0);
@@ -309,6 +307,16 @@ void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
     QCOMPARE(pupils[0].marks, QStringList{"6"});
     QCOMPARE(pupils[1].note, "адсутнічаў");
     QVERIFY(PupilsOf(*page->byId("unlisted")).isEmpty());
+}
+
+void TestSheetProgram::filesNamedInWindows1251AreRead() {
+    const QByteArray folder = QFile::encodeName(m_root().path());
+    WriteRawName(folder + '/' + ToCp1251("9в.kl"), Cp1251Lines({"Пятроў Пётр"}));
+    WriteRawName(folder + '/' + ToCp1251("клас-1"),
+                 Cp1251Lines({Results("Пятроў Пётр (9в)", "2026-3-5 9:5", 17, 412, 9)}));
+    QCOMPARE(RunSheet({}, m_root().path()).exitCode, 0);
+    QCOMPARE(QString::fromUtf8(ReadAll(m_root().filePath("sheet.csv")).mid(3)).split("\r\n").at(1),
+             "9в;Пятроў Пётр;2026-03-05;9:05;клас-1;17;412;9");
 }
 
 void TestSheetProgram::exitCodesTellWhatWasRead_data() {
