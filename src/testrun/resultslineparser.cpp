@@ -2,6 +2,8 @@
 
 #include "testrun/testrun.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxMark = 10;
@@ -152,13 +154,17 @@ std::optional<RunSummary> ParseSummaryLine(QStringView line) {
         const QStringView stamp = after.left(stampEnd);
         if (!ParseStamp(stamp))
             continue;
+        const QStringView computer = after.sliced(stampEnd + 1);
+        if (std::any_of(computer.begin(), computer.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return std::nullopt; // the program writes such characters as blanks
         RunSummary summary;
         summary.run.pupilLine = rest.left(close + 1).toString();
         summary.run.stamp = stamp.toString();
         summary.run.score = *score;
         summary.run.secondsUsed = *seconds;
         summary.run.mark = *mark;
-        summary.computerName = after.sliced(stampEnd + 1).toString();
+        summary.computerName = computer.toString();
         return summary;
     }
     return std::nullopt;

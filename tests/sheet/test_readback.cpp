@@ -119,6 +119,10 @@ void TestReadback::summaryLinesReadBackWithTheComputer() {
     QVERIFY(SameRun(read->run, run));
     QCOMPARE(read->computerName, computer);
     QVERIFY(!ParseSummaryLine(ResultsLine(run)).has_value());
+    // A control character in the computer's name is never written.
+    QString controlInName = SummaryLine(run, computer);
+    controlInName.replace(". Адзнака", "\x01. Адзнака");
+    QVERIFY(!ParseSummaryLine(controlInName).has_value());
 }
 
 void TestReadback::stampsReadBackOnlyAsWritten() {
