@@ -21,14 +21,15 @@ bool TakeSuffix(QStringView& text, QStringView piece) {
     return true;
 }
 
-// Removes a plain decimal number from the end of `text`.
+// Removes a plain decimal number, without leading zeros, from the end of `text`.
 std::optional<int> TakeNumberSuffix(QStringView& text) {
     qsizetype digits = 0;
     while (digits < text.size() && IsAsciiDigit(text[text.size() - 1 - digits]))
         ++digits;
-    if (digits == 0 || digits > MaxDigits)
-        return std::nullopt;
-    const int value = text.right(digits).toInt();
+    const QStringView number = text.right(digits);
+    if (digits == 0 || digits > MaxDigits || (digits > 1 && number.front() == u'0'))
+        return std::nullopt; // the program writes no leading zeros
+    const int value = number.toInt();
     text.chop(digits);
     return value;
 }

@@ -84,6 +84,8 @@ void TestReadback::otherLinesAreNoResultsLines_data() {
     QTest::newRow("cut off at the end") << good.chopped(1);
     QTest::newRow("leading zero in the stamp") << QString(good).replace("2026-3-5", "2026-03-05");
     QTest::newRow("no such date") << QString(good).replace("2026-3-5", "2026-2-30");
+    QTest::newRow("leading zero in the score") << QString(good).replace("бал:17", "бал:017");
+    QTest::newRow("leading zero in the mark") << QString(good).replace("адзнака:9", "адзнака:09");
     QTest::newRow("score above 20") << QString(good).replace("бал:17", "бал:21");
     QTest::newRow("mark above 10") << QString(good).replace("адзнака:9", "адзнака:11");
     QTest::newRow("seconds above 600") << QString(good).replace("час:412", "час:601");
@@ -123,6 +125,9 @@ void TestReadback::summaryLinesReadBackWithTheComputer() {
     QString controlInName = SummaryLine(run, computer);
     controlInName.replace(". Адзнака", "\x01. Адзнака");
     QVERIFY(!ParseSummaryLine(controlInName).has_value());
+    QString leadingZero = SummaryLine(run, computer);
+    leadingZero.replace(". Балы ", ". Балы 0");
+    QVERIFY(!ParseSummaryLine(leadingZero).has_value());
 }
 
 void TestReadback::stampsReadBackOnlyAsWritten() {
