@@ -31,7 +31,8 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
     for (qsizetype i = 0; i < std::min(items.size(), Shown); ++i) {
         const NotReadItem& item = items[i];
         const QString place =
-            item.line > 0 ? QStringLiteral("%1:%2").arg(item.file).arg(item.line) : item.file;
+            item.line > 0 ? QStringLiteral("%1:%2").arg(item.file, QString::number(item.line))
+                          : item.file;
         Print(stderr, QStringLiteral("vornaly-sheet: %1: %2\n")
                           .arg(place, SheetText::ReasonText(item.reason)));
     }
