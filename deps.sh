@@ -2,7 +2,8 @@
 # Shared set-up of run.sh and test.sh: makes sure the Debian packages the
 # program needs to build, run and be tested are installed.
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
-  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales)
+  fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
+  openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -119,6 +119,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormActivate() {
+    m_testScreenHidden = true;
     if (ScreenFlow().hideTestScreen)
         ScreenFlow().hideTestScreen();
     Button2->setFocus(Qt::OtherFocusReason);
@@ -137,10 +138,15 @@ void TForm1::setResultText(const QString& text) {
 
 void TForm1::showResults() {
     ShowProtocol();
+    m_protocolOwed = true;
+    m_testScreenHidden = false;
     show();
     raise();
     activateWindow();
-    FormActivate();
+    // The test screen goes once this screen has the keyboard (changeEvent):
+    // hidden before, it would leave the keyboard to the window under the
+    // pointer for a moment, and a key typed then would land there.
+    Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
         Warn(ResultNotSavedWarning());
@@ -168,13 +174,40 @@ void TForm1::ShowProtocol() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
-    // close of the hidden screen must not write an empty block.
-    if (isVisible())
+    // close of the hidden screen must not write an empty block. When the
+    // program ends, the title screen has had the protocol written already.
+    if (isVisible() && !ProgramEnding())
         FormClose();
     event->accept();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        FormActivate();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::WriteProtocolLeftBehind() {
+    if (!m_protocolOwed)
+        return;
+    WriteProtocol();
+    hide();
+}
+
 void TForm1::FormClose() {
+    // Closed before it ever had the keyboard: the test screen goes now.
+    if (!m_testScreenHidden)
+        FormActivate();
+    WriteProtocol();
+    if (ScreenFlow().closeTestScreen)
+        ScreenFlow().closeTestScreen();
+    if (ScreenFlow().showTitle)
+        ScreenFlow().showTitle();
+}
+
+// The finished run's block, appended to "Protokol" once, and the list emptied.
+void TForm1::WriteProtocol() {
+    m_protocolOwed = false;
     ProtocolList.append(" ");
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
@@ -182,10 +215,6 @@ void TForm1::FormClose() {
         Warn(ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
-    if (ScreenFlow().closeTestScreen)
-        ScreenFlow().closeTestScreen();
-    if (ScreenFlow().showTitle)
-        ScreenFlow().showTitle();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,9 @@ public:
     void setResultText(const QString& text) override;
     void showResults() override;
     void reportResultNotSaved() override;
+    // A results screen left behind (the next pupil starts, the program ends):
+    // its run's block is written now and the screen is hidden.
+    void WriteProtocolLeftBehind() override;
 
     // How a warning reaches the pupil; a modal box unless a test replaces it.
     using WarningHandler = std::function<void(QWidget* parent, const QString& text)>;
@@ -42,13 +45,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormClose();
+    void WriteProtocol();
     void ShowProtocol();
     void Warn(const QString& text);
 
     WarningHandler m_warn;
     bool m_resultNotSaved = false;
+    bool m_testScreenHidden = false;
+    bool m_protocolOwed = false; // shown for a finished run whose block is not written yet
 };

@@ -13,6 +13,11 @@ ScreenFlowHooks& ScreenFlow() {
     return hooks;
 }
 
+bool& ProgramEnding() {
+    static bool ending = false;
+    return ending;
+}
+
 QRect TitleBounds() {
     if (titleBounds)
         return *titleBounds;
@@ -21,4 +26,6 @@ QRect TitleBounds() {
     return QRect(0, 0, 800, 600);
 }
 
-void SetTitleBounds(const QRect& bounds) { titleBounds = bounds; }
+void SetTitleBounds(const QRect& bounds) {
+    titleBounds = bounds;
+}

@@ -12,7 +12,13 @@ struct ScreenFlowHooks {
     std::function<void(const QString& pupilLine)> startTest; // Label13, enable and show the test
     std::function<void()> closeTestScreen;                   // results closing: close the test
     std::function<void()> hideTestScreen;                    // results activation
+    // The program ends: what a results screen left behind still owes is written.
+    std::function<void()> programEnds;
 };
+
+// True once the title screen has ended the program: the other screens' close
+// handlers then finish and write nothing.
+bool& ProgramEnding();
 
 ScreenFlowHooks& ScreenFlow();
 

@@ -3,10 +3,19 @@
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/screenflow.h"
+#include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "testscreen/test_u.h"
 
+#include "testrun/testrun.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 void BringForward(QWidget* screen) {
@@ -31,6 +40,64 @@ protected:
 private:
     TForm0* m_title;
 };
+
+// A click on a screen behind another brings it to the front with the
+// keyboard, as a window manager does; without one nobody else would.
+class ClickBringsScreenForward : public QObject {
+public:
+    ClickBringsScreenForward(std::initializer_list<QWidget*> screens, QObject* parent)
+        : QObject(parent), m_screens(screens) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            QWidget* screen = static_cast<QWidget*>(watched)->window();
+            if (std::find(m_screens.begin(), m_screens.end(), screen) != m_screens.end() &&
+                !screen->isActiveWindow() && !QApplication::activeModalWidget()) {
+                screen->raise();
+                screen->activateWindow();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<QWidget*> m_screens;
+};
+
+// When a box closes, the screen that opened it takes the keyboard back.
+// Without a window manager nobody else gives it back, and the next key would
+// go to whatever window lies under the pointer.
+class GiveKeyboardBackAfterBox : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* box = qobject_cast<QDialog*>(watched);
+            if (box && box->isWindow() && box->parentWidget())
+                giveBack(box->parentWidget()->window());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void giveBack(QWidget* opener) {
+        // After the box's own loop has ended and its hiding is through.
+        QTimer::singleShot(0, opener, [screen = QPointer<QWidget>(opener)] {
+            if (!screen || !screen->isVisible() || !screen->isEnabled() ||
+                QApplication::activeModalWidget())
+                return;
+            // Another screen took over meanwhile (the results of a run the
+            // clock finished): it keeps the keyboard.
+            QWidget* active = QApplication::activeWindow();
+            if (active && active != screen)
+                return;
+            screen->activateWindow();
+        });
+    }
+};
 } // namespace
 
 ProgramScreens::ProgramScreens()
@@ -42,9 +109,19 @@ ProgramScreens::ProgramScreens()
     Form1 = m_results.get();
     m_activation.addScreen(Form0, nullptr);
     m_activation.addScreen(kto, [this] { kto->FormActivate(); });
-    m_activation.addScreen(Test, [this] { Test->FormActivate(); });
-    m_activation.addScreen(Form1, [this] { Form1->FormActivate(); });
+    // The test screen's run starts at the hand-over from the registration,
+    // once; coming back to the screen later (Alt+Tab, a click, a box closing)
+    // goes on with the same run. The results screen hides the test screen
+    // itself when it becomes active.
+    m_activation.addScreen(Test, nullptr);
+    m_activation.addScreen(Form1, nullptr);
     kto->installEventFilter(new GiveKeyboardBackOnHide(Form0, &m_activation));
+    qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
+    qApp->installEventFilter(new ClickBringsScreenForward({kto, Test, Form1}, &m_activation));
+    ProgramEnding() = false;
+    for (QWidget* screen :
+         {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test), static_cast<QWidget*>(Form1)})
+        KeepOutOfTaskBar(screen);
     ConnectScreenFlow();
 }
 
@@ -64,12 +141,24 @@ void ProgramScreens::ConnectScreenFlow() {
         Test->setStatusText(pupilLine);
         Test->setEnabled(true);
         BringForward(Test);
+        Test->FormActivate(); // StartRun, with the pupil line just handed over
     };
-    flow.closeTestScreen = [this] { Test->close(); };
-    flow.hideTestScreen = [this] { Test->hide(); };
+    // Closing the results screen closes the test screen of its finished run;
+    // a run in progress there is another pupil's and goes on.
+    flow.closeTestScreen = [this] {
+        if (TestRun.Finished)
+            Test->close();
+    };
+    flow.hideTestScreen = [this] {
+        if (TestRun.Finished)
+            Test->hide();
+    };
+    flow.programEnds = [this] { Form1->WriteProtocolLeftBehind(); };
 }
 
 void ProgramScreens::ShowFirstScreen() {
-    Form0->show();
+    // Full-screen state: a window manager puts the title over its panels
+    // instead of fitting it between them.
+    Form0->showFullScreen();
     Form0->ShowTitle();
 }

@@ -146,8 +146,10 @@ void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
 
 void TForm0::keyPressEvent(QKeyEvent* event) {
     // A held key opens the registration once; its repeats belong to the
-    // screen that is then in front.
-    if (event->isAutoRepeat()) {
+    // screen that is then in front. A key that reaches the title only because
+    // it lies under the pointer while no window has the keyboard (the screen
+    // that had it was just hidden) was meant for another screen.
+    if (event->isAutoRepeat() || !isActiveWindow()) {
         event->accept();
         return;
     }
@@ -201,8 +203,14 @@ void TForm0::FormClose() {
     m_background.Release();
     Timer2->stop();
     // The title screen is the program: closing it ends the program even when
-    // another screen is still open behind it.
-    QCoreApplication::quit();
+    // another screen is still open behind it. Those screens are not closed
+    // (quit() would close them, and the test screen's closing finishes a run).
+    if (ProgramEnding())
+        return;
+    ProgramEnding() = true;
+    if (ScreenFlow().programEnds)
+        ScreenFlow().programEnds();
+    QCoreApplication::exit(0);
 }
 
 void TForm0::changeEvent(QEvent* event) {

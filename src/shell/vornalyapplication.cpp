@@ -6,8 +6,8 @@
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Only the name: a display name would be appended to every window title.
     setApplicationName("Vornaly");
-    setApplicationDisplayName("Vornaly");
     installEventFilter(new KeyboardFocusFrames(this));
 }
 

@@ -54,6 +54,9 @@ public:
     virtual void showResults() = 0;
     // The results line could not be written although the file was opened.
     virtual void reportResultNotSaved() = 0;
+    // The block of a finished run whose screen was left behind, written before
+    // the next run starts.
+    virtual void WriteProtocolLeftBehind() {}
 };
 
 // Bound by the screens; nullptr when no screen exists.

@@ -6,8 +6,11 @@
 // registration screen has put into the status label. Without a test screen
 // the pupil line already in TestRun is kept.
 void StartRun() {
-    // A run left behind the title screen and never finished must not lend its
-    // lines to the next pupil's protocol.
+    // A finished run whose results screen was left behind keeps its block,
+    // ahead of this one's; a run left behind and never finished must not lend
+    // its lines to the next pupil's protocol.
+    if (ResultsView)
+        ResultsView->WriteProtocolLeftBehind();
     ProtocolList.clear();
     TestRun.Finished = false;
     TestRun.TimeLeft = TimeReserve;

@@ -50,13 +50,18 @@ QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-bool AskWithBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vornaly"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
-    return box.exec() == QMessageBox::Yes;
-}
 } // namespace
+
+bool TTest::AskWithBox(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vornaly"), text,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("EarlyFinishBox"));
+    box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
+    m_openBox = &box;
+    const bool yes = box.exec() == QMessageBox::Yes;
+    m_openBox = nullptr;
+    return yes;
+}
 
 TTest::TTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Test"));
@@ -224,13 +229,18 @@ void TTest::setIllustrationPanelColor(const QColor& color) {
 }
 
 void TTest::disableForFinishedRun() {
+    // The clock may finish the run while the early-finish box is open: the
+    // question is answered by then, and a box left on a disabled screen could
+    // never be answered again.
+    if (m_openBox)
+        m_openBox->done(QMessageBox::No);
     setEnabled(false);
 }
 
 bool TTest::confirmEarlyFinish() {
     if (m_earlyFinishQuestion)
         return m_earlyFinishQuestion(EarlyFinishQuestion());
-    return AskWithBox(this, EarlyFinishQuestion());
+    return AskWithBox(EarlyFinishQuestion());
 }
 
 void TTest::Button1Click() {
@@ -254,7 +264,8 @@ bool TTest::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTest::closeEvent(QCloseEvent* event) {
-    if (!TestRun.Finished)
+    // Ending the program finishes nothing: a run left behind is not written.
+    if (!TestRun.Finished && !ProgramEnding())
         FinishRun();
     event->accept();
     hide();

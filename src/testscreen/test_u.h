@@ -2,6 +2,7 @@
 // The test screen TTest: the window in which a pupil works through a run.
 // Built once by FormCreate; the run procedures reach it through
 // TestScreenPort, bound at construction.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@ class AnswerArea;
 class BevelPanel;
 class IllustrationView;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -53,6 +55,7 @@ private:
     void FormCreate();
     void createDesignWidgets();
     void Button1Click();
+    bool AskWithBox(const QString& text);
 
     std::unique_ptr<TestIndicators> m_indicators; // the widgets belong to the window
     BevelPanel* Panel2 = nullptr;
@@ -73,4 +76,5 @@ private:
     AnswerArea* m_answers = nullptr;
     QString m_statusText; // Label13's text with its carriage returns
     Question m_earlyFinishQuestion;
+    QPointer<QMessageBox> m_openBox; // the early-finish box while it is open
 };

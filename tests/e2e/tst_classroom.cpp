@@ -1,0 +1,424 @@
+// The program as a classroom desktop meets it: real keys and clicks that the
+// window system routes, real modal boxes, the real clock and event loop, with
+// and without a window manager. A pupil who clicks beside a screen, quits,
+// switches windows or types on while the screens change must lose no result
+// and write none that was not earned.
+#include "liveprogram.h"
+
+#include "platform/fonts.h"
+#include "shell/vornalyapplication.h"
+#include "testrun/earlyfinish.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QWidget* FocusWidget() {
+    return QApplication::focusWidget();
+}
+} // namespace
+
+class ClassroomTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // A finished run's block reaches "Protokol" once, whole, ahead of the
+    // next pupil's, also when its results screen was left behind.
+    void aResultsScreenLeftBehindKeepsItsBlock();
+    // The clock finishes the run once while the early-finish box is open;
+    // the program does not freeze and the results screen works.
+    void theClockRunsOutWhileTheEarlyFinishBoxIsOpen();
+    // After a box closes, the screen that opened it has the keyboard again.
+    void theKeyboardComesBackAfterABox_data();
+    void theKeyboardComesBackAfterABox();
+    // Alt+Tab away from the test screen and back again goes on with the same run.
+    void aRunStartsOncePerHandOver();
+    // A key pressed just after the Enter that finishes a run neither opens
+    // the registration nor loses the run's block.
+    void aKeyJustAfterTheLastEnterLosesNothing();
+    // Closing the results screen finishes no run.
+    void closingTheResultsScreenFinishesNothing();
+    // What the window manager is told: names, full screen, stacking.
+    void theWindowManagerSeesTheScreensAsTheyAre();
+    // Quitting from the title writes nothing for a run left behind it and
+    // keeps the block of a results screen left behind. Last: once the
+    // program's event loop has ended, Qt lets no box run a loop of its own
+    // until the next one starts.
+    void quittingFromTheTitle_data();
+    void quittingFromTheTitle();
+
+private:
+    void registerPupil(int entry);
+    void answerWrongly();
+    void finishEarly();
+    void leaveRunBehind();
+    void closeResultsByKeys();
+    void pressAndAnswerBox(const char* key, QMessageBox::StandardButton which);
+
+    std::unique_ptr<LiveProgram> p;
+    std::unique_ptr<QWidget> m_panel; // a desktop's task bar, under a window manager
+};
+
+void ClassroomTest::init() {
+    if (XInput::windowManagerRuns() && !m_panel) {
+        // The desktop's panel along the bottom, there before the program starts.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        m_panel = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_panel->setObjectName(QStringLiteral("Panel"));
+        m_panel->setGeometry(0, screen.height() - 28, screen.width(), 28);
+        XInput x;
+        x.makeBottomPanel(m_panel.get(), 28);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    }
+    p = std::make_unique<LiveProgram>();
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+}
+
+void ClassroomTest::cleanup() {
+    // A box a failed test left open would keep the next test's keys.
+    while (QWidget* box = QApplication::activeModalWidget())
+        box->close();
+    p.reset();
+    Breathe();
+}
+
+void ClassroomTest::registerPupil(int entry) {
+    p->x.moveTo(TitleMargin); // the pointer rests where a stray key would land
+    p->x.key("space");
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+    p->x.key("Down"); // the class list is read
+    QTRY_VERIFY(p->screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount() > 0);
+    p->x.key("Return");
+    Breathe();
+    for (int step = 0; step < entry; ++step) {
+        p->x.key("Down");
+        Breathe();
+    }
+    p->x.key("Return"); // the choice: "Далей" has the keyboard
+    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
+                 QStringLiteral("BitBtn2"));
+    p->x.key("Return");
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test) && !TestRun.Finished, 5000);
+    QCOMPARE(TestRun.PupilLine, LivePupils[entry] + QStringLiteral(" (9a)"));
+}
+
+// A wrong answer to the task on screen, by keys: a choice of no points or a
+// blank field, then Enter to "Далей" and Enter on it.
+void ClassroomTest::answerWrongly() {
+    if (TaskContent.Kind == akOne || TaskContent.Kind == akSeveral) {
+        for (int position = 1; position <= TaskContent.OptionCount; ++position) {
+            if (TaskContent.OptionPoints[TaskContent.DisplayOrder[position]] <= 0) {
+                p->x.key(QByteArray::number(position).constData());
+                break;
+            }
+        }
+    }
+    p->x.key("Return");
+    QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
+                 QStringLiteral("Button1"));
+    p->x.key("Return");
+}
+
+void ClassroomTest::pressAndAnswerBox(const char* key, QMessageBox::StandardButton which) {
+    BoxWatch watch([&](QMessageBox* box) { p->x.click(XInput::centreOf(box->button(which))); });
+    p->x.key(key);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 10000);
+    QVERIFY(!watch.hadToShutABox());
+}
+
+void ClassroomTest::finishEarly() {
+    pressAndAnswerBox("Escape", QMessageBox::Yes);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QVERIFY(TestRun.Finished);
+}
+
+// A click on the title's margin: the title comes to the front over the screen
+// in front of it, which stays open behind it.
+void ClassroomTest::leaveRunBehind() {
+    p->x.click(TitleMargin);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+}
+
+void ClassroomTest::closeResultsByKeys() {
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    for (int tab = 0; tab < 3 && FocusWidget() != p->screens->Form1->Button1; ++tab) {
+        p->x.key("Tab"); // from the hidden button on to "Далей"
+        Breathe();
+    }
+    QTRY_VERIFY(FocusWidget() == p->screens->Form1->Button1);
+    p->x.key("a");
+    QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1->isVisible() && IsActive(p->screens->Form0), 5000);
+}
+
+void ClassroomTest::aResultsScreenLeftBehindKeepsItsBlock() {
+    registerPupil(0);
+    finishEarly();
+    leaveRunBehind();
+    QVERIFY(p->screens->Form1->isVisible());
+    registerPupil(1);
+    QVERIFY(!p->screens->Form1->isVisible()); // the old results are not left under the run
+    finishEarly();
+    closeResultsByKeys();
+    const QStringList results = p->resultsLines();
+    const ProtocolBlocks protocol = p->protocol();
+    QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(protocol.blocks.size(), 2);
+    for (qsizetype run = 0; run < results.size(); ++run) {
+        const QString pupil = LivePupils[run] + QStringLiteral(" (9a)");
+        QVERIFY(results[run].startsWith(pupil + u' '));
+        QCOMPARE(protocol.blocks[run].size(), 4); // separator, early finish, summary, blank
+        QVERIFY(protocol.blocks[run][2].startsWith(pupil + u' '));
+    }
+}
+
+void ClassroomTest::quittingFromTheTitle_data() {
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<bool>("byCloseRequest");
+    enum { Unfinished, EarlyFinish, ByTheClock };
+    QTest::newRow("run left behind, Esc and Так") << int(Unfinished) << false;
+    QTest::newRow("run left behind, a close request of the window system")
+        << int(Unfinished) << true;
+    QTest::newRow("results screen left behind, Esc and Так") << int(EarlyFinish) << false;
+    QTest::newRow("run left behind finished by the clock, its results left behind, Esc and Так")
+        << int(ByTheClock) << false;
+}
+
+void ClassroomTest::quittingFromTheTitle() {
+    QFETCH(int, ending);
+    QFETCH(bool, byCloseRequest);
+    const bool runFinished = ending != 0;
+    registerPupil(0);
+    if (ending == 1) {
+        finishEarly();
+    } else {
+        answerWrongly();
+        QTRY_VERIFY(TestRun.GroupNumber == 2);
+    }
+    leaveRunBehind();
+    if (ending == 2) {
+        TestRun.TimeLeft = 0; // the clock finishes the run behind the title
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+        leaveRunBehind();
+    }
+    QVERIFY(
+        (runFinished ? static_cast<QWidget*>(p->screens->Form1) : p->screens->Test)->isVisible());
+
+    // The program's own event loop, which quitting ends.
+    BoxWatch watch(
+        [&](QMessageBox* box) { p->x.click(XInput::centreOf(box->button(QMessageBox::Yes))); });
+    QTimer::singleShot(100, p->screens->Form0, [&] {
+        if (byCloseRequest)
+            p->x.requestClose(p->screens->Form0);
+        else
+            p->x.key("Escape");
+    });
+    QTimer::singleShot(15000, p->screens->Form0, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(watch.acted(), !byCloseRequest);
+    QVERIFY(!p->screens->Form0->isVisible());
+    p->screens.reset(); // the other screens go as the program ends
+    if (!runFinished) {
+        QVERIFY(!TestRun.Finished);
+        QCOMPARE(p->files(), QStringList{"9a.kl"});
+        return;
+    }
+    QCOMPARE(p->resultsLines().size(), 1);
+    const ProtocolBlocks protocol = p->protocol();
+    QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
+    QCOMPARE(protocol.blocks.size(), 1);
+    QVERIFY(protocol.blocks[0].size() >= 4);
+    QCOMPARE(protocol.blocks[0].contains(EarlyFinishLine()), ending == 1);
+}
+
+void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
+    registerPupil(0);
+    bool answeredLate = false;
+    BoxWatch watch([&](QMessageBox* box) {
+        TestRun.TimeLeft = 0; // the last second goes while the pupil thinks
+        // Two ticks later the clock has finished the run; a box still up
+        // must still answer, and its Yes finishes nothing a second time.
+        QTimer::singleShot(2500, box, [&, box] {
+            if (box->isVisible() && box->isEnabled()) {
+                answeredLate = true;
+                p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
+            }
+        });
+    });
+    p->x.key("Escape"); // in the answer area: finish early?
+    QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished && !OpenBox(), 12000);
+    QVERIFY2(!watch.hadToShutABox(), "the box could no longer be answered");
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    Breathe(1200); // a tick more of the clock
+    QCOMPARE(p->resultsLines().size(), 1);
+    QCOMPARE(ParseResultsLine(p->resultsLines()[0])->seconds, TimeReserve);
+    closeResultsByKeys();
+    const ProtocolBlocks protocol = p->protocol();
+    QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
+    QCOMPARE(protocol.blocks.size(), 1);
+    QVERIFY(!protocol.blocks[0].contains(EarlyFinishLine()));
+    qInfo("the box was %s", answeredLate ? "answered Так after the finish" : "gone at the finish");
+}
+
+void ClassroomTest::theKeyboardComesBackAfterABox_data() {
+    QTest::addColumn<bool>("onTheTestScreen");
+    QTest::newRow("early finish answered Не") << true;
+    QTest::newRow("quitting answered Не") << false;
+}
+
+void ClassroomTest::theKeyboardComesBackAfterABox() {
+    QFETCH(bool, onTheTestScreen);
+    QWidget* screen = onTheTestScreen ? static_cast<QWidget*>(p->screens->Test) : p->screens->Form0;
+    if (onTheTestScreen)
+        registerPupil(0);
+    p->x.moveTo(TitleMargin);
+    pressAndAnswerBox("Escape", QMessageBox::No);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(screen), 5000);
+    Breathe(600); // long enough for a lost keyboard to show
+    QVERIFY(IsActive(screen));
+    // The next key acts on that screen and nowhere else.
+    if (onTheTestScreen) {
+        const QString pupil = TestRun.PupilLine;
+        p->x.key("3");
+        Breathe(300);
+        QVERIFY(!p->screens->kto->isVisible());
+        QVERIFY(IsActive(p->screens->Test));
+        QCOMPARE(TestRun.PupilLine, pupil);
+    } else {
+        p->x.key("3");
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+    }
+}
+
+void ClassroomTest::aRunStartsOncePerHandOver() {
+    if (!p->x.windowManagerRuns())
+        QSKIP("Alt+Tab is the window manager's");
+    registerPupil(0);
+    const QString pupil = TestRun.PupilLine;
+    answerWrongly();
+    QTRY_VERIFY(TestRun.GroupNumber == 2);
+    Breathe(1100);
+    const int timeLeft = TestRun.TimeLeft;
+    const QStringList protocol = ProtocolList;
+    QVERIFY(timeLeft < TimeReserve);
+    AltTab(p->x); // to the title
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    Breathe(300);
+    // And back: the test screen is no stop of Alt+Tab (it has no task-bar
+    // entry of its own), but the window manager activates it on request.
+    p->x.askToActivate(p->screens->Test);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
+    Breathe(300);
+    QCOMPARE(TestRun.PupilLine, pupil);
+    QCOMPARE(TestRun.GroupNumber, 2);
+    QVERIFY(TestRun.TimeLeft <= timeLeft);
+    QCOMPARE(ProtocolList.mid(0, protocol.size()), protocol);
+    // The run goes on to its end, and its line carries the pupil as handed over.
+    finishEarly();
+    QCOMPARE(p->resultsLines().size(), 1);
+    QCOMPARE(ParseResultsLine(p->resultsLines()[0])->pupil, pupil);
+}
+
+void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
+    registerPupil(0);
+    answerWrongly();
+    QTRY_VERIFY(TestRun.GroupNumber == 2);
+    answerWrongly();
+    QTRY_VERIFY(TestRun.GroupNumber == 3);
+    // The last task: its Enter finishes the run, and the moment the test
+    // screen goes, a key comes with the pointer on the title's margin.
+    p->x.moveTo(TitleMargin);
+    QTRY_COMPARE(FocusWidget() ? FocusWidget()->parentWidget() != nullptr : false, true);
+    struct KeyOnHide : QObject {
+        XInput* x = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide)
+                QTimer::singleShot(0, this, [this] { x->key("a"); });
+            return false;
+        }
+    } keyOnHide;
+    keyOnHide.x = &p->x;
+    p->screens->Test->installEventFilter(&keyOnHide);
+    answerWrongly();
+    QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished, 5000);
+    Breathe(500);
+    p->screens->Test->removeEventFilter(&keyOnHide);
+    QVERIFY(!p->screens->kto->isVisible());
+    closeResultsByKeys();
+    QCOMPARE(p->resultsLines().size(), 1);
+    QCOMPARE(p->protocol().blocks.size(), 1);
+}
+
+void ClassroomTest::closingTheResultsScreenFinishesNothing() {
+    registerPupil(0);
+    finishEarly();
+    leaveRunBehind();
+    registerPupil(1);
+    // The first pupil's results screen, wherever it is, is closed by the window system.
+    p->x.requestClose(p->screens->Form1);
+    Breathe(500);
+    QVERIFY(!TestRun.Finished);
+    QCOMPARE(p->resultsLines().size(), 1);
+    QVERIFY(IsActive(p->screens->Test));
+}
+
+void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
+    if (!p->x.windowManagerRuns())
+        QSKIP("needs a window manager");
+    const auto above = [&](QWidget* upper, QWidget* lower) {
+        const QList<unsigned long> order = p->x.stacking();
+        return order.indexOf(XInput::idOf(upper)) > order.indexOf(XInput::idOf(lower));
+    };
+    QTRY_VERIFY(above(p->screens->Form0, m_panel.get())); // the title is over the panel
+    // The window titles are the screens' own, with nothing added.
+    const auto named = [&](QWidget* screen) {
+        return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
+    };
+    QVERIFY(named(p->screens->Form0));
+    // The title covers the whole screen, the panel included.
+    QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
+    QCOMPARE(p->screens->Form0->geometry(),
+             QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
+    registerPupil(0);
+    QVERIFY(named(p->screens->kto));
+    QVERIFY(named(p->screens->Test));
+    QVERIFY(above(p->screens->Test, p->screens->Form0));
+    // One task-bar entry: of the program's windows only the title is offered.
+    QStringList offered;
+    for (QWidget* screen :
+         {static_cast<QWidget*>(p->screens->Form0), static_cast<QWidget*>(p->screens->kto),
+          static_cast<QWidget*>(p->screens->Test), static_cast<QWidget*>(p->screens->Form1)}) {
+        if (p->x.clients().contains(XInput::idOf(screen)) &&
+            !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
+            offered << screen->objectName();
+    }
+    QCOMPARE(offered, QStringList{"Form0"});
+    leaveRunBehind();
+    QTRY_VERIFY(above(p->screens->Form0, p->screens->Test));
+    QTRY_VERIFY(above(p->screens->Form0, m_panel.get()));
+    p->x.askToActivate(p->screens->Test); // back to the run behind the title
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
+    QTRY_VERIFY(above(p->screens->Test, p->screens->Form0));
+    bool boxAbove = false;
+    BoxWatch watch([&](QMessageBox* box) {
+        boxAbove = above(box, p->screens->Test);
+        p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
+    });
+    p->x.key("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 10000);
+    QVERIFY(boxAbove);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QVERIFY(named(p->screens->Form1));
+}
+
+int main(int argc, char** argv) {
+    VornalyApplication app(argc, argv);
+    InstallFontSubstitutions();
+    ClassroomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_classroom.moc"
