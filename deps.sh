@@ -4,6 +4,8 @@
 PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base35
   fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev locales
   openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
+# The shared-folder classroom tests: an SMB server and its FUSE client.
+PACKAGES+=(samba smbnetfs fuse3 iproute2)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

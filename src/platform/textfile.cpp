@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
+#include "platform/appendlock.h"
 #include "platform/cp1251.h"
+#include "platform/filesystemkind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,5 +139,8 @@ FileResult AppendBlock(const QString& fileName, const QByteArray& block) {
 } // namespace
 
 FileResult AppendLines(const QString& fileName, const QStringList& lines) {
-    return AppendBlock(fileName, Cp1251Block(lines));
+    const QByteArray block = Cp1251Block(lines);
+    if (IsOnSharedFileSystem(fileName))
+        return AppendToSharedFile(fileName, block);
+    return AppendBlock(fileName, block);
 }

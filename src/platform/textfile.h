@@ -16,5 +16,7 @@ enum class FileResult {
 // blank), with one write call, so that
 // several processes appending to one file never interleave inside a block.
 // Only a plain file is written, never through a symbolic link, and a file
-// the call creates is synced into its folder as well.
+// the call creates is synced into its folder as well. In a folder on a
+// network or user-space file system the block is written under a lock that
+// the file server enforces (platform/appendlock.h).
 FileResult AppendLines(const QString& fileName, const QStringList& lines);

@@ -1,0 +1,127 @@
+// One classroom computer running the whole program in the shared working
+// folder, while other computers do the same: each pupil's run finishes and
+// its results screen is left at moments shared by all computers, so that
+// their writes meet. The protocol blocks and results lines this computer
+// should have written go to VORNALY_SHARE_EXPECTED/<computer>.protocol and
+// .results; the classroom script checks what arrived on the server.
+//   VORNALY_SHARE_ENTRY      the pupil's entry in the class list (0-based)
+//   VORNALY_SHARE_START_MS   the first shared moment (ms since the epoch)
+//   VORNALY_SHARE_ROUNDS     pupils in turn (default 2)
+#include "../e2e/pupilkeys.h"
+
+#include "platform/cp1251.h"
+#include "platform/fonts.h"
+#include "platform/hostname.h"
+#include "registration/kto_u.h"
+#include "results/protocolfile.h"
+#include "results/unit1.h"
+#include "shell/startup.h"
+#include "shell/title_u.h"
+#include "shell/vornalyapplication.h"
+#include "testrun/resultsline.h"
+#include "testrun/testrun.h"
+#include "testscreen/test_u.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// Between two shared moments a computer registers a pupil and answers his
+// tasks; the moments leave room for a loaded machine.
+constexpr qint64 RoundMs = 6000, LeaveAfterMs = 1500;
+
+qint64 EnvNumber(const char* name, qint64 fallback) {
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+void WaitForMoment(qint64 moment) {
+    while (QDateTime::currentMSecsSinceEpoch() < moment)
+        QTest::qWait(qMin<qint64>(20, moment - QDateTime::currentMSecsSinceEpoch()));
+}
+
+bool AppendBytes(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Cp1251Lines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += ToCp1251(line) + "\r\n";
+    return bytes;
+}
+} // namespace
+
+class SharedProgramTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every run's results line and protocol block leave this computer whole
+    // while the others write at the same moments.
+    void pupilsFinishAndLeaveAtSharedMoments();
+};
+
+void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
+    const int entry = int(EnvNumber("VORNALY_SHARE_ENTRY", 0));
+    const qint64 start = EnvNumber("VORNALY_SHARE_START_MS", 0);
+    const int rounds = int(EnvNumber("VORNALY_SHARE_ROUNDS", 2));
+    const QString expected = QDir(qEnvironmentVariable("VORNALY_SHARE_EXPECTED"))
+                                 .filePath(ResultsFileName(ComputerName()));
+    ProgramScreens screens;
+    screens.ShowFirstScreen();
+    for (int round = 0; round < rounds; ++round) {
+        const qint64 finishAt = start + round * RoundMs;
+        WaitUntilActive(screens.Form0);
+        Press(Qt::Key_Space);
+        WaitUntilActive(screens.kto);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        for (int step = 0; step < entry; ++step)
+            Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // "Далей"
+        WaitUntilActive(screens.Test);
+        // Wrong answers end each group at its first task: three tasks, the
+        // last accepted at the shared moment.
+        for (int task = 0; task < 3; ++task) {
+            QVERIFY(!TestRun.Finished);
+            if (TaskContent.Kind == akOne || TaskContent.Kind == akSeveral) {
+                int wrong = 1;
+                while (TaskContent.OptionPoints[TaskContent.DisplayOrder[wrong]] > 0)
+                    ++wrong;
+                Type(QString::number(wrong));
+            } else {
+                Type(QString::number(TaskContent.ExpectedValue + 50));
+            }
+            Press(Qt::Key_Return); // to "Далей"
+            if (task == 2)
+                WaitForMoment(finishAt);
+            Press(Qt::Key_Return); // accepted
+        }
+        WaitUntilActive(screens.Form1);
+        QVERIFY(TestRun.Finished);
+        const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
+                              TimeReserve - TestRun.TimeLeft, TestRun.Mark};
+        QVERIFY(AppendBytes(expected + ".results", Cp1251Lines({ResultsLine(run)})));
+        QVERIFY(AppendBytes(expected + ".protocol",
+                            Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
+        screens.Form1->Button1->setFocus(Qt::TabFocusReason);
+        WaitForMoment(finishAt + LeaveAfterMs);
+        Press(Qt::Key_A); // leaves the results screen: the protocol is written
+        QVERIFY(!screens.Form1->isVisible());
+    }
+    WaitUntilActive(screens.Form0);
+}
+
+int main(int argc, char** argv) {
+    VornalyApplication app(argc, argv);
+    InstallFontSubstitutions();
+    SharedProgramTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sharedprogram.moc"
