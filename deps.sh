@@ -6,6 +6,8 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base
   openbox x11-utils libx11-dev libxtst-dev libxcb1-dev)
 # The shared-folder classroom tests: an SMB server and its FUSE client.
 PACKAGES+=(samba smbnetfs fuse3 iproute2)
+# The key-to-frame benchmark watches the program's windows through DAMAGE.
+PACKAGES+=(libxdamage-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

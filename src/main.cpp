@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens;
+    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
     screens.ShowFirstScreen();
     return VornalyApplication::exec();
 }

@@ -12,22 +12,28 @@
 namespace {
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch(QWidget* window, qint64 launchNs) : QObject(window), m_launchNs(launchNs) {
-        window->installEventFilter(this);
+    FirstPaintWatch(QObject* watched, qint64 launchNs) : QObject(watched), m_launchNs(launchNs) {
+        watched->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->isWindow()) {
             m_seen = true;
             // The children are painted and the frame flushed in the same pass:
             // a zero timer fires after all of it.
             QTimer::singleShot(0, this, [this] {
                 const double ms = (MonotonicNanoseconds() - m_launchNs) / 1e6;
-                std::printf("first_frame_ms=%.2f rss_kib=%lld\n", ms,
+                std::printf("first_frame_ms=%.2f rss_kib=%lld ", ms,
                             static_cast<long long>(ResidentKiB()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+                // Once the event loop runs, whatever start-up still had to
+                // build after the first frame is there too.
+                QTimer::singleShot(0, this, [] {
+                    std::printf("rss_all_kib=%lld\n", static_cast<long long>(ResidentKiB()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             });
         }
         return QObject::eventFilter(watched, event);
@@ -78,4 +84,8 @@ qint64 ResidentKiB() {
 
 void ReportFirstFrame(QWidget* window, qint64 launchNs) {
     new FirstPaintWatch(window, launchNs);
+}
+
+void ReportFirstFrameOfAnyWindow(qint64 launchNs) {
+    new FirstPaintWatch(QCoreApplication::instance(), launchNs);
 }

@@ -2,8 +2,9 @@
 // What the start-up benchmarks report: the time from the launch of the
 // process to the first frame of a window painted and handed to the screen,
 // and the resident memory at that moment. Printed as one line on stdout:
-//   first_frame_ms=<milliseconds> rss_kib=<KiB>
-// and then the event loop is left.
+//   first_frame_ms=<milliseconds> rss_kib=<KiB> rss_all_kib=<KiB>
+// (rss_all_kib once the event loop runs, after whatever start-up builds
+// behind the first frame) and then the event loop is left.
 #include <QtGlobal>
 
 class QWidget;
@@ -18,3 +19,6 @@ qint64 ResidentKiB();
 // Watches `window` for its first paint event; once that frame is complete
 // (the next turn of the event loop), prints the line and quits.
 void ReportFirstFrame(QWidget* window, qint64 launchNs);
+// The same for the first window of the program to be painted; set up before
+// the window is created.
+void ReportFirstFrameOfAnyWindow(qint64 launchNs);

@@ -87,14 +87,17 @@ int main(int argc, char* argv[]) {
     }
     const double baseMs = Median(samples[0]["first_frame_ms"]);
     const double baseKib = Median(samples[0]["rss_kib"]);
+    const double baseAllKib = Median(samples[0]["rss_all_kib"]);
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double ms = Median(samples[p]["first_frame_ms"]);
         const double kib = Median(samples[p]["rss_kib"]);
-        std::printf("%-10s %-22s first frame %7.1f ms (x%.2f)   VmRSS %6.1f MiB (x%.2f)\n",
+        const double allKib = Median(samples[p]["rss_all_kib"]);
+        std::printf("%-10s %-22s first frame %7.1f ms (x%.2f)   VmRSS %6.1f MiB (x%.2f), "
+                    "all screens up %6.1f MiB (x%.2f)\n",
                     label.c_str(), ShortName(programs[p]).c_str(), ms, ms / baseMs, kib / 1024,
-                    kib / baseKib);
+                    kib / baseKib, allKib / 1024, allKib / baseAllKib);
         for (const auto& [name, values] : samples[p])
-            if (name != "first_frame_ms" && name != "rss_kib")
+            if (name != "first_frame_ms" && name != "rss_kib" && name != "rss_all_kib")
                 std::printf("%-10s %-22s   %-28s %7.1f\n", label.c_str(), "", name.c_str(),
                             Median(values));
     }

@@ -1,6 +1,6 @@
 // The program's own start-up up to the first painted frame of the title
 // screen, done as main() does it: application, font substitutions,
-// Belarusian Qt texts, the four screens, the title shown.
+// Belarusian Qt texts, the title screen shown, then the other three screens.
 //   title_startup [launch-ns]     (run in a folder with bor6.bmp and class lists)
 #include "firstframe.h"
 
@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens;
-    ReportFirstFrame(screens.Form0, launch);
+    ReportFirstFrameOfAnyWindow(launch);
+    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
     screens.ShowFirstScreen();
     return VornalyApplication::exec();
 }

@@ -25,19 +25,49 @@ void PaintRingByRing(QPainter& painter, int W, int H, const std::array<QColor, R
 
 // One side of the band: every row carries the same colours, ring x at the
 // left and ring W - x at the right. Built row by row and drawn as one image,
-// which is far quicker than 52 one-pixel columns or a tiled brush.
-QImage Side(const std::array<QColor, RampLength>& ramp, bool leftSide, int height) {
+// which is far quicker than 52 one-pixel columns or a tiled brush. The image
+// is rewritten in place: a tick must not allocate (and fault in) new pages.
+void FillSide(QImage& side, const std::array<QColor, RampLength>& ramp, bool leftSide, int height) {
     const int width = leftSide ? FrameBandRings : FrameBandRings - 1;
-    QImage side(width, height, QImage::Format_RGB32);
-    auto* first = reinterpret_cast<QRgb*>(side.scanLine(0));
+    if (side.size() != QSize(width, height))
+        side = QImage(width, height, QImage::Format_RGB32);
+    uchar* bits = side.bits(); // one detach, not one per row
+    const qsizetype stride = side.bytesPerLine();
+    auto* first = reinterpret_cast<QRgb*>(bits);
     for (int x = 0; x < width; ++x) {
         const int ring = leftSide ? x : FrameBandRings - 1 - x;
         first[x] = ramp[RingRampIndex(ring)].rgb();
     }
     const qsizetype rowBytes = width * qsizetype(sizeof(QRgb));
     for (int y = 1; y < height; ++y)
-        std::memcpy(side.scanLine(y), first, rowBytes);
-    return side;
+        std::memcpy(bits + y * stride, first, rowBytes);
+}
+
+// The two sides of the band for one colour and height. A tick paints the
+// band in four pieces with the same colour, so each side is built once.
+struct SideImages {
+    Rgb peak{-1, -1, -1};
+    int height = -1;
+    QImage left, right;
+};
+
+const SideImages& SidesFor(const Rgb& peak, int height,
+                           const std::array<QColor, RampLength>& ramp) {
+    static SideImages sides;
+    if (sides.peak != peak || sides.height != height) {
+        sides.peak = peak;
+        sides.height = height;
+        FillSide(sides.left, ramp, true, height);
+        FillSide(sides.right, ramp, false, height);
+    }
+    return sides;
+}
+
+// Draws the part of `side` (placed at `place`) that lies within `within`.
+void DrawSidePart(QPainter& painter, const QImage& side, const QRect& place, const QRect& within) {
+    const QRect part = place & within;
+    if (!part.isEmpty())
+        painter.drawImage(part.topLeft(), side, part.translated(-place.topLeft()));
 }
 } // namespace
 
@@ -52,21 +82,19 @@ void PaintFrameBand(QPainter& painter, QSize frameSize, const Rgb& peak, const Q
         PaintRingByRing(painter, W, H, ramp);
         return;
     }
-    const QRect leftSide(0, 0, FrameBandRings, H);
-    if (within.intersects(leftSide))
-        painter.drawImage(leftSide.topLeft(), Side(ramp, true, H));
-    const QRect rightSide(W - (FrameBandRings - 1), 0, FrameBandRings - 1, H);
-    if (within.intersects(rightSide))
-        painter.drawImage(rightSide.topLeft(), Side(ramp, false, H));
+    const SideImages& sides = SidesFor(peak, H, ramp);
+    DrawSidePart(painter, sides.left, QRect(0, 0, FrameBandRings, H), within);
+    DrawSidePart(painter, sides.right, QRect(W - (FrameBandRings - 1), 0, FrameBandRings - 1, H),
+                 within);
     // The top and bottom rows of each ring, drawn over the sides from x = i to
     // x = W - i: in the corners the side colours stay where x is the smaller.
     for (int i = 0; i < FrameBandRings; ++i) {
         const QColor& colour = ramp[RingRampIndex(i)];
-        const QRect top(i, i, W - 2 * i + 1, 1);
-        const QRect bottom(i, H - i, W - 2 * i + 1, 1);
-        if (within.intersects(top))
+        const QRect top = QRect(i, i, W - 2 * i + 1, 1) & within;
+        const QRect bottom = QRect(i, H - i, W - 2 * i + 1, 1) & within;
+        if (!top.isEmpty())
             painter.fillRect(top, colour);
-        if (within.intersects(bottom))
+        if (!bottom.isEmpty())
             painter.fillRect(bottom, colour);
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/screenflow.h"
 #include "shell/taskbarentry.h"
 #include "shell/title_u.h"
+#include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
 
 #include "testrun/testrun.h"
@@ -100,9 +101,16 @@ private:
 };
 } // namespace
 
-ProgramScreens::ProgramScreens()
-    : m_title(std::make_unique<TForm0>()), m_registration(std::make_unique<Tkto>()),
-      m_test(std::make_unique<TTest>()), m_results(std::make_unique<TForm1>()) {
+ProgramScreens::ProgramScreens() : ProgramScreens(false) {}
+
+ProgramScreens::ProgramScreens(TitleFirst) : ProgramScreens(true) {}
+
+ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<TForm0>()) {
+    if (showTitleFirst)
+        ShowUntilFirstFrame(m_title.get());
+    m_registration = std::make_unique<Tkto>();
+    m_test = std::make_unique<TTest>();
+    m_results = std::make_unique<TForm1>();
     Form0 = m_title.get();
     kto = m_registration.get();
     Test = m_test.get();

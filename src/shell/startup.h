@@ -13,6 +13,11 @@ class TForm1;
 class ProgramScreens {
 public:
     ProgramScreens();
+    // Start-up as the program does it: the title screen is shown and drawn
+    // first; the other three are created right after its first frame, still
+    // before any key is handled.
+    enum class TitleFirst { Shown };
+    explicit ProgramScreens(TitleFirst);
     ~ProgramScreens();
     ProgramScreens(const ProgramScreens&) = delete;
     ProgramScreens& operator=(const ProgramScreens&) = delete;
@@ -27,6 +32,7 @@ public:
     ActivationTracker& Activation() { return m_activation; }
 
 private:
+    explicit ProgramScreens(bool showTitleFirst);
     void ConnectScreenFlow();
 
     ActivationTracker m_activation;

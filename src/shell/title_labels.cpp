@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "platform/fonts.h"
 #include "shell/title_u.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"
@@ -19,7 +20,7 @@ struct LabelLook {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const LabelLook& look) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(QString::fromLatin1(look.family));
+    QFont font(InstalledFace(QString::fromLatin1(look.family)));
     if (look.sizeInPixels)
         font.setPixelSize(look.size);
     else

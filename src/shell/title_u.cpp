@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "shell/frameband.h"
 #include "shell/screenflow.h"
@@ -44,7 +45,7 @@ void TForm0::FormCreate() {
     m_background.Load(TitleTexts::BackgroundFile());
 
     m_channelSteps = {ChannelStepAtStart, ChannelStepAtStart, ChannelStepAtStart};
-    m_tickerFont = QFont(QStringLiteral("Courier New"));
+    m_tickerFont = QFont(InstalledFace(QStringLiteral("Courier New")));
     m_tickerFont.setStyleHint(QFont::TypeWriter);
     m_tickerFont.setFixedPitch(true);
     m_tickerFont.setPointSize(TickerPointSize);
@@ -100,11 +101,14 @@ void TForm0::ShowTitle() {
 }
 
 void TForm0::Timer2Timer() {
+    const Rgb before = m_peakColor;
     StepPeakColor(m_peakColor, m_channelSteps);
     m_ticker.Advance();
     m_tickerShown = true;
-    for (TitleBandPart* part : FrameBand)
-        part->update();
+    // A step that only reverses leaves the band as it is: nothing to send.
+    if (m_peakColor != before)
+        for (TitleBandPart* part : FrameBand)
+            part->update();
     TickerBand->update();
 }
 

@@ -13,7 +13,11 @@ namespace {
 // Under AddressSanitizer every step is several times slower and memory is
 // kept in quarantine on purpose, so the sanitizer build serves fewer pupils
 // and leaves the memory bound to the normal build.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SCHOOL_DAY_PUPILS)
+// The school-day benchmark (bench/day) is this test with a whole day's pupils.
+constexpr int Pupils = SCHOOL_DAY_PUPILS;
+constexpr bool MeasureMemory = true;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr int Pupils = 200;
 constexpr bool MeasureMemory = false;
 #else
@@ -126,6 +130,10 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
 
         if (pupil + 1 == MeasureAfterPupil)
             residentAt50 = ResidentBytes();
+#if defined(SCHOOL_DAY_PUPILS)
+        if ((pupil + 1) % 250 == 0)
+            qInfo("resident memory after pupil %d: %lld KiB", pupil + 1, ResidentBytes() / 1024);
+#endif
     }
     residentAtEnd = ResidentBytes();
     qInfo("%d pupils in %lld ms; resident memory after pupil %d: %lld KiB, after pupil %d: "

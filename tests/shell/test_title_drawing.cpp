@@ -39,7 +39,8 @@ private slots:
 
     // The band is dark at both edges and PeakColor in its middle.
     void repaintDrawsTheFrameBand();
-    // A tick repaints only the band and the ticker and keeps the colour scheme.
+    // A tick repaints only the ticker and, when its colour moved, the band; it
+    // keeps the colour scheme.
     void tickRepaintsOnlyTheBands();
     // A full repaint draws a new colour scheme; the ticker shows the background until a tick.
     void fullRepaintPicksNewColours();
@@ -101,8 +102,12 @@ void TestTitleDrawing::tickRepaintsOnlyTheBands() {
         for (auto& spy : pieceSpies)
             spy->regions.clear();
         title.Timer2Timer();
-        QTRY_VERIFY(std::all_of(pieceSpies.begin(), pieceSpies.end(),
-                                [](const auto& spy) { return !spy->regions.isEmpty(); }));
+        // The ticker moves on every tick; the band pieces are drawn in the same
+        // pass when the colour moved, and not at all when the step only reversed.
+        QTRY_VERIFY(!pieceSpies.back()->regions.isEmpty());
+        const bool colourMoved = title.PeakColor() != before;
+        for (std::size_t i = 0; i + 1 < pieceSpies.size(); ++i)
+            QCOMPARE(!pieceSpies[i]->regions.isEmpty(), colourMoved);
         int moved = 0;
         for (int ch = 0; ch < 3; ++ch) {
             const int change = std::abs(title.PeakColor()[ch] - before[ch]);
