@@ -13,7 +13,7 @@ idle_seconds=${3:-60}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_startup bench_bare_window \
     bench_bare_window_text bench_title_startup bench_title_phases bench_title bench_runs \
-    bench_classlist bench_latency vornaly_probe vornaly bench_day >/dev/null
+    bench_classlist bench_latency vornaly_probe vornaly bench_day bench_sheet >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -32,6 +32,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
 QT_QPA_PLATFORM=offscreen "$bin/title/bench_title" >"$logs/title.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/core/bench_runs" >"$logs/core.log" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$bin/registration/bench_classlist" >"$logs/classlist.log" 2>/dev/null
+"$bin/sheet/bench_sheet" >"$logs/sheet.log" 2>&1
 
 # A school day: 2,000 pupils in one process, in the classroom's locale.
 (cd "$(mktemp -d)" && LANG=be_BY.UTF-8 QT_QPA_PLATFORM=offscreen "$bin/day/bench_day") 2>&1 |
@@ -66,3 +67,5 @@ echo "== test runs of the core =="
 cat "$logs/core.log"
 echo "== a 50 MB class list =="
 cat "$logs/classlist.log"
+echo "== the teacher's sheet over a school year =="
+cat "$logs/sheet.log"

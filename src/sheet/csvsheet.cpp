@@ -1,0 +1,53 @@
+#include "sheet/csvsheet.h"
+
+#include "sheet/stamptext.h"
+#include "sheet/textsink.h"
+
+namespace {
+
+const QString Separator = QStringLiteral(";");
+const QString RowEnd = QStringLiteral("\r\n");
+
+void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSink& out) {
+    for (const PupilRow& pupil : pupils) {
+        for (const int index : pupil.runs) {
+            const RecordedRun& run = inputs.runs[index];
+            const QStringList fields{pupil.className,
+                                     pupil.name,
+                                     IsoDateText(run.moment.date()),
+                                     ClockText(run.moment.time()),
+                                     run.computer,
+                                     QString::number(run.run.score),
+                                     QString::number(run.run.secondsUsed),
+                                     QString::number(run.run.mark)};
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                out << (i > 0 ? Separator : QString()) << CsvField(fields[i]);
+            out << RowEnd;
+        }
+    }
+}
+
+} // namespace
+
+QString CsvField(const QString& text) {
+    // Pupils can write to the shared folder: a name made to start like a
+    // formula stays text in the spreadsheet.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    const bool quoted = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
+                        field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
+    if (!quoted)
+        return field;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device) {
+    TextSink out(device);
+    out << u"\uFEFF" << u"клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака" << RowEnd;
+    for (const ClassSheet& sheetClass : sheet.classes)
+        WriteRows(sheetClass.pupils, inputs, out);
+    WriteRows(sheet.unlisted, inputs, out);
+    out.flush();
+    return out.ok();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Everything read from the teacher's folders, as plain records, before it is
+// merged into a sheet.
+#include "results/protocolreader.h"
+#include "testrun/resultsline.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One line of a results file.
+struct RecordedRun {
+    FinishedRun run;
+    QDateTime moment; // the stamp read back
+    QString computer; // the results file's name, the computer that wrote it
+    QString file;     // the file as shown to the teacher
+    qsizetype line = 0;
+    qsizetype order = 0; // reading order, to keep runs of one minute in sequence
+};
+
+// One class list file: its class and its lines.
+struct ClassRoll {
+    QString className;
+    QString file;
+    QStringList names;      // the lines, in file order
+    QStringList pupilLines; // as the pupil's program forms them from each line
+};
+
+// The bytes of one "Protokol" and its blocks; blocks are decoded when written out.
+struct ProtocolSource {
+    QString file;
+    QByteArray bytes;
+    QList<ProtocolBlockSpan> blocks;
+};
+
+enum class NotReadReason {
+    FolderUnreadable,
+    FileUnreadable,
+    ReadBrokenOff,
+    UnknownEncoding,
+    NotAResultsLine,
+    OutsideProtocolBlock,
+    ProtocolBlockCutShort,
+};
+
+struct NotReadItem {
+    QString file;
+    qsizetype line = 0; // 0: the whole file
+    NotReadReason reason = NotReadReason::FileUnreadable;
+    QString text; // the line that could not be read, shortened
+};
+
+struct SheetInputs {
+    QStringList folders;
+    QList<ClassRoll> rolls;
+    QList<RecordedRun> runs;
+    QList<ProtocolSource> protocols;
+    QList<NotReadItem> notRead;
+    QStringList otherFiles; // plain files that hold no results
+    qsizetype resultsFiles = 0;
+    // Runs and protocol blocks found again in another folder (a copy of the
+    // same computer's files), counted once.
+    qsizetype copiedRuns = 0;
+    qsizetype copiedBlocks = 0;
+};
