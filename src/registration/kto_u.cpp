@@ -6,6 +6,7 @@
 #include "registration/ktotexts.h"
 #include "registration/leftlinebevel.h"
 #include "shell/screenflow.h"
+#include "shell/screenwindow.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -62,7 +63,7 @@ Tkto::ErrorBox& Tkto::ReadErrorBox() {
     return box;
 }
 
-Tkto::Tkto(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("kto"));
     FormCreate();
 }

@@ -5,6 +5,7 @@
 #include "results/resultslayout.h"
 #include "results/resultswarnings.h"
 #include "shell/screenflow.h"
+#include "shell/screenwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +55,7 @@ void TForm1::ShowWarningBox(QWidget* parent, const QString& text) {
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_warn(ShowWarningBox) {
+    : QWidget(parent, ScreenWindowFlags), m_warn(ShowWarningBox) {
     FormCreate();
     ResultsView = this;
 }

@@ -14,6 +14,7 @@
 #include "platform/randomsource.h"
 #include "shell/frameband.h"
 #include "shell/screenflow.h"
+#include "shell/screenwindow.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -27,7 +28,7 @@ QColor ToQColor(const Rgb& c) {
 }
 } // namespace
 
-TForm0::TForm0(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TForm0::TForm0(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     FormCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "testscreen/test_u.h"
 
 #include "shell/screenflow.h"
+#include "shell/screenwindow.h"
 #include "tasks/illustration.h"
 #include "testrun/earlyfinish.h"
 #include "testrun/testrun.h"
@@ -63,7 +64,7 @@ bool TTest::AskWithBox(const QString& text) {
     return yes;
 }
 
-TTest::TTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TTest::TTest(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("Test"));
     FormCreate();
     TestScreenView = this;

@@ -386,6 +386,8 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
     QVERIFY(named(p->screens->kto));
     QVERIFY(named(p->screens->Test));
     QVERIFY(above(p->screens->Test, p->screens->Form0));
+    // The panel stays under the title while another screen has the keyboard.
+    QVERIFY(above(p->screens->Form0, m_panel.get()));
     // One task-bar entry: of the program's windows only the title is offered.
     QStringList offered;
     for (QWidget* screen :
