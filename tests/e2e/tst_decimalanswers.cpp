@@ -1,6 +1,7 @@
 // A pupil on a Belarusian desktop types decimal answers the way the number
 // instruction asks: a decimal comma, or a point with an exponent. The whole
 // program, started in the desktop's locale, must grade them by their value.
+#include "oneclassprogram.h"
 #include "pupilkeys.h"
 
 #include "platform/cp1251.h"
@@ -46,47 +47,29 @@ private Q_SLOTS:
     void decimalAnswersAreGradedByTheirValue();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    std::unique_ptr<ProgramScreens> m_screens;
+    OneClassProgram m_program;
 };
 
 void DecimalAnswersTest::initTestCase() {
     // The application has set the process locale from LANG, as the desktop does.
     QVERIFY2(std::localeconv()->decimal_point == QByteArray(","),
              "not in a decimal-comma locale: the test runs with LANG=be_BY.UTF-8");
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QFile list("9a.kl");
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(ToCp1251(QStringLiteral("Алесь Барысевіч")) + "\r\n");
-    list.close();
-    OverrideComputerName(QStringLiteral("klas-3"));
-    OverrideLocalNow(QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)));
-    PinRandomSeed(41);
-    m_screens = std::make_unique<ProgramScreens>();
-    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    m_screens->ShowFirstScreen();
+    m_program.start(41);
 }
 
 void DecimalAnswersTest::cleanupTestCase() {
-    m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    OverrideLocalNow(std::nullopt);
-    UnpinRandomSeed();
-    QDir::setCurrent(m_previousDir);
+    m_program.stop();
 }
 
 void DecimalAnswersTest::decimalAnswersAreGradedByTheirValue() {
-    WaitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_program.screens->Form0);
     Press(Qt::Key_Space);
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_program.screens->kto);
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_program.screens->Test);
     QTRY_VERIFY(!TestRun.Finished);
 
     // The first two number tasks of the run get answers of these values; a

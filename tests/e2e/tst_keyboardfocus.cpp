@@ -1,6 +1,7 @@
 // A pupil who works with the keyboard alone sees where the keyboard is from
 // the first key on: on every screen and in every box, the focused widget is
 // drawn with its focus frame, never only after a first Tab.
+#include "oneclassprogram.h"
 #include "pupilkeys.h"
 
 #include "platform/cp1251.h"
@@ -87,52 +88,34 @@ private Q_SLOTS:
     void focusIsVisibleWithoutATab();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    std::unique_ptr<ProgramScreens> m_screens;
+    OneClassProgram m_program;
 };
 
 void KeyboardFocusTest::initTestCase() {
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QFile list("9a.kl");
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(ToCp1251(QStringLiteral("Алесь Барысевіч")) + "\r\n");
-    list.close();
-    OverrideComputerName(QStringLiteral("klas-3"));
-    OverrideLocalNow(QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)));
-    PinRandomSeed(5);
-    m_screens = std::make_unique<ProgramScreens>();
-    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    m_screens->ShowFirstScreen();
+    m_program.start(5);
 }
 
 void KeyboardFocusTest::cleanupTestCase() {
-    m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    OverrideLocalNow(std::nullopt);
-    UnpinRandomSeed();
-    QDir::setCurrent(m_previousDir);
+    m_program.stop();
 }
 
 void KeyboardFocusTest::focusIsVisibleWithoutATab() {
-    WaitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_program.screens->Form0);
     const QString quitFault = FocusFrameFaultInBox(Qt::Key_Escape, "the quit box");
     QVERIFY2(quitFault.isEmpty(), qPrintable(quitFault));
     // Whether the keyboard comes back by itself after a box is the screen
     // flow's concern, tested there; here the title is given it.
-    m_screens->Form0->activateWindow();
-    WaitUntilActive(m_screens->Form0);
+    m_program.screens->Form0->activateWindow();
+    WaitUntilActive(m_program.screens->Form0);
     Press(Qt::Key_Space);
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_program.screens->kto);
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return); // the choice is made
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     VERIFY_FOCUS_SHOWN("after a choice");
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_program.screens->Test);
     QTRY_VERIFY(!TestRun.Finished);
 
     // The first group's tasks are choices: digits and arrows move among the options.
