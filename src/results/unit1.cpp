@@ -54,8 +54,7 @@ void TForm1::ShowWarningBox(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
 }
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, ScreenWindowFlags), m_warn(ShowWarningBox) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenWindowFlags), m_warn(ShowWarningBox) {
     FormCreate();
     ResultsView = this;
 }
