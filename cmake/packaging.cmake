@@ -11,7 +11,8 @@ set(VORNALY_DOC share/doc/vornaly)
 set(VORNALY_SAMPLES 9a.kl 9b.kl 9v.kl bor6.bmp)
 list(TRANSFORM VORNALY_SAMPLES PREPEND ${PROJECT_SOURCE_DIR}/demo/)
 install(FILES ${VORNALY_SAMPLES} DESTINATION share/vornaly/demo)
-install(FILES ${VORNALY_PACKAGING}/vornaly.desktop DESTINATION share/applications)
+install(FILES ${VORNALY_PACKAGING}/vornaly.desktop ${VORNALY_PACKAGING}/vornaly-sheet.desktop
+        DESTINATION share/applications)
 install(FILES ${VORNALY_PACKAGING}/invalid.school.vornaly.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${VORNALY_PACKAGING}/vornaly.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${VORNALY_PACKAGING}/debian/copyright DESTINATION ${VORNALY_DOC})
@@ -33,6 +34,8 @@ vornaly_gzip(man/vornaly.1 man/vornaly.1.gz share/man/man1)
 vornaly_gzip(man/vornaly-start.1 man/vornaly-start.1.gz share/man/man1)
 vornaly_gzip(man/be/vornaly.1 man/be/vornaly.1.gz share/man/be/man1)
 vornaly_gzip(man/be/vornaly-start.1 man/be/vornaly-start.1.gz share/man/be/man1)
+vornaly_gzip(man/vornaly-sheet.1 man/vornaly-sheet.1.gz share/man/man1)
+vornaly_gzip(man/be/vornaly-sheet.1 man/be/vornaly-sheet.1.gz share/man/be/man1)
 vornaly_gzip(debian/changelog changelog.gz ${VORNALY_DOC})
 add_custom_target(vornaly_compressed_docs ALL DEPENDS ${VORNALY_COMPRESSED})
 
@@ -54,6 +57,8 @@ The desktop entry starts the test in the working folder ~/Vornaly of the
 pupil's account, or in one folder for every account set in
 /etc/vornaly/vornaly.conf. The marks and the protocols of the runs are
 written there as plain text files.")
+# The teacher's class sheet opens in the default browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

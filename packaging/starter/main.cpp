@@ -1,6 +1,8 @@
 // vornaly-start: the desktop entry's command. It makes and enters the
-// working folder, then becomes the program. Whatever stops it is told on
-// standard error and, where there is a display, in a window.
+// working folder, then becomes the program; with --sheet it shows the
+// teacher the class sheet of that folder instead. Whatever stops it is told
+// on standard error and, where there is a display, in a window.
+#include "classsheet.h"
 #include "platform/qtstrings_be.h"
 #include "startertexts.h"
 #include "workfolder.h"
@@ -8,10 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -24,18 +29,33 @@ bool HasDisplay() {
            !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-int Refuse(int argc, char** argv, const QString& why, const QString& settings) {
-    const QString text = startertext::CannotStart + u'\n' + why + u'\n' +
-                         startertext::CallTheTeacher + QStringLiteral("\n\n") +
-                         startertext::ForTheTeacher.arg(settings);
+int Refuse(int argc, char** argv, const QString& why, const QString& settings,
+           const QString& headline = startertext::CannotStart) {
+    const QString text = headline + u'\n' + why + u'\n' + startertext::CallTheTeacher +
+                         QStringLiteral("\n\n") + startertext::ForTheTeacher.arg(settings);
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
-        QApplication app(argc, argv);
+        std::optional<QApplication> app;
+        if (!qApp)
+            app.emplace(argc, argv);
         BelarusianQtStrings strings;
         QApplication::installTranslator(&strings);
         QMessageBox::critical(nullptr, startertext::Caption, text);
     }
     return EXIT_FAILURE;
+}
+
+// The sheet is the teacher's own: it goes into his documents, not into the
+// pupils' folder.
+int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QString& folder) {
+    QApplication app(argc, argv);
+    const QString sheetProgram =
+        QFileInfo(places.program).absoluteDir().filePath(QStringLiteral("vornaly-sheet"));
+    const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                               .filePath(QStringLiteral("Vornaly"));
+    if (const auto problem = ShowClassSheet(sheetProgram, folder, output))
+        return Refuse(argc, argv, *problem, places.settings, startertext::CannotShowSheet);
+    return EXIT_SUCCESS;
 }
 } // namespace
 
@@ -43,6 +63,8 @@ int main(int argc, char** argv) {
     const InstalledPlaces places = InstalledPlaces::Find();
     const QString folder =
         ChooseWorkFolder(qEnvironmentVariable("VORNALY_DIR"), places.settings, QDir::homePath());
+    if (argc > 1 && qstrcmp(argv[1], "--sheet") == 0)
+        return ShowSheet(argc, argv, places, folder);
     if (const auto problem = EnterWorkFolder(folder, places.samples))
         return Refuse(argc, argv, *problem, places.settings);
     const QByteArray program = QFile::encodeName(places.program);

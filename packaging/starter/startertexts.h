@@ -12,6 +12,13 @@ inline const QString CannotWrite =
 inline const QString CannotCopy =
     QStringLiteral("Не ўдалося скапіраваць спісы класаў у працоўную папку %1: %2.");
 inline const QString CannotRun = QStringLiteral("Не ўдалося запусціць праграму %1: %2.");
+inline const QString NoFolderForSheet =
+    QStringLiteral("Працоўнай папкі %1 няма: класнага ліста не скласці.");
+inline const QString CannotMakeSheet =
+    QStringLiteral("Не ўдалося скласці класны ліст папкі %1: %2.");
+inline const QString CannotOpenSheet =
+    QStringLiteral("Класны ліст складзены, але яго не ўдалося адкрыць: %1.");
+inline const QString CannotShowSheet = QStringLiteral("Класны ліст не можа быць паказаны.");
 inline const QString CallTheTeacher = QStringLiteral("Паклічце настаўніка.");
 inline const QString ForTheTeacher =
     QStringLiteral("Працоўную папку для ўсіх вучняў задае радок folder= у файле %1; "

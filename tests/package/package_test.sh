@@ -34,7 +34,7 @@ listed=$(cd "$work/tree/usr/share/vornaly/demo" && echo *)
 [[ $listed == "9a.kl 9b.kl 9v.kl bor6.bmp" ]] || { echo "samples shipped: $listed"; exit 1; }
 
 step "desktop entry and AppStream description"
-hints=$(desktop-file-validate "$work/tree/usr/share/applications/vornaly.desktop" 2>&1)
+hints=$(desktop-file-validate "$work"/tree/usr/share/applications/*.desktop 2>&1)
 [[ -z $hints ]] || { echo "$hints"; exit 1; }
 appstreamcli validate --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml
 

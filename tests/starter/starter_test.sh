@@ -167,6 +167,29 @@ run_cases() {
     as_user=1 start VORNALY_DIR="$work/locked/new"
     expect_refusal "няма дазволу"
 
+    case_name=teachers-sheet-opens-in-the-browser
+    reset_home
+    mkdir -p "$work/class" "$work/browser"
+    printf '\xcf\xff\xf2\xf0\xee\xf3 \xcf\xb8\xf2\xf0 (9a) 2026-3-5 9:5; \xe1\xe0\xeb:17 \xe7 20; \xf7\xe0\xf1:412 \xe7 600; \xe0\xe4\xe7\xed\xe0\xea\xe0:9\r\n' \
+        >"$work/class/klas-3"
+    printf '#!/bin/sh\necho "$1" >"%s"\n' "$work/browser/opened" >"$work/browser/xdg-open"
+    chmod +x "$work/browser/xdg-open"
+    env -u VORNALY_DIR HOME="$work/home" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb \
+        PATH="$work/browser:$PATH" VORNALY_DIR="$work/class" timeout 30 "$starter" --sheet \
+        >/dev/null 2>"$work/stderr" || fail "ended with status $?: $(cat "$work/stderr")"
+    sheet=$work/home/Documents/Vornaly/sheet.html
+    grep -q "412" "$sheet" 2>/dev/null || fail "no sheet with the run in $sheet"
+    [[ $(cat "$work/browser/opened" 2>/dev/null) == "file://$sheet" ]] ||
+        fail "the browser was not asked to open the sheet"
+    [[ $(ls "$work/class") == "klas-3" ]] || fail "the sheet was written into the pupils' folder"
+
+    case_name=teachers-sheet-without-a-folder
+    : >"$work/stderr"
+    env HOME="$work/home" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb VORNALY_DIR="$work/nowhere" \
+        "$starter" --sheet 2>"$work/stderr" &
+    pid=$!
+    expect_refusal "Працоўнай папкі"
+
     case_name=program-missing
     mkdir -p "$work/lonely/bin"
     cp "$starter" "$work/lonely/bin/"
