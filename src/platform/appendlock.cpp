@@ -1,5 +1,7 @@
 #include "platform/appendlock.h"
 
+#include "platform/fileerrors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,9 +152,7 @@ int OpenPlainFile(const QByteArray& path) {
 FileResult WriteAtServerEnd(const QByteArray& path, const QByteArray& block) {
     const int fd = OpenPlainFile(path);
     if (fd < 0)
-        return errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == ENODEV
-                   ? FileResult::NotPlainFile
-                   : FileResult::CannotOpen;
+        return IsNotPlainFileError(errno) ? FileResult::NotPlainFile : FileResult::CannotOpen;
     struct statx info {};
     const bool asked =
         statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &info) == 0;
@@ -174,7 +174,7 @@ FileResult WriteAtServerEnd(const QByteArray& path, const QByteArray& block) {
     if (!whole && done > 0) {
         [[maybe_unused]] const int cut = ::ftruncate(fd, end); // no part of a block stays
     }
-    if (whole && ::fdatasync(fd) != 0 && errno != EINVAL && errno != ENOSYS)
+    if (whole && !SyncData(fd))
         whole = false;
     if (::close(fd) != 0)
         whole = false;

@@ -2,6 +2,7 @@
 
 #include "platform/appendlock.h"
 #include "platform/cp1251.h"
+#include "platform/fileerrors.h"
 #include "platform/filesystemkind.h"
 
 #include <QFile>
@@ -46,16 +47,6 @@ private:
     int m_fd;
 };
 
-// A file system that cannot sync (some network and user-space ones) has
-// done all it can once the write succeeded.
-bool SyncUnsupported(int error) {
-    return error == EINVAL || error == ENOTSUP || error == ENOSYS;
-}
-
-bool SyncData(int fd) {
-    return ::fdatasync(fd) == 0 || SyncUnsupported(errno);
-}
-
 int OpenRetrying(const QByteArray& path, int flags) {
     int fd;
     do
@@ -87,10 +78,6 @@ OpenedFile OpenForAppend(const QByteArray& path) {
             return {created, created >= 0};
     }
     return {};
-}
-
-bool IsNotPlainFileError(int error) {
-    return error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV;
 }
 
 bool SyncFolderOf(const QString& fileName) {
