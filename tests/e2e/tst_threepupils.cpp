@@ -2,6 +2,7 @@
 // each driven by keys alone from the title screen through registration, a
 // whole test and the results screen back to the title. At the end the
 // results file and "Protokol" must hold exactly what the three runs deserve.
+#include "../support/cp1251lines.h"
 #include "pupilkeys.h"
 
 #include "platform/cp1251.h"
@@ -37,12 +38,6 @@ QByteArray ReadAll(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Cp1251Lines(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    return bytes;
-}
 } // namespace
 
 class ThreePupilsTest : public QObject {

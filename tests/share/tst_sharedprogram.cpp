@@ -8,6 +8,7 @@
 //   VORNALY_SHARE_START_MS   the first shared moment (ms since the epoch)
 //   VORNALY_SHARE_ROUNDS     pupils in turn (default 2)
 #include "../e2e/pupilkeys.h"
+#include "../support/cp1251lines.h"
 
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
@@ -49,12 +50,6 @@ bool AppendBytes(const QString& name, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size();
 }
 
-QByteArray Cp1251Lines(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    return bytes;
-}
 } // namespace
 
 class SharedProgramTest : public QObject {

@@ -2,6 +2,7 @@
 // Folders as the teacher finds them after a lesson, written by the test:
 // class lists, results files of several computers, "Protokol", and the
 // things that go wrong in a classroom.
+#include "../support/cp1251lines.h"
 #include "platform/cp1251.h"
 #include "results/protocolfile.h"
 #include "testrun/resultsline.h"
@@ -29,14 +30,6 @@ inline void WriteRawName(const QByteArray& path, const QByteArray& bytes) {
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
         qFatal("cannot write the fixture %s", path.constData());
     std::fclose(file);
-}
-
-// Windows-1251 lines, each ended by CR LF, as the pupil's program writes them.
-inline QByteArray Cp1251Lines(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    return bytes;
 }
 
 inline QString Results(const QString& pupil, const QString& stamp, int score, int seconds,

@@ -58,7 +58,7 @@ void TestSheetRoundTrip::runsThePupilsProgramFinishedAreReadBack() {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    SheetFixture::WriteBytes("9a.kl", SheetFixture::Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
+    SheetFixture::WriteBytes("9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
     OverrideComputerName(QStringLiteral("KLAS-07"));
     PinRandomSeed(1);
     const int first = FinishAndClose("Пятроў Пётр", 17, 188, QDateTime({2011, 3, 5}, {9, 5, 41}));
