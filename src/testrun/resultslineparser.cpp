@@ -75,10 +75,13 @@ std::optional<QDateTime> TakeStamp(QStringView& text) {
     const QTime time(*hour, *minute);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    text = rest;
     // The stamp is the wall clock as it was read; a time zone would move
     // stamps inside a daylight-saving gap and cost a look at the zone each time.
-    return QDateTime(date, time, Qt::UTC);
+    const QDateTime moment(date, time, Qt::UTC);
+    if (!moment.isValid()) // a year the date holds but the clock does not
+        return std::nullopt;
+    text = rest;
+    return moment;
 }
 
 bool InRange(int value, int highest) {

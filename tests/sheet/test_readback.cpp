@@ -84,6 +84,7 @@ void TestReadback::otherLinesAreNoResultsLines_data() {
     QTest::newRow("cut off at the end") << good.chopped(1);
     QTest::newRow("leading zero in the stamp") << QString(good).replace("2026-3-5", "2026-03-05");
     QTest::newRow("no such date") << QString(good).replace("2026-3-5", "2026-2-30");
+    QTest::newRow("a year beyond the clock") << QString(good).replace("2026-3-5", "888888886-3-5");
     QTest::newRow("leading zero in the score") << QString(good).replace("бал:17", "бал:017");
     QTest::newRow("leading zero in the mark") << QString(good).replace("адзнака:9", "адзнака:09");
     QTest::newRow("score above 20") << QString(good).replace("бал:17", "бал:21");
