@@ -26,7 +26,7 @@ cmake --build build -j"$jobs"
 run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Debian package: lintian, validators, install and removal in a fresh chroot =="
-tests/package/package_test.sh build
+tests/packaging/tst_package.sh build
 passed=$((passed + 1))
 
 echo "== sanitizer build (ASan + UBSan) =="

@@ -1,0 +1,307 @@
+// The results screen driven as a pupil does, on the offscreen platform.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "fakescreens.h"
+#include "platform/fonts.h"
+#include "results/resultslayout.h"
+#include "results/resultswarnings.h"
+#include "results/unit1.h"
+#include "runfixture.h"
+#include "shell/screenflow.h"
+#include "testrun/resultsline.h"
+
+namespace {
+void PressKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void AddKeyRows(bool withTab) {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typesCharacter");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+    QTest::newRow("Cyrillic letter") << 0x42f << "я" << true;
+    QTest::newRow("digit") << int(Qt::Key_5) << "5" << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << "\x1b" << true;
+    QTest::newRow("arrow down types nothing") << int(Qt::Key_Down) << "" << false;
+    QTest::newRow("F5 types nothing") << int(Qt::Key_F5) << "" << false;
+    if (withTab)
+        QTest::newRow("Tab moves the focus") << int(Qt::Key_Tab) << "\t" << false;
+}
+
+struct Warning {
+    QString text;
+    int linesOnScreen;
+    bool screenVisible;
+};
+} // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init();
+    void cleanup();
+
+    // Place, size and fonts come from the title screen: 12 pt result text up
+    // to 800 pixels wide, 14 pt beyond.
+    void screenTakesPlaceAndFontsFromTitle_data();
+    void screenTakesPlaceAndFontsFromTitle();
+    // Coming up: the protocol in the list, the result on three lines, the
+    // test screen hidden, the focus on the invisible Button2.
+    void showResultsListsProtocolAndFocusesHiddenButton();
+    // A key still pressed from the test lands on Button2 and does nothing.
+    void keysOnHiddenButtonDoNothing_data() { AddKeyRows(false); }
+    void keysOnHiddenButtonDoNothing();
+    // Every key that types a character closes the screen from "Далей".
+    void characterKeyOnButton1Closes_data() { AddKeyRows(true); }
+    void characterKeyOnButton1Closes();
+    // Closing the screen while it is hidden is no end of a run: nothing happens.
+    void closingHiddenScreenWritesNothing();
+    // Each closing appends one block to "Protokol", empties the list, closes
+    // the test screen and brings back the title screen.
+    void closingAppendsProtocolBlockAndHandsBackToTitle();
+    // A failed write of "Protokol" is told once while the protocol is still
+    // on screen; a directory where nothing can be made is skipped quietly.
+    void protocolFileFaultsStillHandBack_data();
+    void protocolFileFaultsStillHandBack();
+    // A results line that could not be written is told once, over the screen.
+    void resultNotSavedIsToldOnceWhenScreenComesUp();
+    // Without a handler installed the warning is a modal box the pupil answers.
+    void warningIsModalBoxThatThePupilAnswers();
+
+private:
+    std::unique_ptr<RunFixture> m_fixture;
+    QStringList m_hooks;
+};
+
+void ScreenTest::init() {
+    m_fixture = std::make_unique<RunFixture>();
+    SetTitleBounds(QRect(0, 0, 800, 600));
+    m_hooks.clear();
+    ScreenFlow().hideTestScreen = [this] { m_hooks << "hideTestScreen"; };
+    ScreenFlow().closeTestScreen = [this] { m_hooks << "closeTestScreen"; };
+    ScreenFlow().showTitle = [this] { m_hooks << "showTitle"; };
+}
+
+void ScreenTest::cleanup() {
+    ScreenFlow() = ScreenFlowHooks{};
+    m_fixture.reset();
+}
+
+void ScreenTest::screenTakesPlaceAndFontsFromTitle_data() {
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("800 wide: 12 pt") << QRect(0, 0, 800, 600) << 12;
+    QTest::newRow("801 wide: 14 pt") << QRect(0, 0, 801, 600) << 14;
+    QTest::newRow("1920x1080: 14 pt") << QRect(0, 0, 1920, 1080) << 14;
+}
+
+void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
+    QFETCH(QRect, title);
+    QFETCH(int, pointSize);
+    SetTitleBounds(title);
+    TForm1 form;
+    const ResultsLayout layout = ComputeResultsLayout(title);
+    QCOMPARE(ResultsView, &form);
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form.windowTitle(), QString("Итог работы"));
+    QCOMPARE(form.geometry(), layout.screen);
+    QCOMPARE(form.Label2->geometry(), layout.label2);
+    QCOMPARE(form.Label1->geometry(), layout.label1);
+    QCOMPARE(form.Label3->geometry(), layout.label3);
+    QCOMPARE(form.ListBox1->geometry(), layout.listBox1);
+    QCOMPARE(form.Button1->geometry(), layout.button1);
+    QCOMPARE(form.Button2->size(), QSize(1, 1));
+    QCOMPARE(form.Label1->font().pointSize(), pointSize);
+    QVERIFY(form.Label1->font().bold());
+    QCOMPARE(form.Label1->palette().color(form.Label1->foregroundRole()), QColor(Qt::red));
+    QCOMPARE(form.Label2->palette().color(form.Label2->foregroundRole()), QColor(0, 0, 128));
+    QCOMPARE(form.Label2->text(), QString("Рэзультаты работы з тэсціруючай праграмай"));
+    QCOMPARE(form.Label3->text(), QString("Пратакол апошняй работы"));
+    QCOMPARE(form.Button1->text(), QString("Далей"));
+    QCOMPARE(form.ListBox1->font().pixelSize(), 13);
+    QCOMPARE(form.findChild<QPushButton*>("Button2"), form.Button2);
+}
+
+void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
+    TForm1 form;
+    ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
+    form.setResultText(ResultText(SamplePupil, 7));
+    form.showResults();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.ListBox1->count(), ProtocolList.size());
+    for (int i = 0; i < ProtocolList.size(); ++i)
+        QCOMPARE(form.ListBox1->item(i)->text(), ProtocolList[i]);
+    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(1)).height(), 16);
+    QCOMPARE(form.Label1->text(), SamplePupil + "\nТэст скончаны!\nВаша адзнака 7");
+    QCOMPARE(m_hooks, QStringList{"hideTestScreen"});
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+}
+
+void ScreenTest::keysOnHiddenButtonDoNothing() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    TForm1 form;
+    form.showResults();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    PressKey(QApplication::focusWidget(), key, text);
+    QVERIFY(form.isVisible());
+    QVERIFY(!QFile::exists("Protokol"));
+    QCOMPARE(m_hooks, QStringList{"hideTestScreen"});
+}
+
+void ScreenTest::characterKeyOnButton1Closes() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, typesCharacter);
+    TForm1 form;
+    form.showResults();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Button1->setFocus();
+    PressKey(form.Button1, key, text);
+    QCOMPARE(form.isVisible(), !typesCharacter);
+    QCOMPARE(QFile::exists("Protokol"), typesCharacter);
+    if (key == Qt::Key_Tab)
+        QCOMPARE(QApplication::focusWidget(), form.Button2);
+}
+
+void ScreenTest::closingHiddenScreenWritesNothing() {
+    TForm1 form;
+    ProtocolList = QStringList{"Заданне 1"};
+    form.close();
+    QVERIFY(!QFile::exists("Protokol"));
+    QCOMPARE(ProtocolList, QStringList{"Заданне 1"});
+    QVERIFY(m_hooks.isEmpty());
+}
+
+void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
+    TForm1 form;
+    FakeTestScreen testScreen;
+    TestScreenView = &testScreen;
+    testScreen.earlyFinishAnswer = true;
+    const QByteArray fixture = ReadFixture("protokol_two_runs.txt");
+    const QByteArray firstBlock = fixture.left(fixture.indexOf("\r\n-----") + 2);
+
+    // Finished early right after it began: three lines after the separator.
+    testScreen.status = SamplePupil;
+    StartRun();
+    for (int tick = 0; tick < 3; ++tick)
+        Timer1Timer();
+    AskEarlyFinish();
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.ListBox1->count(), 2);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(ReadBytes("Protokol"), firstBlock);
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+    QVERIFY(ProtocolList.isEmpty());
+    QCOMPARE(form.ListBox1->count(), 0);
+
+    // The next run's block goes below, with its lines as they stand.
+    BeginRun(17, 0);
+    ProtocolList =
+        QStringList{SamplePupil, "Заданне 1", "Пытанне", "Адказ", "Адказ 1", "Бал: 2 з 2"};
+    FinishRun();
+    QCOMPARE(form.ListBox1->count(), 7);
+    form.close();
+    TestScreenView = nullptr;
+    QCOMPARE(ReadBytes("Protokol"), fixture);
+}
+
+void ScreenTest::protocolFileFaultsStillHandBack_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("Protokol on a full disk: told once") << true;
+    QTest::newRow("working directory removed: told once") << false;
+}
+
+void ScreenTest::protocolFileFaultsStillHandBack() {
+    QFETCH(bool, fullDisk);
+    QTemporaryDir scratch;
+    QVERIFY(QDir::setCurrent(scratch.path()));
+    if (fullDisk && !LinkToFullDevice("Protokol"))
+        QSKIP("no /dev/full on this machine");
+    if (!fullDisk)
+        QVERIFY(scratch.remove());
+
+    TForm1 form;
+    QList<Warning> warnings;
+    form.setWarningHandler([&](QWidget*, const QString& text) {
+        warnings.append({text, form.ListBox1->count(), form.isVisible()});
+    });
+    ProtocolList = QStringList{SamplePupil, "Заданне 1"};
+    form.showResults();
+    form.close();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].text, ProtocolNotSavedWarning());
+    QCOMPARE(warnings[0].linesOnScreen, 2);
+    QVERIFY(warnings[0].screenVisible);
+    QVERIFY(ProtocolList.isEmpty());
+    QCOMPARE(form.ListBox1->count(), 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+}
+
+void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
+    if (!LinkToFullDevice(SampleHost))
+        QSKIP("no /dev/full on this machine");
+    TForm1 form;
+    FakeTestScreen testScreen;
+    TestScreenView = &testScreen;
+    QList<Warning> warnings;
+    form.setWarningHandler([&](QWidget*, const QString& text) {
+        warnings.append({text, form.ListBox1->count(), form.isVisible()});
+    });
+    BeginRun(8, 20);
+    FinishRun();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].text, ResultNotSavedWarning());
+    QVERIFY(warnings[0].screenVisible);
+    QVERIFY(TestRun.Finished);
+    form.close();
+
+    QVERIFY(QFile::remove(SampleHost));
+    BeginRun(8, 20);
+    FinishRun();
+    form.close();
+    TestScreenView = nullptr;
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+}
+
+void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
+    if (!LinkToFullDevice("Protokol"))
+        QSKIP("no /dev/full on this machine");
+    TForm1 form;
+    form.showResults();
+    QString boxText;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(20);
+    form.close();
+    answer.stop();
+    QCOMPARE(boxText, ProtocolNotSavedWarning());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(m_hooks.last(), QString("showTitle"));
+}
+
+QTEST_MAIN(ScreenTest)
+#include "tst_resultsscreen.moc"

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Four computers of a classroom run the whole program in one shared folder on
+# an SMB server, each on its own client mount and its own X display (two of
+# them under a window manager), in the pupils' locale. Their pupils finish
+# their runs and leave the results screen at the same moments; every results
+# line and every protocol block must arrive. Exits 77 (skipped) where root,
+# FUSE, the server, the client, Xvfb or openbox are missing.
+#   tst_shareprogram.sh TST_SHAREDPROGRAM SHARE_WORKER
+set -uo pipefail
+program=$(realpath "$1") worker=$(realpath "$2")
+here=$(dirname "$0")
+source "$here/classroom.sh"
+computers=4 rounds=2
+
+reason=$(classroom_skip_reason)
+for tool in Xvfb openbox xdpyinfo iconv; do
+    [[ -n $reason ]] || command -v "$tool" >/dev/null || reason="$tool is not installed"
+done
+if [[ -n $reason ]]; then
+    echo "SKIPPED: the shared-folder classroom cannot run here: $reason"
+    exit 77
+fi
+root=$(mktemp -d "${TMPDIR:-/tmp}/vornaly-classroom.XXXXXX")
+x_pids=()
+finish() {
+    local pid
+    for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    classroom_down
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+classroom_up "$root" "$computers" || exit 1
+expected=$root/expected
+mkdir -p "$expected" "$root/xdg"
+chmod 700 "$root/xdg"
+
+# The class list, and a "Protokol" that another computer began earlier.
+printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч" "Зміцер Галубовіч" "Кастусь Дземідовіч" |
+    iconv -f UTF-8 -t CP1251 >"$SHARE_DIR/9a.kl"
+as_computer klas-0 "$worker" append "${CLIENT_DIR[1]}/Protokol" 0 1 0 >/dev/null || exit 1
+cp "$SHARE_DIR/Protokol" "$expected/earlier.protocol"
+
+# A free display for each computer, from VORNALY_X11_DISPLAYS ("140-159").
+range=${VORNALY_X11_DISPLAYS:-100-199}
+displays=()
+for number in $(seq "${range%-*}" "${range#*-}"); do
+    ((${#displays[@]} < computers)) || break
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.$number.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        _classroom_running "$pid" || break # taken meanwhile by another test
+        xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    _classroom_running "$pid" || continue
+    x_pids+=("$pid")
+    displays+=("$number")
+done
+((${#displays[@]} == computers)) || { echo "no $computers free X displays in $range"; exit 1; }
+for number in "${displays[@]:0:2}"; do
+    DISPLAY=:$number openbox >"$root/openbox.$number.log" 2>&1 &
+    x_pids+=($!)
+done
+sleep 0.5
+
+start=$(($(date +%s%3N) + 6000))
+pids=()
+for i in $(seq "$computers"); do
+    (
+        cd "${CLIENT_DIR[$i]}" &&
+            exec unshare -u sh -c 'hostname "$0" && exec "$@"' "klas-$i" \
+                env DISPLAY=":${displays[$((i - 1))]}" QT_QPA_PLATFORM=xcb \
+                LANG=be_BY.UTF-8 LC_ALL=be_BY.UTF-8 XDG_RUNTIME_DIR="$root/xdg" \
+                VORNALY_SHARE_ENTRY=$((i - 1)) VORNALY_SHARE_START_MS=$start \
+                VORNALY_SHARE_ROUNDS=$rounds VORNALY_SHARE_EXPECTED="$expected" \
+                timeout 120 "$program"
+    ) >"$root/program.$i.log" 2>&1 &
+    pids+=($!)
+done
+status=0
+for i in "${!pids[@]}"; do
+    if ! wait "${pids[$i]}"; then
+        echo "computer klas-$((i + 1)) failed:"
+        grep -vE "^(PASS|Totals|\*\*\*|Config)" "$root/program.$((i + 1)).log" | head -8
+        status=1
+    fi
+done
+for i in $(seq "$computers"); do
+    if ! cmp -s "$SHARE_DIR/klas-$i" "$expected/klas-$i.results"; then
+        echo "the results file klas-$i does not hold its $rounds lines"
+        status=1
+    fi
+done
+"$worker" blocks "$SHARE_DIR/Protokol" "$expected"/*.protocol || status=1
+((status == 0)) && echo "every results line and every block arrived"
+exit $status

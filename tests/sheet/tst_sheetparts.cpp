@@ -1,0 +1,186 @@
+// The sheet's pure parts: the class figures, the encodings a results file is
+// recognised in, the fields of the table for spreadsheets.
+#include "platform/cp1251.h"
+#include "sheet/csvsheet.h"
+#include "sheet/markstatistics.h"
+#include "sheet/resultsfilereader.h"
+#include "sheet/sheet.h"
+#include "sheet/textdecoding.h"
+#include "testrun/resultsline.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+using Histogram = std::array<int, HighestMark + 1>;
+Q_DECLARE_METATYPE(Histogram)
+Q_DECLARE_METATYPE(std::optional<TextEncoding>)
+
+namespace {
+const QString Line9a = ResultsLine(FinishedRun{"Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9});
+
+QByteArray Utf16(const QString& text) {
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+} // namespace
+
+class TestSheetParts : public QObject {
+    Q_OBJECT
+private slots:
+    // Mean, median and the count of each mark, one mark a pupil.
+    void classFiguresComeFromTheMarks_data();
+    void classFiguresComeFromTheMarks();
+    // A file is a results file when its first non-empty line is a results
+    // line, in the code page the program writes or as an editor saved it again.
+    void resultsFilesAreRecognisedByTheirFirstLine_data();
+    void resultsFilesAreRecognisedByTheirFirstLine();
+    // Every line of a results file is a run, a bad line, or blank.
+    void resultsFileLinesAreRunsOrBadLines();
+    void csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem_data();
+    void csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem();
+    void pupilLinesSplitIntoNameAndClass_data();
+    void pupilLinesSplitIntoNameAndClass();
+};
+
+void TestSheetParts::classFiguresComeFromTheMarks_data() {
+    QTest::addColumn<QList<int>>("marks");
+    QTest::addColumn<int>("tested");
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("median");
+    QTest::addColumn<Histogram>("counts");
+    QTest::newRow("nobody tested") << QList<int>{} << 0 << 0.0 << 0.0 << Histogram{};
+    QTest::newRow("one pupil") << QList<int>{7} << 1 << 7.0 << 7.0
+                               << Histogram{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    QTest::newRow("odd count, unsorted")
+        << QList<int>{9, 2, 4} << 3 << 5.0 << 4.0 << Histogram{0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0};
+    QTest::newRow("even count takes the middle two") << QList<int>{10, 0, 5, 6} << 4 << 5.25 << 5.5
+                                                     << Histogram{1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1};
+    QTest::newRow("same mark twice")
+        << QList<int>{8, 8} << 2 << 8.0 << 8.0 << Histogram{0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0};
+    QTest::newRow("marks out of the scale are not counted")
+        << QList<int>{-1, 11, 3} << 1 << 3.0 << 3.0 << Histogram{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+}
+
+void TestSheetParts::classFiguresComeFromTheMarks() {
+    QFETCH(QList<int>, marks);
+    const MarkStatistics figures = StatisticsOfMarks(marks);
+    QTEST(figures.tested, "tested");
+    QTEST(figures.mean, "mean");
+    QTEST(figures.median, "median");
+    QTEST(figures.pupilsWithMark, "counts");
+}
+
+void TestSheetParts::resultsFilesAreRecognisedByTheirFirstLine_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<std::optional<TextEncoding>>("encoding");
+    const QByteArray cp = ToCp1251(Line9a) + "\r\n";
+    QTest::newRow("Windows-1251") << cp << std::optional(TextEncoding::Cp1251);
+    QTest::newRow("blank lines first") << "\r\n  \r\n" + cp << std::optional(TextEncoding::Cp1251);
+    QTest::newRow("one line without line end")
+        << ToCp1251(Line9a) << std::optional(TextEncoding::Cp1251);
+    QTest::newRow("UTF-8 as an editor saves it") << Line9a.toUtf8() + "\n"
+                                                 << std::optional(TextEncoding::Utf8);
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << "\xEF\xBB\xBF" + Line9a.toUtf8() << std::optional(TextEncoding::Utf8);
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << Utf16(Line9a + "\r\n") << std::optional(TextEncoding::Utf16);
+    QTest::newRow("a bad first line") << "notes\r\n" + cp << std::optional<TextEncoding>();
+    QTest::newRow("a class list") << ToCp1251("Пятроў Пётр\r\nІваноў Іван\r\n")
+                                  << std::optional<TextEncoding>();
+    QTest::newRow("a protocol") << ToCp1251("------------------------------------------\r\n" +
+                                            Line9a)
+                                << std::optional<TextEncoding>();
+    QTest::newRow("a bitmap") << QByteArray("BM\x36\0\0\0\0\0", 8) << std::optional<TextEncoding>();
+    QTest::newRow("empty") << QByteArray() << std::optional<TextEncoding>();
+}
+
+void TestSheetParts::resultsFilesAreRecognisedByTheirFirstLine() {
+    QFETCH(QByteArray, head);
+    QTEST(ResultsFileEncoding(head), "encoding");
+}
+
+void TestSheetParts::resultsFileLinesAreRunsOrBadLines() {
+    const QString second = ResultsLine(FinishedRun{"Ян (9b)", "2026-3-6 10:0", 20, 600, 10});
+    QByteArray bytes = ToCp1251(Line9a + "\r\n\r\nкаляровы радок\r\n");
+    bytes += "\x98\xcf (9a) 2026-3-5 9:5; \xe1\xe0\xeb:1 z\r\n"; // a byte Windows-1251 lacks
+    bytes += ToCp1251(second) + " \r\r"; // blanks and CRs after the mark, no line end
+    const ResultsFileReading reading = ReadResultsFile(bytes, TextEncoding::Cp1251);
+    QCOMPARE(reading.runs.size(), 2);
+    QCOMPARE(reading.runs[0].line, 1);
+    QCOMPARE(reading.runs[0].run.pupilLine, "Пятроў Пётр (9a)");
+    QCOMPARE(reading.runs[0].moment, QDateTime(QDate(2026, 3, 5), QTime(9, 5), Qt::UTC));
+    QCOMPARE(reading.runs[1].line, 5);
+    QCOMPARE(reading.runs[1].run.mark, 10);
+    QCOMPARE(reading.badLines.size(), 2);
+    QCOMPARE(reading.badLines[0].line, 3);
+    QCOMPARE(reading.badLines[0].text, "каляровы радок");
+    QVERIFY(!reading.badLines[0].undecodable);
+    QCOMPARE(reading.badLines[1].line, 4);
+    QVERIFY(reading.badLines[1].undecodable);
+    QCOMPARE(reading.lineCount, 5);
+
+    const ResultsFileReading utf16 =
+        ReadResultsFile(Utf16(Line9a + "\r\n" + second), TextEncoding::Utf16);
+    QCOMPARE(utf16.runs.size(), 2);
+    QCOMPARE(utf16.runs[0].run.pupilLine, "Пятроў Пётр (9a)");
+}
+
+void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "Пятроў Пётр"
+                           << "Пятроў Пётр";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("separator") << "a;b"
+                               << "\"a;b\"";
+    QTest::newRow("quote") << "Пётр \"малы\""
+                           << "\"Пётр \"\"малы\"\"\"";
+    QTest::newRow("leading and trailing blanks") << "  Пятроў "
+                                                 << "\"  Пятроў \"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("comma stays plain") << "Іваноў, І."
+                                       << "Іваноў, І.";
+    QTest::newRow("formula stays text") << "=HYPERLINK(\"x\")"
+                                        << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("minus first stays text") << "-1+2"
+                                            << "'-1+2";
+    QTest::newRow("at sign first stays text") << "@SUM(A1)"
+                                              << "'@SUM(A1)";
+    QTest::newRow("minus inside stays plain") << "Іваноў-Пятроў"
+                                              << "Іваноў-Пятроў";
+}
+
+void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem() {
+    QFETCH(QString, text);
+    QTEST(CsvField(text), "field");
+}
+
+void TestSheetParts::pupilLinesSplitIntoNameAndClass_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("plain") << "Пятроў Пётр (9a)"
+                           << "Пятроў Пётр"
+                           << "9a";
+    QTest::newRow("brackets in the name") << "Пятроў (Пеця) (10 Б)"
+                                          << "Пятроў (Пеця)"
+                                          << "10 Б";
+    QTest::newRow("empty name") << " (9a)"
+                                << ""
+                                << "9a";
+    QTest::newRow("no class") << "Пятроў"
+                              << "Пятроў"
+                              << "";
+}
+
+void TestSheetParts::pupilLinesSplitIntoNameAndClass() {
+    QFETCH(QString, line);
+    const auto [name, className] = SplitPupilLine(line);
+    QTEST(name, "name");
+    QTEST(className, "className");
+}
+
+QTEST_GUILESS_MAIN(TestSheetParts)
+#include "tst_sheetparts.moc"
