@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 launches=${1:-20}
 rounds=${2:-50}
 idle_seconds=${3:-60}
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVORNALY_EXTRAS=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_startup bench_bare_window \
     bench_bare_window_text bench_title_startup bench_title_phases bench_title bench_runs \
     bench_classlist bench_latency vornaly_probe vornaly bench_day bench_sheet >/dev/null
