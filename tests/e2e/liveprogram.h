@@ -40,7 +40,7 @@ public:
     LiveProgram() : m_previousDir(QDir::currentPath()) {
         if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
             qFatal("no scratch working directory");
-        WriteClassFile(QStringLiteral("9a.kl"), LivePupils);
+        WriteCp1251Lines(QStringLiteral("9a.kl"), LivePupils);
         OverrideComputerName(LiveHost);
         PinRandomSeed(4711);
         TestRun = TestRunRecord{};

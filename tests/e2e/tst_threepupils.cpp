@@ -33,11 +33,6 @@ constexpr int TicksPerTask = 7; // seconds the pupils take over each task
 
 enum class Pupil { AnswersEverythingRight, AnswersEverythingWrong, FinishesEarly };
 
-QByteArray ReadAll(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class ThreePupilsTest : public QObject {
@@ -193,8 +188,8 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
         leaveResults();
         WaitUntilActive(m_screens->Form0);
     }
-    QCOMPARE(ReadAll("klas-3"), Cp1251Lines(results));
-    QCOMPARE(ReadAll("Protokol"), Cp1251Lines(protocol));
+    QCOMPARE(ReadFileBytes("klas-3"), Cp1251Lines(results));
+    QCOMPARE(ReadFileBytes("Protokol"), Cp1251Lines(protocol));
 }
 
 int main(int argc, char** argv) {

@@ -72,8 +72,8 @@ public:
     KtoWorkplace()
         : m_previousDirectory(QDir::currentPath()), m_standardErrorBox(Tkto::ReadErrorBox()) {
         m_ready = m_dir.isValid() && QDir::setCurrent(m_dir.path());
-        WriteClassList("9a.kl", Class9a);
-        WriteClassList("9b.kl", Class9b);
+        WriteCp1251Lines("9a.kl", Class9a);
+        WriteCp1251Lines("9b.kl", Class9b);
         ScreenFlow().startTest = [this](const QString& line) { startedWith.append(line); };
         ScreenFlow().showTitle = [this] { ++titleShown; };
         Tkto::ReadErrorBox() = [this](QWidget*, const QString& caption, const QString& text) {

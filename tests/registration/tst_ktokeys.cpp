@@ -205,7 +205,7 @@ void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);
-    WriteClassList("10a.kl", Class9b);
+    WriteCp1251Lines("10a.kl", Class9b);
     QVERIFY(screen.close());
     QVERIFY(Open(screen));
     QCOMPARE(w.files->count(), 2);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../support/testfiles.h"
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/randomsource.h"
@@ -66,13 +67,8 @@ inline void BeginRun(int score = 0, int timeLeft = TimeReserve) {
     TestRun.TimeLeft = static_cast<std::uint16_t>(timeLeft);
 }
 
-inline QByteArray ReadBytes(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QByteArray ReadFixture(const QString& name) {
-    return ReadBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
+    return ReadFileBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
 }
 
 // Points `linkName` at the full device, so that opening works and writing fails.
