@@ -9,19 +9,11 @@ constexpr int PictureCount = 4;
 // The rest of both picture tasks: six options, of which only the one naming
 // figure P earns, shown in stored order.
 void FinishPictureTask(int pictureNumber, std::int8_t forfeitPoints, int nextStage) {
-    TaskContent.OptionText[1] = QStringLiteral("На рысунку 1");
-    TaskContent.OptionText[2] = QStringLiteral("На рысунку 2");
-    TaskContent.OptionText[3] = QStringLiteral("На рысунку 3");
-    TaskContent.OptionText[4] = QStringLiteral("На рысунку 4");
-    TaskContent.OptionText[5] = QStringLiteral("Тут няма правільнага рысунка");
-    TaskContent.OptionText[6] = QStringLiteral("Правільна адказаць немагчыма");
-    TaskContent.OptionCount = 6;
-    TaskContent.TaskPoints = 2;
-    TaskContent.ForfeitPoints = forfeitPoints;
-    FillOptionPoints(6, 0);
-    TaskContent.OptionPoints[pictureNumber] = 2;
-    TaskContent.KeepOrder = true;
-    TaskContent.Kind = akOne;
+    SetOneRightOption({QStringLiteral("На рысунку 1"), QStringLiteral("На рысунку 2"),
+                       QStringLiteral("На рысунку 3"), QStringLiteral("На рысунку 4"),
+                       QStringLiteral("Тут няма правільнага рысунка"),
+                       QStringLiteral("Правільна адказаць немагчыма")},
+                      pictureNumber, forfeitPoints, true);
     TestRun.Stage = nextStage;
 }
 

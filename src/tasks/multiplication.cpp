@@ -30,18 +30,10 @@ void MakeProductChoiceTask() {
     TaskContent.Question =
         QStringLiteral("Укажыце, які з вектараў роўны здабытку дадзенага вектара а на лік ") +
         TestRun.GroupTextA + QStringLiteral(".");
-    TaskContent.OptionText[1] = QStringLiteral("Вектар b");
-    TaskContent.OptionText[2] = QStringLiteral("Вектар c");
-    TaskContent.OptionText[3] = QStringLiteral("Вектар e");
-    TaskContent.OptionText[4] = QStringLiteral("Вектар d");
-    TaskContent.OptionText[5] = QStringLiteral("Такога вектара на рысунку няма");
-    TaskContent.OptionCount = 5;
-    TaskContent.TaskPoints = 2;
-    TaskContent.ForfeitPoints = 3;
-    FillOptionPoints(5, 0);
-    TaskContent.OptionPoints[multiplier] = 2;
-    TaskContent.KeepOrder = false;
-    TaskContent.Kind = akOne;
+    SetOneRightOption({QStringLiteral("Вектар b"), QStringLiteral("Вектар c"),
+                       QStringLiteral("Вектар e"), QStringLiteral("Вектар d"),
+                       QStringLiteral("Такога вектара на рысунку няма")},
+                      multiplier, 3, false);
     TestRun.Stage = 3;
 }
 
@@ -54,9 +46,6 @@ void MakeProductModulusTask() {
                            QStringLiteral("Якім будзе модуль здабытку вектара а на лік ") +
                            TestRun.GroupTextA + QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
     const bool byTwo = TestRun.GroupValueB == 1 || TestRun.GroupValueB == 2;
-    TaskContent.ExpectedValue = byTwo ? 2.0 * modulus : modulus / 2.0;
-    TaskContent.Tolerance = 0.000001;
-    TaskContent.TaskPoints = 3;
-    TaskContent.Kind = akNumber;
+    SetNumberAnswer(byTwo ? 2.0 * modulus : modulus / 2.0, 0.000001, 3);
     TestRun.Stage = 0;
 }

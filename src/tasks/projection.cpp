@@ -38,11 +38,8 @@ void MakeProjectionTask() {
     TaskContent.Question = QStringLiteral("Чаму роўная праекцыя вектара ") + TestRun.GroupTextA +
                            QStringLiteral(" на вось О") + TestRun.GroupTextB +
                            QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
-    TaskContent.ExpectedValue = Component(vector, axis);
-    TaskContent.Tolerance = WholeTolerance;
-    TaskContent.TaskPoints = 2;
+    SetNumberAnswer(Component(vector, axis), WholeTolerance, 2);
     TaskContent.ForfeitPoints = 7;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 3;
 }
 
@@ -50,11 +47,8 @@ void MakeModulusTask() {
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
     TaskContent.Question = QStringLiteral("Які модуль вектара ") + TestRun.GroupTextA +
                            QStringLiteral("? ") + TenthNote();
-    TaskContent.ExpectedValue = std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y));
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 3;
+    SetNumberAnswer(std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y)), TenthTolerance, 3);
     TaskContent.ForfeitPoints = 4;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 5;
 }
 
@@ -69,11 +63,8 @@ void MakeScaledProjectionTask() {
                            TestRun.GroupTextA + QStringLiteral(" на лік ") +
                            QString::number(factor) + QStringLiteral("? ") + TenthNote();
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
-    TaskContent.ExpectedValue = factor * (firstWasX ? v.Y : v.X);
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 2;
+    SetNumberAnswer(factor * (firstWasX ? v.Y : v.X), TenthTolerance, 2);
     TaskContent.ForfeitPoints = 2;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 7;
 }
 
@@ -90,9 +81,7 @@ void MakeSumProjectionTask() {
                            QStringLiteral(" вектара, атрыманага складаннем вектара ") +
                            TestRun.GroupTextA + QStringLiteral(" з вектарам ") +
                            TestRun.GroupTextC + QStringLiteral("? ") + TenthNote();
-    TaskContent.ExpectedValue = Component(TestRun.GroupValueA, axis) + Component(second, axis);
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 2;
-    TaskContent.Kind = akNumber;
+    SetNumberAnswer(Component(TestRun.GroupValueA, axis) + Component(second, axis), TenthTolerance,
+                    2);
     TestRun.Stage = 0;
 }
