@@ -24,6 +24,15 @@ int Component(int vector, int axis) {
 QString LetterOf(int vector) {
     return QString(QChar::fromLatin1(VectorNumbered(vector).Letter));
 }
+
+// Draws the axis a task asks about into GroupValueB and names it in
+// GroupTextB, the X axis as `nameOfX`.
+int DrawAxis(const QString& nameOfX) {
+    const int axis = Random(2) + 1;
+    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
+    TestRun.GroupTextB = axis == AxisX ? nameOfX : QStringLiteral("Y");
+    return axis;
+}
 } // namespace
 
 void MakeProjectionTask() {
@@ -31,10 +40,8 @@ void MakeProjectionTask() {
     const int vector = Random(5) + 1;
     TestRun.GroupValueA = static_cast<std::uint8_t>(vector);
     TestRun.GroupTextA = LetterOf(vector);
-    const int axis = Random(2) + 1;
-    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
     // This first task names the X axis with the Cyrillic letter.
-    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("Х") : QStringLiteral("Y");
+    const int axis = DrawAxis(QStringLiteral("Х"));
     TaskContent.Question = QStringLiteral("Чаму роўная праекцыя вектара ") + TestRun.GroupTextA +
                            QStringLiteral(" на вось О") + TestRun.GroupTextB +
                            QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
@@ -74,9 +81,7 @@ void MakeSumProjectionTask() {
         second = Random(5) + 1;
     TestRun.GroupValueC = static_cast<std::uint8_t>(second);
     TestRun.GroupTextC = LetterOf(second);
-    const int axis = Random(2) + 1;
-    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
-    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("X") : QStringLiteral("Y");
+    const int axis = DrawAxis(QStringLiteral("X"));
     TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
                            QStringLiteral(" вектара, атрыманага складаннем вектара ") +
                            TestRun.GroupTextA + QStringLiteral(" з вектарам ") +
