@@ -3,8 +3,8 @@
 // registration, and quitting.
 #include "pupilkeys.h"
 
+#include "pinnedrun.h"
 #include "platform/fonts.h"
-#include "platform/hostname.h"
 #include "registration/kto_u.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
@@ -46,29 +46,23 @@ private:
         return m_screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<PinnedRun> m_run;
     std::unique_ptr<ProgramScreens> m_screens;
 };
 
 void ScreenFlowTest::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
+    m_run = std::make_unique<PinnedRun>(MachinePin{.computerName = QStringLiteral("klas-5")});
     QFile list("9b.kl");
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("Ivanou Ivan\r\nPetrau Piotr\r\n");
     list.close();
-    OverrideComputerName(QStringLiteral("klas-5"));
     m_screens = std::make_unique<ProgramScreens>();
     m_screens->ShowFirstScreen();
 }
 
 void ScreenFlowTest::cleanup() {
     m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_run.reset();
 }
 
 void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
