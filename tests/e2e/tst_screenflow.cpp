@@ -6,9 +6,11 @@
 #include "pinnedrun.h"
 #include "platform/fonts.h"
 #include "registration/kto_u.h"
+#include "results/unit1.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "testrun/ports.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -25,6 +27,9 @@ class ScreenFlowTest : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    // The run talks to the program's own test and results screens while they
+    // exist, and to nothing once they are gone.
+    void theRunTalksToTheProgramsScreens();
     // "Вяртанне" closes and resets the registration; the title has the keyboard again.
     void returningFromTheRegistrationResetsItAndUncoversTheTitle();
     // Esc in the names list brings the title forward and leaves the registration
@@ -63,6 +68,14 @@ void ScreenFlowTest::init() {
 void ScreenFlowTest::cleanup() {
     m_screens.reset();
     m_run.reset();
+}
+
+void ScreenFlowTest::theRunTalksToTheProgramsScreens() {
+    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test));
+    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1));
+    m_screens.reset();
+    QVERIFY(dynamic_cast<TTest*>(&TestScreenView()) == nullptr);
+    QVERIFY(dynamic_cast<TForm1*>(&ResultsView()) == nullptr);
 }
 
 void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
