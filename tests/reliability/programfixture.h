@@ -59,6 +59,8 @@ struct BoxLog {
 };
 
 class ProgramFixture {
+    PinnedRun m_run; // first in, last out: the machine stays pinned while the screens live
+
 public:
     // `prepare` fills the working directory before the screens are built
     // (they read the class lists and the background picture from it).
@@ -107,9 +109,6 @@ public:
     // Every box the screens open ends in the log.
     StandInBoxes boxes;
     std::unique_ptr<ProgramScreens> screens;
-
-private:
-    PinnedRun m_run;
 };
 
 // Two notes that would drown everything else: the offscreen platform cannot
