@@ -1,5 +1,7 @@
 #include "platform/localclock.h"
 
+#include "platform/machineoverrides.h"
+
 namespace {
 std::optional<QDateTime> overrideMoment;
 }
