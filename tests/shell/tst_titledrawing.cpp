@@ -119,7 +119,8 @@ void TestTitleDrawing::tickRepaintsOnlyTheBands() {
     QVERIFY(screenSpy.regions.isEmpty()); // background, bevels and labels untouched
     QCOMPARE(title.TickRegion(), FrameBandRegion(title.size()) + title.Layout().tickerRect);
     QVERIFY(!title.TickRegion().intersects(title.Label4->geometry()));
-    QVERIFY(!title.TickRegion().intersects(title.Bevel1->geometry()));
+    QVERIFY(!title.TickRegion().intersects(
+        title.findChild<QWidget*>(QStringLiteral("Bevel1"))->geometry()));
 
     // A tick paints the ticker band in PeakColor, its text starting with blanks.
     QImage ticker(title.TickerBand->size(), QImage::Format_RGB32);

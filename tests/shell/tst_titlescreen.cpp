@@ -76,10 +76,12 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
         QVERIFY(title.findChild<TitleBevel*>(QStringLiteral("Bevel%1").arg(i)));
     for (int i = 1; i <= 7; ++i)
         QVERIFY(title.findChild<QLabel*>(QStringLiteral("Label%1").arg(i)));
-    QCOMPARE(title.Bevel1->geometry(), QRect(140, 140, 744, 488));
-    QCOMPARE(title.Bevel1->shape(), TitleBevel::Shape::Box);
-    QCOMPARE(title.Bevel1->style(), TitleBevel::Style::Lowered);
-    QCOMPARE(title.Bevel4->style(), TitleBevel::Style::Raised);
+    const auto* bevel1 = title.findChild<TitleBevel*>(QStringLiteral("Bevel1"));
+    const auto* bevel4 = title.findChild<TitleBevel*>(QStringLiteral("Bevel4"));
+    QCOMPARE(bevel1->geometry(), QRect(140, 140, 744, 488));
+    QCOMPARE(bevel1->shape(), TitleBevel::Shape::Box);
+    QCOMPARE(bevel1->style(), TitleBevel::Style::Lowered);
+    QCOMPARE(bevel4->style(), TitleBevel::Style::Raised);
     auto* timer = title.findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 99);
