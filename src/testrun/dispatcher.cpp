@@ -1,6 +1,6 @@
 #include "tasks/taskbank.h"
-#include "testrun/answerarea.h"
 #include "testrun/instructions.h"
+#include "testrun/showtask.h"
 #include "testrun/testrun.h"
 
 #include <algorithm>

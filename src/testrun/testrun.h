@@ -23,7 +23,7 @@ constexpr int ClockTickMs = 1000;
 struct TaskContentRecord {
     QString Question;
     QString Instruction;
-    std::uint8_t Kind = akSeveral;
+    AnswerKind Kind = akSeveral;
     std::uint8_t OptionCount = 0;
     std::array<QString, MaxOptions + 1> OptionText{};
     std::array<std::int8_t, MaxOptions + 1> OptionPoints{};
