@@ -3,7 +3,7 @@
 #include "platform/textfile.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
-#include "results/resultswarnings.h"
+#include "results/resultstexts.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 
@@ -66,7 +66,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     setObjectName("Form1");
-    setWindowTitle("Итог работы");
+    setWindowTitle(ResultsTexts::WindowTitle());
     setFont(PixelFont("MS Sans Serif", 11));
     // The colour of button faces as the background; keeping the Window role
     // leaves the labels' text in their own WindowText colour.
@@ -77,14 +77,13 @@ void TForm1::FormCreate() {
 
     QFont titleFont = PixelFont("Times New Roman", 27, true);
     titleFont.setItalic(true);
-    Label2 =
-        MakeLabel(this, "Label2", "Рэзультаты работы з тэсціруючай праграмай", titleFont, Navy);
+    Label2 = MakeLabel(this, "Label2", ResultsTexts::Heading(), titleFont, Navy);
     QFont resultFont("Tahoma");
     resultFont.setBold(true);
     Label1 = MakeLabel(this, "Label1", "Label1", resultFont, Qt::red);
     QFont listTitleFont = PixelFont("Times New Roman", 19, true);
     listTitleFont.setUnderline(true);
-    Label3 = MakeLabel(this, "Label3", "Пратакол апошняй работы", listTitleFont, Navy);
+    Label3 = MakeLabel(this, "Label3", ResultsTexts::ProtocolHeading(), listTitleFont, Navy);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -93,7 +92,7 @@ void TForm1::FormCreate() {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setAccessibleName(Label3->text());
 
-    Button1 = new QPushButton("Далей", this);
+    Button1 = new QPushButton(ResultsTexts::Button1Caption(), this);
     Button1->setObjectName("Button1");
     Button1->setFont(PixelFont("MS Sans Serif", 16, true));
     Button1->installEventFilter(this);
@@ -151,7 +150,7 @@ void TForm1::showResults() {
     Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
-        Warn(ResultNotSavedWarning());
+        Warn(ResultsTexts::ResultNotSavedWarning());
         activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
@@ -214,7 +213,7 @@ void TForm1::WriteProtocol() {
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
     if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        Warn(ProtocolNotSavedWarning());
+        Warn(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/filenames.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "shell/frameband.h"
@@ -43,7 +44,7 @@ void TForm0::FormCreate() {
     CreateLabels();
     CreateBevels();
     Randomize();
-    m_background.Load(TitleTexts::BackgroundFile());
+    m_background.Load(BackgroundFileName);
 
     m_channelSteps = {ChannelStepAtStart, ChannelStepAtStart, ChannelStepAtStart};
     m_tickerFont = QFont(InstalledFace(QStringLiteral("Courier New")));

@@ -1,13 +1,15 @@
 #include "shell/vornalyapplication.h"
 
+#include "platform/caption.h"
 #include "platform/focusframes.h"
+#include "shell/applicationtexts.h"
 
 #include <QMessageBox>
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the name: a display name would be appended to every window title.
-    setApplicationName("Vornaly");
+    setApplicationName(ApplicationCaption);
     installEventFilter(new KeyboardFocusFrames(this));
 }
 
@@ -31,11 +33,11 @@ void SetUnexpectedErrorHook(std::function<void(const QString&)> hook) {
 }
 
 void ShowUnexpectedError(const QString& text) {
-    const QString message = text.isEmpty() ? QStringLiteral("Нечаканая памылка праграмы.")
-                                           : QStringLiteral("Нечаканая памылка праграмы: ") + text;
+    const QString message = text.isEmpty() ? ApplicationTexts::UnexpectedError()
+                                           : ApplicationTexts::UnexpectedErrorBefore() + text;
     if (errorHook) {
         errorHook(message);
         return;
     }
-    QMessageBox::critical(nullptr, QStringLiteral("Vornaly"), message);
+    QMessageBox::critical(nullptr, ApplicationCaption, message);
 }

@@ -1,5 +1,6 @@
 #include "testrun/resultsline.h"
 
+#include "platform/filenames.h"
 #include "testrun/testrun.h"
 
 QString FormatStamp(const QDateTime& moment) {
@@ -45,9 +46,9 @@ namespace {
 // Names the program itself reads or writes in the working directory: a results
 // file under one of them would corrupt it or show up as a class list.
 bool ClashesWithOwnFiles(const QString& name) {
-    return name.compare("Protokol", Qt::CaseInsensitive) == 0 ||
-           name.compare("bor6.bmp", Qt::CaseInsensitive) == 0 ||
-           name.endsWith(".kl", Qt::CaseInsensitive);
+    return name.compare(QLatin1String(ProtocolFileName), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(BackgroundFileName), Qt::CaseInsensitive) == 0 ||
+           name.endsWith(QLatin1String(ClassListEnding), Qt::CaseInsensitive);
 }
 
 // Blank, hidden (a leading dot) or, on a Windows share, the same file as the

@@ -1,9 +1,10 @@
 #include "testscreen/test_u.h"
 
+#include "platform/caption.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 #include "tasks/illustration.h"
-#include "testrun/earlyfinish.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
 #include "testscreen/bevelpanel.h"
@@ -54,7 +55,7 @@ QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
 } // namespace
 
 bool TTest::AskWithBox(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vornaly"), text,
+    QMessageBox box(QMessageBox::Question, ApplicationCaption, text,
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("EarlyFinishBox"));
     box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
@@ -78,22 +79,22 @@ TTest::~TTest() {
 // The widgets as the design has them, before FormCreate places them: the
 // stacking follows creation, so Label12 stays under Panel4 where they meet.
 void TTest::createDesignWidgets() {
-    setWindowTitle(testtext::WindowTitleText);
+    setWindowTitle(TestTexts::WindowTitleText());
     setFont(look::DesignFont(WindowFontPt));
     m_indicators = std::make_unique<TestIndicators>(this);
 
     Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
-    Label8 = MakeHeading(Panel2, "Label8", testtext::Label8Text);
+    Label8 = MakeHeading(Panel2, "Label8", TestTexts::Label8Text());
     Label10 = MakeWrappingLabel(Panel2, "Label10");
 
     Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
-    Label14 = MakeHeading(Panel3, "Label14", testtext::Label14Text);
+    Label14 = MakeHeading(Panel3, "Label14", TestTexts::Label14Text());
     Image2 = new IllustrationView(Panel3);
-    Image2->setAccessibleName(testtext::Label14Text);
+    Image2->setAccessibleName(TestTexts::Label14Text());
 
     Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
                             {false, 2, 2});
-    Label9 = MakeHeading(Panel5, "Label9", testtext::Label9Text);
+    Label9 = MakeHeading(Panel5, "Label9", TestTexts::Label9Text());
 
     Label12 = MakeLabel(this, "Label12", look::DesignFont(8, look::Bold));
     look::SetTextColour(Label12, look::Red);
@@ -104,7 +105,7 @@ void TTest::createDesignWidgets() {
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(testtext::SpeedButton1Caption);
+    SpeedButton1->setText(TestTexts::SpeedButton1Caption());
     SpeedButton1->setIcon(LightBulbIcon());
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -114,7 +115,7 @@ void TTest::createDesignWidgets() {
     look::SetTextColour(Label13, look::Red);
     Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Button1 = new QPushButton(testtext::Button1Caption, this);
+    Button1 = new QPushButton(TestTexts::Button1Caption(), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(look::DesignFont(10, look::Bold | look::Underlined));
     Button1->setAutoDefault(false);
@@ -172,7 +173,7 @@ void TTest::FormCreate() {
     // Steps 15 to 18.
     m_indicators->setFirstTexts(TestRun.GroupNumber, TestRun.Score, TestRun.MaxReachable);
     const QString title =
-        testtext::TitleLine1 + u'\r' + testtext::TitleLine2 + u'\r' + testtext::TitleLine3;
+        TestTexts::TitleLine1() + u'\r' + TestTexts::TitleLine2() + u'\r' + TestTexts::TitleLine3();
     Label12->setText(LabelDisplayText(title));
     Image2->show();
     Timer1->start();
@@ -241,8 +242,8 @@ void TTest::disableForFinishedRun() {
 
 bool TTest::confirmEarlyFinish() {
     if (m_earlyFinishQuestion)
-        return m_earlyFinishQuestion(EarlyFinishQuestion());
-    return AskWithBox(EarlyFinishQuestion());
+        return m_earlyFinishQuestion(RunTexts::EarlyFinishQuestion());
+    return AskWithBox(RunTexts::EarlyFinishQuestion());
 }
 
 void TTest::Button1Click() {
