@@ -1,5 +1,5 @@
-#include "tasks/illustration.h"
 #include "testrun/grading.h"
+#include "testrun/illustrationsurface.h"
 #include "testrun/ports.h"
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"

@@ -3,7 +3,7 @@
 #include "platform/caption.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
-#include "tasks/illustration.h"
+#include "testrun/illustrationsurface.h"
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"

@@ -1,3 +1,4 @@
+// NextTask: the task bank's generator for the group and stage, then the task on screen.
 #include "tasks/taskbank.h"
 #include "testrun/instructions.h"
 #include "testrun/showtask.h"
