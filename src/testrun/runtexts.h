@@ -1,5 +1,6 @@
 #pragma once
-// The texts the run itself puts on the screens and into the protocol.
+// The texts the run itself puts on the screens and into the files: the
+// writers and the readers of the lines share them.
 #include <QString>
 
 namespace RunTexts {
@@ -21,6 +22,35 @@ inline QString PointsPrefix() {
 }
 inline QString OutOf() {
     return QStringLiteral(" з ");
+}
+// The results line: pupil, stamp, then the score, the seconds and the mark, each
+// after its field name and the first two followed by OutOf and their maximum.
+inline QString ScoreField() {
+    return QStringLiteral("; бал:");
+}
+inline QString TimeField() {
+    return QStringLiteral("; час:");
+}
+inline QString MarkField() {
+    return QStringLiteral("; адзнака:");
+}
+// The protocol's summary line: pupil, stamp and computer, then the mark, the
+// score and the seconds.
+inline QString SummaryMark() {
+    return QStringLiteral(". Адзнака ");
+}
+inline QString SummaryScore() {
+    return QStringLiteral(". Балы ");
+}
+inline QString SummaryTime() {
+    return QStringLiteral(". Час ");
+}
+inline QString SummarySeconds() {
+    return QStringLiteral(" секунд.");
+}
+// Label1 of the results screen: the pupil's line, this, and the mark.
+inline QString FinishedAndMark() {
+    return QStringLiteral("\rТэст скончаны!\rВаша адзнака ");
 }
 // The question of the modal Yes/No box that TestScreenPort::confirmEarlyFinish shows.
 inline QString EarlyFinishQuestion() {
