@@ -52,6 +52,35 @@ inline QString SummarySeconds() {
 inline QString FinishedAndMark() {
     return QStringLiteral("\rТэст скончаны!\rВаша адзнака ");
 }
+// The answering instructions under a task, by its kind. The unbalanced quote
+// in the second text and the double blanks are part of the texts as the
+// pupils know them.
+inline QString SeveralInstruction() {
+    return QStringLiteral(
+        "Укажыце ўсе найбольш падыходзячыя адказы і націсніце кнопку \"Далей\". Пры выбары "
+        "адказаў можна выкарыстоўваць лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  "
+        "выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці "
+        "клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\".");
+}
+inline QString OneInstruction() {
+    return QStringLiteral(
+        "Укажыце адзін найбольш падыходзячы адказ і націсніце кнопку \"Далей. Пры выбары "
+        "адказу можна выкарыстоўваць  лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  "
+        "выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці "
+        "клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\".");
+}
+inline QString NumberInstruction() {
+    return QStringLiteral("Набярыце патрэбны лік і націсніце кнопку \"Далей\". Пры наборы ліку "
+                          "можна выкарыстоўваць як фармат з фіксаванай кропкай, так і фармат з "
+                          "плаваючай кропкай (пры гэтым мантысу аддзяляйце ад парадку сімвалам "
+                          "\"е\"). Для вяртання ў поле адказу выкарыстоўвайце клавішу Tab.");
+}
+inline QString TwoNumbersInstruction() {
+    return QStringLiteral(
+        "У кожным полі набярыце патрэбны лік і націсніце кнопку \"Далей\". Увод лікаў у кожным "
+        "з палёў рэкамендуецца заканчваць націсканнем на клавішу Enter. Калі першы лік "
+        "адмоўны, то і другі лік будзе лічыцца адмоўным (незалежна ад знаку перад ім)");
+}
 // The question of the modal Yes/No box that TestScreenPort::confirmEarlyFinish shows.
 inline QString EarlyFinishQuestion() {
     return QStringLiteral("Вы хочаце датэрмінова скончыць работу з тэстам?");
