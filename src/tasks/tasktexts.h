@@ -109,5 +109,19 @@ inline QString SumProjectionQuestion(const QString& first, const QString& second
            QStringLiteral(" вектара, атрыманага складаннем вектара ") + first +
            QStringLiteral(" з вектарам ") + second + QStringLiteral("? ") + TenthNote();
 }
+// The captions under the four figures of a group 1 picture; the first has no
+// space before its digit.
+inline QString Figure1Caption() {
+    return QStringLiteral("Рыс.1");
+}
+inline QString Figure2Caption() {
+    return QStringLiteral("Рыс. 2");
+}
+inline QString Figure3Caption() {
+    return QStringLiteral("Рыс. 3");
+}
+inline QString Figure4Caption() {
+    return QStringLiteral("Рыс. 4");
+}
 
 } // namespace TaskTexts
