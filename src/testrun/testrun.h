@@ -58,7 +58,7 @@ extern TestRunRecord TestRun;
 extern QStringList ProtocolList;
 
 void StartRun();
-void NextTask();
+void NextTask(); // with the task bank, in tasks/nexttask.cpp
 void UpdateIndicators();
 void Timer1Timer();
 void AcceptAnswer();
