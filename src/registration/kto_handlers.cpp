@@ -6,7 +6,7 @@
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
-#include "shell/screenflow.h"
+#include "shell/pupilboxes.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -97,8 +97,8 @@ void Tkto::FileListBox1Click() {
         m_names->setLines(std::move(reading.Lines));
         ListBox1->setCurrentIndex(QModelIndex());
     }
-    if (reading.Result == ClassListResult::ReadError && ReadErrorBox())
-        ReadErrorBox()(this, ApplicationCaption, KtoTexts::ReadErrorText().arg(reading.FileName));
+    if (reading.Result == ClassListResult::ReadError)
+        Boxes().error(this, ApplicationCaption, KtoTexts::ReadErrorText().arg(reading.FileName));
 }
 
 void Tkto::FileListBox1DblClick() {
@@ -141,8 +141,7 @@ void Tkto::ListBox1KeyPress(QChar key) {
     if (key == EnterCharacter) {
         ListBox1DblClick();
     } else if (key == EscCharacter) {
-        if (ScreenFlow().showTitle)
-            ScreenFlow().showTitle();
+        m_flow.showTitle();
     } else {
         ListBox1Click();
     }
@@ -158,8 +157,7 @@ void Tkto::BitBtn2Click() {
     BitBtn2->setEnabled(false);
     FormActivate();
     close();
-    if (ScreenFlow().startTest)
-        ScreenFlow().startTest(pupilLine);
+    m_flow.startTest(pupilLine);
 }
 
 void Tkto::BitBtn2KeyPress(QChar key) {

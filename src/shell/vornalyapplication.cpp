@@ -3,8 +3,8 @@
 #include "platform/caption.h"
 #include "platform/focusframes.h"
 #include "shell/applicationtexts.h"
+#include "shell/pupilboxes.h"
 
-#include <QMessageBox>
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -24,20 +24,8 @@ bool VornalyApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-namespace {
-std::function<void(const QString&)> errorHook;
-}
-
-void SetUnexpectedErrorHook(std::function<void(const QString&)> hook) {
-    errorHook = std::move(hook);
-}
-
 void ShowUnexpectedError(const QString& text) {
     const QString message = text.isEmpty() ? ApplicationTexts::UnexpectedError()
                                            : ApplicationTexts::UnexpectedErrorBefore() + text;
-    if (errorHook) {
-        errorHook(message);
-        return;
-    }
-    QMessageBox::critical(nullptr, ApplicationCaption, message);
+    Boxes().error(nullptr, ApplicationCaption, message);
 }

@@ -10,15 +10,13 @@ namespace {
 constexpr QColor Lime(0, 255, 0);
 
 void DrawPicture(const QString& name, int x, int y) {
-    if (TestScreenView)
-        TestScreenView->setIllustrationPanelColor(Lime);
+    TestScreenView().setIllustrationPanelColor(Lime);
     const QImage picture = TaskPicture(name);
     if (!picture.isNull()) {
         QPainter painter(&IllustrationImage());
         painter.drawImage(x, y, picture);
     }
-    if (TestScreenView)
-        TestScreenView->illustrationChanged();
+    TestScreenView().illustrationChanged();
 }
 } // namespace
 

@@ -31,6 +31,5 @@ void SetIllustrationSize(int width, int height) {
 
 void ClearIllustration() {
     WhiteOutlineIllustration(4);
-    if (TestScreenView)
-        TestScreenView->illustrationChanged();
+    TestScreenView().illustrationChanged();
 }

@@ -1,7 +1,8 @@
 #include "testscreen/test_u.h"
 
 #include "platform/caption.h"
-#include "shell/screenflow.h"
+#include "platform/titlebounds.h"
+#include "shell/pupilboxes.h"
 #include "shell/screenwindow.h"
 #include "testrun/illustrationsurface.h"
 #include "testrun/runtexts.h"
@@ -54,27 +55,16 @@ QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-bool TTest::AskWithBox(const QString& text) {
-    QMessageBox box(QMessageBox::Question, ApplicationCaption, text,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("EarlyFinishBox"));
-    box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
-    m_openBox = &box;
-    const bool yes = box.exec() == QMessageBox::Yes;
-    m_openBox = nullptr;
-    return yes;
+namespace {
+const QString EarlyFinishBoxName = QStringLiteral("EarlyFinishBox");
 }
 
 TTest::TTest(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("Test"));
     FormCreate();
-    TestScreenView = this;
 }
 
-TTest::~TTest() {
-    if (TestScreenView == this)
-        TestScreenView = nullptr;
-}
+TTest::~TTest() = default;
 
 // The widgets as the design has them, before FormCreate places them: the
 // stacking follows creation, so Label12 stays under Panel4 where they meet.
@@ -235,15 +225,15 @@ void TTest::disableForFinishedRun() {
     // The clock may finish the run while the early-finish box is open: the
     // question is answered by then, and a box left on a disabled screen could
     // never be answered again.
-    if (m_openBox)
-        m_openBox->done(QMessageBox::No);
+    if (auto* box = findChild<QMessageBox*>(EarlyFinishBoxName, Qt::FindDirectChildrenOnly))
+        box->done(QMessageBox::No);
     setEnabled(false);
 }
 
 bool TTest::confirmEarlyFinish() {
-    if (m_earlyFinishQuestion)
-        return m_earlyFinishQuestion(RunTexts::EarlyFinishQuestion());
-    return AskWithBox(RunTexts::EarlyFinishQuestion());
+    // No is the default: a stray Enter does not end the test.
+    return Boxes().askYesNo(this, ApplicationCaption, RunTexts::EarlyFinishQuestion(),
+                            EarlyFinishBoxName);
 }
 
 void TTest::Button1Click() {
@@ -268,7 +258,7 @@ bool TTest::eventFilter(QObject* watched, QEvent* event) {
 
 void TTest::closeEvent(QCloseEvent* event) {
     // Ending the program finishes nothing: a run left behind is not written.
-    if (!TestRun.Finished && !ProgramEnding())
+    if (!TestRun.Finished && !m_flow.programEnding())
         FinishRun();
     event->accept();
     hide();
