@@ -6,7 +6,7 @@
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
-#include "shell/pupilboxes.h"
+#include "screens/pupilboxes.h"
 
 #include <QDir>
 #include <QKeyEvent>

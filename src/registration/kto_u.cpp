@@ -6,7 +6,7 @@
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
 #include "registration/leftlinebevel.h"
-#include "shell/screenwindow.h"
+#include "screens/screenwindow.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -5,8 +5,8 @@
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 
 #include "platform/caption.h"
 #include "platform/focusframes.h"
+#include "screens/pupilboxes.h"
 #include "shell/applicationtexts.h"
-#include "shell/pupilboxes.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 
 #include "platform/caption.h"
 #include "platform/titlebounds.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
 #include "testrun/illustrationsurface.h"
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"
