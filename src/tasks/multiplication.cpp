@@ -1,6 +1,7 @@
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
+#include "tasks/tasktexts.h"
 #include "testrun/testrun.h"
 
 namespace {
@@ -27,12 +28,9 @@ void MakeProductChoiceTask() {
     const int multiplier = Random(4) + 1;
     TestRun.GroupValueB = static_cast<std::uint8_t>(multiplier);
     TestRun.GroupTextA = MultiplierText(multiplier);
-    TaskContent.Question =
-        QStringLiteral("Укажыце, які з вектараў роўны здабытку дадзенага вектара а на лік ") +
-        TestRun.GroupTextA + QStringLiteral(".");
-    SetOneRightOption({QStringLiteral("Вектар b"), QStringLiteral("Вектар c"),
-                       QStringLiteral("Вектар e"), QStringLiteral("Вектар d"),
-                       QStringLiteral("Такога вектара на рысунку няма")},
+    TaskContent.Question = TaskTexts::ProductChoiceQuestion(TestRun.GroupTextA);
+    SetOneRightOption({TaskTexts::VectorB(), TaskTexts::VectorC(), TaskTexts::VectorE(),
+                       TaskTexts::VectorD(), TaskTexts::NoSuchVector()},
                       multiplier, 3, false);
     TestRun.Stage = 3;
 }
@@ -41,10 +39,7 @@ void MakeProductChoiceTask() {
 void MakeProductModulusTask() {
     const int modulus = (Random(4) + 1) * 2; // 2, 4, 6 or 8: halving stays whole
     TestRun.GroupValueA = static_cast<std::uint8_t>(modulus);
-    TaskContent.Question = QStringLiteral("Модуль вектара а роўны ") + QString::number(modulus) +
-                           QStringLiteral(". ") +
-                           QStringLiteral("Якім будзе модуль здабытку вектара а на лік ") +
-                           TestRun.GroupTextA + QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    TaskContent.Question = TaskTexts::ProductModulusQuestion(modulus, TestRun.GroupTextA);
     const bool byTwo = TestRun.GroupValueB == 1 || TestRun.GroupValueB == 2;
     SetNumberAnswer(byTwo ? 2.0 * modulus : modulus / 2.0, 0.000001, 3);
     TestRun.Stage = 0;

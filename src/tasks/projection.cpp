@@ -1,6 +1,7 @@
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
+#include "tasks/tasktexts.h"
 #include "tasks/vectorcomponents.h"
 #include "testrun/testrun.h"
 
@@ -10,11 +11,6 @@ namespace {
 constexpr int AxisX = 1;
 constexpr double WholeTolerance = 0.000001;
 constexpr double TenthTolerance = 0.1;
-
-const QString& TenthNote() {
-    static const QString note = QStringLiteral("Для адказу ўвядзіце лік з дакладнасцю да 0,1.");
-    return note;
-}
 
 int Component(int vector, int axis) {
     const VectorComponent& v = VectorNumbered(vector);
@@ -30,7 +26,7 @@ QString LetterOf(int vector) {
 int DrawAxis(const QString& nameOfX) {
     const int axis = Random(2) + 1;
     TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
-    TestRun.GroupTextB = axis == AxisX ? nameOfX : QStringLiteral("Y");
+    TestRun.GroupTextB = axis == AxisX ? nameOfX : TaskTexts::LetterY();
     return axis;
 }
 } // namespace
@@ -41,10 +37,8 @@ void MakeProjectionTask() {
     TestRun.GroupValueA = static_cast<std::uint8_t>(vector);
     TestRun.GroupTextA = LetterOf(vector);
     // This first task names the X axis with the Cyrillic letter.
-    const int axis = DrawAxis(QStringLiteral("Х"));
-    TaskContent.Question = QStringLiteral("Чаму роўная праекцыя вектара ") + TestRun.GroupTextA +
-                           QStringLiteral(" на вось О") + TestRun.GroupTextB +
-                           QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    const int axis = DrawAxis(TaskTexts::CyrillicX());
+    TaskContent.Question = TaskTexts::ProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB);
     SetNumberAnswer(Component(vector, axis), WholeTolerance, 2);
     TaskContent.ForfeitPoints = 7;
     TestRun.Stage = 3;
@@ -52,8 +46,7 @@ void MakeProjectionTask() {
 
 void MakeModulusTask() {
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
-    TaskContent.Question = QStringLiteral("Які модуль вектара ") + TestRun.GroupTextA +
-                           QStringLiteral("? ") + TenthNote();
+    TaskContent.Question = TaskTexts::ModulusQuestion(TestRun.GroupTextA);
     SetNumberAnswer(std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y)), TenthTolerance, 3);
     TaskContent.ForfeitPoints = 4;
     TestRun.Stage = 5;
@@ -64,11 +57,9 @@ void MakeScaledProjectionTask() {
     const int factor = Random(3) + 2; // 2..4
     TestRun.GroupValueC = static_cast<std::uint8_t>(factor);
     const bool firstWasX = TestRun.GroupValueB == AxisX;
-    TestRun.GroupTextB = firstWasX ? QStringLiteral("Y") : QStringLiteral("X");
-    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
-                           QStringLiteral(" вектара, атрыманага множаннем вектара ") +
-                           TestRun.GroupTextA + QStringLiteral(" на лік ") +
-                           QString::number(factor) + QStringLiteral("? ") + TenthNote();
+    TestRun.GroupTextB = firstWasX ? TaskTexts::LetterY() : TaskTexts::LetterX();
+    TaskContent.Question =
+        TaskTexts::ScaledProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB, factor);
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
     SetNumberAnswer(factor * (firstWasX ? v.Y : v.X), TenthTolerance, 2);
     TaskContent.ForfeitPoints = 2;
@@ -81,11 +72,9 @@ void MakeSumProjectionTask() {
         second = Random(5) + 1;
     TestRun.GroupValueC = static_cast<std::uint8_t>(second);
     TestRun.GroupTextC = LetterOf(second);
-    const int axis = DrawAxis(QStringLiteral("X"));
-    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
-                           QStringLiteral(" вектара, атрыманага складаннем вектара ") +
-                           TestRun.GroupTextA + QStringLiteral(" з вектарам ") +
-                           TestRun.GroupTextC + QStringLiteral("? ") + TenthNote();
+    const int axis = DrawAxis(TaskTexts::LetterX());
+    TaskContent.Question = TaskTexts::SumProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextC,
+                                                            TestRun.GroupTextB);
     SetNumberAnswer(Component(TestRun.GroupValueA, axis) + Component(second, axis), TenthTolerance,
                     2);
     TestRun.Stage = 0;

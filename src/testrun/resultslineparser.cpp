@@ -1,5 +1,6 @@
 #include "testrun/resultslineparser.h"
 
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 #include <algorithm>
@@ -117,15 +118,15 @@ std::optional<QDateTime> ParseStamp(QStringView stamp) {
 
 std::optional<FinishedRun> ParseResultsLine(QStringView line) {
     QStringView rest = line;
-    const QString reserve = QStringLiteral(" з ") + QString::number(TimeReserve);
-    const QString fullScore = QStringLiteral(" з ") + QString::number(FullScore);
-    const auto mark = TakeLabelledNumber(rest, u"; адзнака:");
+    const QString reserve = RunTexts::OutOf() + QString::number(TimeReserve);
+    const QString fullScore = RunTexts::OutOf() + QString::number(FullScore);
+    const auto mark = TakeLabelledNumber(rest, RunTexts::MarkField());
     if (!mark || !TakeSuffix(rest, reserve))
         return std::nullopt;
-    const auto seconds = TakeLabelledNumber(rest, u"; час:");
+    const auto seconds = TakeLabelledNumber(rest, RunTexts::TimeField());
     if (!seconds || !TakeSuffix(rest, fullScore))
         return std::nullopt;
-    const auto score = TakeLabelledNumber(rest, u"; бал:");
+    const auto score = TakeLabelledNumber(rest, RunTexts::ScoreField());
     if (!score)
         return std::nullopt;
     // The stamp is the last blank-separated "date time" pair before "; бал:".
@@ -143,11 +144,11 @@ std::optional<FinishedRun> ParseResultsLine(QStringView line) {
 
 std::optional<RunSummary> ParseSummaryLine(QStringView line) {
     QStringView rest = line;
-    if (!TakeSuffix(rest, u" секунд."))
+    if (!TakeSuffix(rest, RunTexts::SummarySeconds()))
         return std::nullopt;
-    const auto seconds = TakeLabelledNumber(rest, u". Час ");
-    const auto score = seconds ? TakeLabelledNumber(rest, u". Балы ") : std::nullopt;
-    const auto mark = score ? TakeLabelledNumber(rest, u". Адзнака ") : std::nullopt;
+    const auto seconds = TakeLabelledNumber(rest, RunTexts::SummaryTime());
+    const auto score = seconds ? TakeLabelledNumber(rest, RunTexts::SummaryScore()) : std::nullopt;
+    const auto mark = score ? TakeLabelledNumber(rest, RunTexts::SummaryMark()) : std::nullopt;
     if (!mark)
         return std::nullopt;
     // The computer's name may hold anything, the pupil line always ends with
