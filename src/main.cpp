@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "shell/startup.h"
 #include "shell/vornalyapplication.h"

@@ -4,7 +4,7 @@
 // so that the driver knows which keys a pupil would press next. The probe is
 // read only between the timed steps and never draws.
 //   vornaly_probe       (in a folder with bor6.bmp and class lists)
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"

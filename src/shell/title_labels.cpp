@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "shell/title_u.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"

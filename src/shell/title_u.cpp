@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/randomsource.h"
 #include "shell/frameband.h"
 #include "shell/screenflow.h"

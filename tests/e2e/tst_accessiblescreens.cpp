@@ -4,8 +4,8 @@
 // score, time, status) can be read through the accessibility interface.
 #include "../e2e/pupilkeys.h"
 
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "platform/hostname.h"
 #include "platform/randomsource.h"
 #include "registration/kto_u.h"

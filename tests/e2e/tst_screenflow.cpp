@@ -3,7 +3,7 @@
 // registration, and quitting.
 #include "pupilkeys.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/hostname.h"
 #include "registration/kto_u.h"
 #include "shell/startup.h"

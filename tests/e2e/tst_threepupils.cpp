@@ -5,8 +5,8 @@
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
 
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/randomsource.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "fakescreens.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "results/resultslayout.h"
 #include "results/resultswarnings.h"
 #include "results/unit1.h"

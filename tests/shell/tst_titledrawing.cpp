@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"

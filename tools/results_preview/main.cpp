@@ -3,7 +3,7 @@
 // argument "lost" it also shows the warning about a results line not saved.
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "results/unit1.h"
 #include "testrun/resultsline.h"

@@ -2,7 +2,7 @@
 //   testscreen_preview WIDTH HEIGHT choice|number
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "shell/screenflow.h"
 #include "testrun/testrun.h"

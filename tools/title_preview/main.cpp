@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTextStream>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Maps the design's face names onto the fonts that Debian ships.
+// The design's faces mapped onto the fonts that Debian ships.
 #include <QString>
 
 void InstallFontSubstitutions();
