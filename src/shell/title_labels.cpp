@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "look/fonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "shell/title_u.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"
@@ -17,21 +19,18 @@ struct LabelLook {
     Qt::Alignment alignment;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const LabelLook& look) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(InstalledFace(QString::fromLatin1(look.family)));
-    if (look.sizeInPixels)
-        font.setPixelSize(look.size);
+QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text,
+                       const LabelLook& labelLook) {
+    QFont font(InstalledFace(QString::fromLatin1(labelLook.family)));
+    if (labelLook.sizeInPixels)
+        font.setPixelSize(labelLook.size);
     else
-        font.setPointSize(look.size);
+        font.setPointSize(labelLook.size);
     font.setBold(true);
-    font.setUnderline(look.underline);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, look.colour);
-    label->setPalette(palette);
-    label->setAlignment(look.alignment | Qt::AlignTop);
+    font.setUnderline(labelLook.underline);
+    QLabel* label = look::MakeLabel(parent, name, QString(), font);
+    look::SetTextColourInEveryState(label, labelLook.colour);
+    label->setAlignment(labelLook.alignment | Qt::AlignTop);
     // Labels let the background show through and pass clicks to the screen.
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -47,28 +46,29 @@ QSize TextSize(const QLabel* label) {
 } // namespace
 
 void TForm0::CreateLabels() {
-    const QColor red(255, 0, 0);
-    const QColor black(0, 0, 0);
+    const QColor red = look::Red;
+    const QColor black = look::Black;
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment centre = Qt::AlignHCenter;
-    Label1 = MakeLabel(this, "Label1", TitleTexts::Heading(),
-                       {"Monotype Corsiva", 37, true, true, red, centre});
-    Label2 = MakeLabel(this, "Label2", TitleTexts::Subject(),
-                       {"Times New Roman", 24, true, true, black, left});
-    Label3 = MakeLabel(this, "Label3", TitleTexts::ClassName(),
-                       {"Times New Roman", 24, true, true, black, right});
+    Label1 = MakeTitleLabel(this, "Label1", TitleTexts::Heading(),
+                            {"Monotype Corsiva", 37, true, true, red, centre});
+    Label2 = MakeTitleLabel(this, "Label2", TitleTexts::Subject(),
+                            {"Times New Roman", 24, true, true, black, left});
+    Label3 = MakeTitleLabel(this, "Label3", TitleTexts::ClassName(),
+                            {"Times New Roman", 24, true, true, black, right});
     // Qt draws a carriage return as a blank, so the label shows the two lines
     // of its text split by a line feed.
     QString topic = TitleTexts::TopicText();
     topic.replace(QChar(13), QChar(10));
-    Label4 = MakeLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
-    Label5 = MakeLabel(this, "Label5", TitleTexts::School(),
-                       {"MS Sans Serif", 16, true, true, black, left});
-    Label6 = MakeLabel(this, "Label6", TitleTexts::Author(),
-                       {"MS Sans Serif", 16, true, true, black, right});
-    Label7 = MakeLabel(this, "Label7", TitleTexts::Year(),
-                       {"MS Sans Serif", 17, true, false, black, centre});
+    Label4 =
+        MakeTitleLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
+    Label5 = MakeTitleLabel(this, "Label5", TitleTexts::School(),
+                            {"MS Sans Serif", 16, true, true, black, left});
+    Label6 = MakeTitleLabel(this, "Label6", TitleTexts::Author(),
+                            {"MS Sans Serif", 16, true, true, black, right});
+    Label7 = MakeTitleLabel(this, "Label7", TitleTexts::Year(),
+                            {"MS Sans Serif", 17, true, false, black, centre});
 }
 
 void TForm0::CreateBevels() {

@@ -1,13 +1,12 @@
 #include "tasks/illustration.h"
 
+#include "look/palette.h"
 #include "tasks/pictures.h"
 #include "testrun/ports.h"
 
 #include <QPainter>
 
 namespace {
-constexpr QColor Lime(0, 255, 0);
-
 QImage& Surface() {
     // 244 x 282 is Image2 on an 800 x 600 screen; the test screen resizes it.
     static QImage image(244, 282, QImage::Format_RGB32);
@@ -26,7 +25,7 @@ void WhiteOutlined(int bottomRowsLeft) {
 
 void DrawPicture(const QString& name, int x, int y) {
     if (TestScreenView)
-        TestScreenView->setIllustrationPanelColor(Lime);
+        TestScreenView->setIllustrationPanelColor(look::Lime);
     const QImage picture = TaskPicture(name);
     if (!picture.isNull()) {
         QPainter painter(&IllustrationImage());

@@ -1,11 +1,12 @@
 #include "testscreen/answerarea.h"
 
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "platform/numberconv.h"
 #include "testrun/grading.h"
 #include "testscreen/accessibletexts.h"
 #include "testscreen/keyfilter.h"
 #include "testscreen/optionaccessible.h"
-#include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 

@@ -1,6 +1,6 @@
 #include "testscreen/bevelpanel.h"
 
-#include "testscreen/screenlook.h"
+#include "look/widgetlook.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -12,7 +12,7 @@ constexpr int SingleBorderWidth = 2;
 BevelPanel::BevelPanel(QWidget* parent, const QString& name, const QColor& colour, Bevels bevels)
     : QWidget(parent), m_bevels(bevels) {
     setObjectName(name);
-    look::SetBackground(this, colour);
+    look::SetWindowBackground(this, colour);
 }
 
 void BevelPanel::paintEvent(QPaintEvent*) {

@@ -1,5 +1,8 @@
 #include "testscreen/test_u.h"
 
+#include "look/fonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 #include "tasks/illustration.h"
@@ -11,7 +14,6 @@
 #include "testscreen/indicators.h"
 #include "testscreen/labeltext.h"
 #include "testscreen/lightbulb.h"
-#include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
@@ -28,16 +30,16 @@ namespace {
 // The lines that the instruction and the status line are made to hold.
 constexpr int InstructionLines = 3, StatusLines = 2;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
+// A label whose text is never read as rich text.
+QLabel* MakePlainLabel(QWidget* parent, const char* name, const QFont& font) {
+    QLabel* label = look::MakeLabel(parent, name, QString(), font);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text) {
-    QLabel* label = MakeLabel(parent, name, look::DesignFont(10, look::Bold | look::Underlined));
+    QLabel* label =
+        MakePlainLabel(parent, name, look::DesignFont(10, look::Bold | look::Underlined));
     look::SetTextColour(label, look::Navy);
     label->setText(text);
     label->adjustSize();
@@ -45,7 +47,7 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text) {
 }
 
 QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
-    QLabel* label = MakeLabel(parent, name, look::DesignFont(10));
+    QLabel* label = MakePlainLabel(parent, name, look::DesignFont(10));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -95,7 +97,7 @@ void TTest::createDesignWidgets() {
                             {false, 2, 2});
     Label9 = MakeHeading(Panel5, "Label9", testtext::Label9Text);
 
-    Label12 = MakeLabel(this, "Label12", look::DesignFont(8, look::Bold));
+    Label12 = MakePlainLabel(this, "Label12", look::DesignFont(8, look::Bold));
     look::SetTextColour(Label12, look::Red);
     Label12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -110,7 +112,7 @@ void TTest::createDesignWidgets() {
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    Label13 = MakeLabel(this, "Label13", look::DesignFont(9));
+    Label13 = MakePlainLabel(this, "Label13", look::DesignFont(9));
     look::SetTextColour(Label13, look::Red);
     Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -227,7 +229,7 @@ void TTest::illustrationChanged() {
 }
 
 void TTest::setIllustrationPanelColor(const QColor& color) {
-    look::SetBackground(Panel3, color);
+    look::SetWindowBackground(Panel3, color);
 }
 
 void TTest::disableForFinishedRun() {
