@@ -1,5 +1,6 @@
 #include "registration/kto_u.h"
 
+#include "look/bevel.h"
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
@@ -7,7 +8,6 @@
 #include "registration/classlistmodel.h"
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
-#include "registration/leftlinebevel.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 
@@ -109,7 +109,7 @@ void Tkto::CreateWidgets() {
     FileListBox1->setAccessibleName(KtoFilesHeading);
     look::SetBaseBackground(FileListBox1, look::Lime);
 
-    Bevel4 = new LeftLineBevel(this);
+    Bevel4 = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Lowered, this);
     Bevel4->setObjectName(QStringLiteral("Bevel4"));
 
     m_names = new ClassListModel(this);

@@ -2,11 +2,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "look/bevel.h"
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
 #include "shell/title_u.h"
-#include "shell/titlebevel.h"
 #include "shell/titletexts.h"
 
 namespace {
@@ -36,6 +36,15 @@ QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text,
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setText(text);
     return label;
+}
+
+// The title's bevels are drawn in the classic button shades whatever the
+// style's palette, and pass clicks to the screen below.
+Bevel* MakeTitleBevel(Bevel::Shape shape, Bevel::Style style, QWidget* parent) {
+    auto* bevel = new Bevel(shape, style, parent);
+    bevel->setShades(look::White, look::Grey);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
 }
 
 // The size of a label that fits its text.
@@ -72,11 +81,11 @@ void TForm0::CreateLabels() {
 }
 
 void TForm0::CreateBevels() {
-    Bevel1 = new TitleBevel(TitleBevel::Shape::Box, TitleBevel::Style::Lowered, this);
-    Bevel2 = new TitleBevel(TitleBevel::Shape::LeftLine, TitleBevel::Style::Raised, this);
-    Bevel3 = new TitleBevel(TitleBevel::Shape::TopLine, TitleBevel::Style::Raised, this);
-    Bevel4 = new TitleBevel(TitleBevel::Shape::RightLine, TitleBevel::Style::Raised, this);
-    Bevel5 = new TitleBevel(TitleBevel::Shape::BottomLine, TitleBevel::Style::Raised, this);
+    Bevel1 = MakeTitleBevel(Bevel::Shape::Box, Bevel::Style::Lowered, this);
+    Bevel2 = MakeTitleBevel(Bevel::Shape::LeftLine, Bevel::Style::Raised, this);
+    Bevel3 = MakeTitleBevel(Bevel::Shape::TopLine, Bevel::Style::Raised, this);
+    Bevel4 = MakeTitleBevel(Bevel::Shape::RightLine, Bevel::Style::Raised, this);
+    Bevel5 = MakeTitleBevel(Bevel::Shape::BottomLine, Bevel::Style::Raised, this);
 }
 
 TitleLabelSizes TForm0::MeasuredLabelSizes() const {

@@ -12,7 +12,7 @@
 class QLabel;
 class QTimer;
 class TitleBandPart;
-class TitleBevel;
+class Bevel;
 
 class TForm0 : public QWidget {
     Q_OBJECT
@@ -40,11 +40,11 @@ public:
     QRegion TickRegion() const;
 
     QTimer* Timer2 = nullptr;
-    TitleBevel* Bevel1 = nullptr;
-    TitleBevel* Bevel2 = nullptr;
-    TitleBevel* Bevel3 = nullptr;
-    TitleBevel* Bevel4 = nullptr;
-    TitleBevel* Bevel5 = nullptr;
+    Bevel* Bevel1 = nullptr;
+    Bevel* Bevel2 = nullptr;
+    Bevel* Bevel3 = nullptr;
+    Bevel* Bevel4 = nullptr;
+    Bevel* Bevel5 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

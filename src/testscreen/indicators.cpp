@@ -1,11 +1,11 @@
 #include "testscreen/indicators.h"
 
+#include "look/bevel.h"
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
 #include "testrun/testrun.h"
 #include "testscreen/accessibletexts.h"
-#include "testscreen/bevelpanel.h"
 #include "testscreen/colourstrip.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
@@ -90,7 +90,7 @@ TestIndicators::TestIndicators(QWidget* window) {
     TrackBar2 = MakeTrackBar(window, "TrackBar2", 10);
     TrackBar2->setTickPosition(QSlider::NoTicks);
 
-    Panel1 = new BevelPanel(window, QStringLiteral("Panel1"), Yellow, {false, 2, 2});
+    Panel1 = new Bevel(window, QStringLiteral("Panel1"), Yellow, {false, 2, 2});
     Label4 = MakeFittedLabel(Panel1, "Label4", testtext::Label4Text, DesignFont(10, Bold));
     Edit2 = MakeField(Panel1, "Edit2", QString());
     Edit3 = MakeField(Panel1, "Edit3", QString());

@@ -1,5 +1,6 @@
 #include "testscreen/test_u.h"
 
+#include "look/bevel.h"
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
@@ -9,7 +10,6 @@
 #include "testrun/earlyfinish.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
-#include "testscreen/bevelpanel.h"
 #include "testscreen/illustrationview.h"
 #include "testscreen/indicators.h"
 #include "testscreen/labeltext.h"
@@ -84,24 +84,24 @@ void TTest::createDesignWidgets() {
     setFont(look::DesignFont(WindowFontPt));
     m_indicators = std::make_unique<TestIndicators>(this);
 
-    Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
+    Panel2 = new Bevel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
     Label8 = MakeHeading(Panel2, "Label8", testtext::Label8Text);
     Label10 = MakeWrappingLabel(Panel2, "Label10");
 
-    Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
+    Panel3 = new Bevel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
     Label14 = MakeHeading(Panel3, "Label14", testtext::Label14Text);
     Image2 = new IllustrationView(Panel3);
     Image2->setAccessibleName(testtext::Label14Text);
 
-    Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
-                            {false, 2, 2});
+    Panel5 =
+        new Bevel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window), {false, 2, 2});
     Label9 = MakeHeading(Panel5, "Label9", testtext::Label9Text);
 
     Label12 = MakePlainLabel(this, "Label12", look::DesignFont(8, look::Bold));
     look::SetTextColour(Label12, look::Red);
     Label12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel4 = new BevelPanel(this, QStringLiteral("Panel4"), look::Aqua, {false, 2, 2});
+    Panel4 = new Bevel(this, QStringLiteral("Panel4"), look::Aqua, {false, 2, 2});
     Label11 = MakeWrappingLabel(Panel4, "Label11");
 
     SpeedButton1 = new QToolButton(this);

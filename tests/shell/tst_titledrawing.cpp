@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "look/bevel.h"
 #include "look/fonts.h"
 #include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
-#include "shell/titlebevel.h"
 #include "titletestfixture.h"
 
 namespace {
