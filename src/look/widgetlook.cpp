@@ -3,8 +3,19 @@
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <initializer_list>
 
 namespace look {
+namespace {
+void SetRoleColour(QWidget* widget, std::initializer_list<QPalette::ColorGroup> groups,
+                   QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : groups)
+        palette.setColor(group, role, colour);
+    widget->setPalette(palette);
+}
+} // namespace
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -18,38 +29,27 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }
 
 void SetWindowBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Window, colour);
-    widget->setPalette(palette);
+    SetRoleColour(widget, {QPalette::All}, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
 }
 
 void SetBaseBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
+    SetRoleColour(widget, {QPalette::All}, QPalette::Base, colour);
 }
 
 void SetButtonFaceBackground(QWidget* widget) {
     // Only the Window role changes: the labels keep their own WindowText colour.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    widget->setPalette(palette);
+    SetRoleColour(widget, {QPalette::All}, QPalette::Window,
+                  widget->palette().color(QPalette::Button));
     widget->setAutoFillBackground(true);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    SetRoleColour(widget, {QPalette::Active, QPalette::Inactive}, QPalette::WindowText, colour);
 }
 
 void SetTextColourInEveryState(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    SetRoleColour(widget, {QPalette::All}, QPalette::WindowText, colour);
 }
 
 void KeepEnabledLook(QWidget* widget) {
