@@ -2,18 +2,42 @@
 
 #include "look/widgetlook.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace {
 constexpr int SingleBorderWidth = 2;
+
+class BevelAccessible : public QAccessibleWidget {
+public:
+    explicit BevelAccessible(Bevel* bevel) : QAccessibleWidget(bevel) {}
+    QAccessible::Role role() const override {
+        return static_cast<const Bevel*>(widget())->readsAsBorder() ? QAccessible::Border
+                                                                    : QAccessible::Client;
+    }
+};
+
+QAccessibleInterface* MakeBevelAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(Bevel::staticMetaObject.className()))
+        return nullptr;
+    return new BevelAccessible(static_cast<Bevel*>(object));
 }
 
+void ReadBevelsByTheirRole() {
+    static const bool installed = (QAccessible::installFactory(MakeBevelAccessible), true);
+    Q_UNUSED(installed);
+}
+} // namespace
+
 Bevel::Bevel(Shape shape, Style style, QWidget* parent)
-    : QWidget(parent), m_shape(shape), m_style(style) {}
+    : QWidget(parent), m_shape(shape), m_style(style) {
+    ReadBevelsByTheirRole();
+}
 
 Bevel::Bevel(QWidget* parent, const QString& name, const QColor& colour, PanelBevels bevels)
     : QWidget(parent), m_shape(Shape::Panel), m_panel(bevels) {
+    ReadBevelsByTheirRole();
     setObjectName(name);
     look::SetWindowBackground(this, colour);
 }

@@ -28,6 +28,11 @@ public:
     // Draws in `light` and `dark` in place of the palette's shades.
     void setShades(const QColor& light, const QColor& dark);
 
+    // A screen reader meets the bevel as a border (as it meets a frame), not
+    // as a plain widget: the registration's divider between its two lists.
+    void setReadAsBorder(bool border) { m_readAsBorder = border; }
+    bool readsAsBorder() const { return m_readAsBorder; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,4 +43,5 @@ private:
     Shape m_shape;
     Style m_style = Style::Raised;
     PanelBevels m_panel;
+    bool m_readAsBorder = false;
 };

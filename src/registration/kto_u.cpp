@@ -110,6 +110,7 @@ void Tkto::CreateWidgets() {
     look::SetBaseBackground(FileListBox1, look::Lime);
 
     Bevel4 = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Lowered, this);
+    Bevel4->setReadAsBorder(true);
     Bevel4->setObjectName(QStringLiteral("Bevel4"));
 
     m_names = new ClassListModel(this);

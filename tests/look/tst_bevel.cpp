@@ -1,4 +1,5 @@
 // Where each bevel shape puts its two shades, and the panel's nested bevels.
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -39,6 +40,8 @@ private slots:
     void linesAndBoxTakeTheShadesByStyle();
     // A panel fills itself and draws its bevels from the edge inwards.
     void panelFillsInsideItsBevels();
+    // A screen reader meets a bevel as a plain widget, or as a border where it divides.
+    void readAsAWidgetOrAsABorder();
 };
 
 void BevelTest::linesAndBoxTakeTheShadesByStyle_data() {
@@ -85,6 +88,17 @@ void BevelTest::panelFillsInsideItsBevels() {
     QCOMPARE(image.pixelColor(1, 1), Dark);
     QCOMPARE(image.pixelColor(6, 4), Light);
     QCOMPARE(image.pixelColor(3, 3), fill);
+}
+
+void BevelTest::readAsAWidgetOrAsABorder() {
+    QWidget screen;
+    auto* line = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Raised, &screen);
+    auto* divider = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Lowered, &screen);
+    divider->setReadAsBorder(true);
+    auto* panel = new Bevel(&screen, QStringLiteral("Panel"), Qt::yellow, {false, 2, 2});
+    QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Client);
+    QCOMPARE(QAccessible::queryAccessibleInterface(divider)->role(), QAccessible::Border);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Client);
 }
 
 QTEST_MAIN(BevelTest)
