@@ -4,11 +4,11 @@
 #include "look/fonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
+#include "platform/titlebounds.h"
 #include "registration/buttonpictures.h"
 #include "registration/classlistmodel.h"
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
-#include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -30,13 +29,6 @@ constexpr int HeadingPixels = 16;
 constexpr int TitlePixels = 37;
 
 } // namespace
-
-Tkto::ErrorBox& Tkto::ReadErrorBox() {
-    static ErrorBox box = [](QWidget* parent, const QString& caption, const QString& text) {
-        QMessageBox::critical(parent, caption, text);
-    };
-    return box;
-}
 
 Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("kto"));
