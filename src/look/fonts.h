@@ -1,6 +1,5 @@
 #pragma once
-// The design's faces mapped onto the fonts that Debian ships.
-#include <QFont>
+// Maps the design's face names onto the fonts that Debian ships.
 #include <QString>
 
 void InstallFontSubstitutions();
@@ -10,22 +9,3 @@ void InstallFontSubstitutions();
 // installed name, a font is found without the font matching's search for
 // fallbacks, which costs about a millisecond per face at start-up.
 QString InstalledFace(const QString& designFace);
-
-namespace look {
-// The face of every screen's window and most of its widgets.
-inline const QString WindowFace = QStringLiteral("MS Sans Serif");
-
-enum FontStyle { Regular = 0, Bold = 1, Underlined = 2 };
-
-// `family` at a size in pixels, as the registration and results screens have
-// their fonts, whatever the screen's resolution.
-QFont PixelFont(const QString& family, int pixels, bool bold = false);
-
-// The window's face ("MS Sans Serif", substituted where missing) at `points`.
-QFont DesignFont(int points, int styles = Regular);
-
-// DesignFont(points), made smaller in quarter points, by one point at most,
-// until `lines` lines of it fit `height` pixels: the faces that stand in for
-// the design's are taller, and the labels keep the design's sizes.
-QFont DesignFontFitting(int points, int lines, int height);
-} // namespace look

@@ -1,7 +1,7 @@
 #include "registration/kto_u.h"
 
 #include "look/bevel.h"
-#include "look/fonts.h"
+#include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
 #include "platform/titlebounds.h"

@@ -1,6 +1,6 @@
 #include "results/unit1.h"
 
-#include "look/fonts.h"
+#include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
 #include "platform/textfile.h"

@@ -1,7 +1,7 @@
 #include "testscreen/indicators.h"
 
 #include "look/bevel.h"
-#include "look/fonts.h"
+#include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
 #include "testrun/testrun.h"
