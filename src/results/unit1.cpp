@@ -7,9 +7,9 @@
 #include "platform/titlebounds.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
-#include "results/resultswarnings.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
+#include "results/resultstexts.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,20 +52,20 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     setObjectName("Form1");
-    setWindowTitle("Итог работы");
+    setWindowTitle(ResultsTexts::WindowTitle());
     setFont(PixelFont(look::WindowFace, 11));
     look::SetButtonFaceBackground(this);
 
     QFont titleFont = PixelFont("Times New Roman", 27, true);
     titleFont.setItalic(true);
-    Label2 = MakeCentredLabel(this, "Label2", "Рэзультаты работы з тэсціруючай праграмай",
-                              titleFont, look::Navy);
+    Label2 = MakeCentredLabel(this, "Label2", ResultsTexts::Heading(), titleFont, look::Navy);
     QFont resultFont("Tahoma");
     resultFont.setBold(true);
     Label1 = MakeCentredLabel(this, "Label1", "Label1", resultFont, look::Red);
     QFont listTitleFont = PixelFont("Times New Roman", 19, true);
     listTitleFont.setUnderline(true);
-    Label3 = MakeCentredLabel(this, "Label3", "Пратакол апошняй работы", listTitleFont, look::Navy);
+    Label3 = MakeCentredLabel(this, "Label3", ResultsTexts::ProtocolHeading(), listTitleFont,
+                              look::Navy);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -74,7 +74,7 @@ void TForm1::FormCreate() {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setAccessibleName(Label3->text());
 
-    Button1 = new QPushButton("Далей", this);
+    Button1 = new QPushButton(ResultsTexts::Button1Caption(), this);
     Button1->setObjectName("Button1");
     Button1->setFont(PixelFont(look::WindowFace, 16, true));
     Button1->installEventFilter(this);
@@ -131,7 +131,7 @@ void TForm1::showResults() {
     Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
-        Warn(ResultNotSavedWarning());
+        Warn(ResultsTexts::ResultNotSavedWarning());
         activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
@@ -187,7 +187,7 @@ void TForm1::WriteProtocol() {
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
     if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        Warn(ProtocolNotSavedWarning());
+        Warn(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
 }

@@ -2,9 +2,9 @@
 
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "screens/screenflow.h"
 #include "shell/closedfocuswindow.h"
 #include "shell/screenfit.h"
-#include "shell/screenflow.h"
 #include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "shell/titlefirstframe.h"

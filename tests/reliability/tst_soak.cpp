@@ -8,7 +8,7 @@
 
 #include "filechecks.h"
 #include "pupilsteps.h"
-#include "testrun/earlyfinish.h"
+#include "testrun/runtexts.h"
 
 namespace {
 // Under AddressSanitizer every step is several times slower and memory is
@@ -174,7 +174,7 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
         QCOMPARE(line->mark, run.mark);
         QVERIFY(results.lines[pupil].contains(FixedStamp));
         const QStringList& block = protocol.blocks[pupil];
-        QCOMPARE(block.contains(EarlyFinishLine()), run.early);
+        QCOMPARE(block.contains(RunTexts::EarlyFinishLine()), run.early);
         QVERIFY(
             block[block.size() - 2].startsWith(run.pupil + u' ' + FixedStamp + u' ' + HostName));
     }

@@ -3,6 +3,7 @@
 //   registration_preview [--chosen]
 // With --chosen the first file is read and its third entry chosen by keys.
 #include "look/fonts.h"
+#include "platform/caption.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 
@@ -26,7 +27,7 @@ void PressKey(int key) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vornaly");
+    QApplication::setApplicationName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "look/fonts.h"
+#include "platform/caption.h"
 #include "platform/qtstrings_be.h"
 #include "results/unit1.h"
 #include "testrun/resultsline.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Vornaly");
+    QApplication::setApplicationDisplayName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "look/fonts.h"
+#include "platform/caption.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
 #include "testrun/ports.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornaly"));
+    QApplication::setApplicationName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

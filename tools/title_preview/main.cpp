@@ -5,13 +5,14 @@
 #include <QTextStream>
 
 #include "look/fonts.h"
+#include "platform/caption.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
 #include "shell/title_u.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vornaly"));
+    QApplication::setApplicationDisplayName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);
