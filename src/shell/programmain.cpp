@@ -1,6 +1,6 @@
 #include "shell/programmain.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "shell/startup.h"
 #include "shell/vornalyapplication.h"

@@ -13,7 +13,7 @@
 class QLabel;
 class QTimer;
 class TitleBandPart;
-class TitleBevel;
+class Bevel;
 
 class TForm0 : public QWidget {
     Q_OBJECT
@@ -84,9 +84,9 @@ private:
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
     // Placed by the screen alone; others find them by their object names.
-    TitleBevel* Bevel1 = nullptr;
-    TitleBevel* Bevel2 = nullptr;
-    TitleBevel* Bevel3 = nullptr;
-    TitleBevel* Bevel4 = nullptr;
-    TitleBevel* Bevel5 = nullptr;
+    Bevel* Bevel1 = nullptr;
+    Bevel* Bevel2 = nullptr;
+    Bevel* Bevel3 = nullptr;
+    Bevel* Bevel4 = nullptr;
+    Bevel* Bevel5 = nullptr;
 };

@@ -5,9 +5,9 @@
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
 
+#include "look/fonts.h"
 #include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"

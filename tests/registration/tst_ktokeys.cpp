@@ -1,6 +1,6 @@
 // The registration screen driven by the keyboard alone, as most pupils do.
 #include "ktofixture.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 
 #include <QFile>
 #include <memory>

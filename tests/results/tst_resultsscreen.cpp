@@ -10,7 +10,7 @@
 
 #include "fakescreens.h"
 #include "lonescreen.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/fonts.h"
+#include "look/bevel.h"
+#include "look/fonts.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
-#include "shell/titlebevel.h"
 #include "titletestfixture.h"
 
 namespace {
