@@ -50,6 +50,7 @@ void TForm0::FormCreate() {
     m_tickerFont.setStyleHint(QFont::TypeWriter);
     m_tickerFont.setFixedPitch(true);
     m_tickerFont.setPointSize(TickerPointSize);
+    m_tickerGlyphs = TickerGlyphs(m_tickerFont);
 
     // The character height is the font's em size in pixels (17 at 96 dots per inch).
     m_layout = ComputeTitleLayout(width(), height(), MeasuredLabelSizes(),
@@ -144,11 +145,9 @@ void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
     }
     const QRect& band = m_layout.tickerRect;
     painter.fillRect(band, ToQColor(m_peakColor));
-    painter.setFont(m_tickerFont);
     painter.setPen(TickerTextColor(m_peakColor));
     // The text is longer than the band; the piece's own edges clip it.
-    painter.drawText(QPoint(band.left(), band.top() + QFontMetrics(m_tickerFont).ascent()),
-                     m_ticker.TickerText());
+    m_tickerGlyphs.Draw(painter, band.topLeft(), band.width(), m_ticker.TickerText());
 }
 
 void TForm0::keyPressEvent(QKeyEvent* event) {

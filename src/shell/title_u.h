@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "shell/tickerglyphs.h"
 #include "shell/titleanimation.h"
 #include "shell/titlebackground.h"
 #include "shell/titlelayout.h"
@@ -21,8 +22,8 @@ public:
 
     // Brings the title screen to the front with the keyboard; no other screen changes.
     void ShowTitle();
-    // One animation step: colour, then ticker. Only the four strips of the
-    // frame band and the ticker band are redrawn.
+    // One animation step: colour, then ticker. Only the ticker band and, when
+    // the colour moved, the four strips of the frame band are redrawn.
     void Timer2Timer();
 
     // Asked on Esc; true ends the program. Unset, the modal Yes/No box asks.
@@ -86,6 +87,7 @@ private:
     QSize m_frameSize;
     TickerState m_ticker{0};
     QFont m_tickerFont;
+    TickerGlyphs m_tickerGlyphs;
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
 };
