@@ -9,12 +9,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "shell/frameband.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
+#include "shell/serverband.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -31,6 +33,8 @@ QColor ToQColor(const Rgb& c) {
 TForm0::TForm0(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     FormCreate();
 }
+
+TForm0::~TForm0() = default;
 
 void TForm0::FormCreate() {
     setObjectName(QStringLiteral("Form0"));
@@ -110,10 +114,35 @@ void TForm0::Timer2Timer() {
     m_ticker.Advance();
     m_tickerShown = true;
     // A step that only reverses leaves the band as it is: nothing to send.
-    if (m_peakColor != before)
+    if (m_peakColor != before && !FillBandOnServer())
         for (TitleBandPart* part : FrameBand)
             part->update();
     TickerBand->update();
+}
+
+bool TForm0::FillBandOnServer() {
+    if (!m_serverBandAsked && testAttribute(Qt::WA_WState_Created) && windowHandle()) {
+        m_serverBandAsked = true;
+        m_serverBand = ServerBand::For(this);
+        if (m_serverBand)
+            windowHandle()->installEventFilter(this);
+    }
+    if (!m_serverBand || !m_serverBand->Fill(m_frameSize, m_peakColor))
+        return false;
+    m_bandOnlyOnServer = true;
+    return true;
+}
+
+bool TForm0::eventFilter(QObject* watched, QEvent* event) {
+    // A part of the window that comes into view again is copied from the
+    // backing store: the band there is brought up to date first (the copy
+    // follows in the same pass).
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_bandOnlyOnServer) {
+        m_bandOnlyOnServer = false;
+        for (TitleBandPart* part : FrameBand)
+            part->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm0::paintEvent(QPaintEvent* event) {

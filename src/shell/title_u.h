@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "shell/tickerglyphs.h"
 #include "shell/titleanimation.h"
@@ -12,6 +13,7 @@
 
 class QLabel;
 class QTimer;
+class ServerBand;
 class TitleBandPart;
 class TitleBevel;
 
@@ -19,6 +21,7 @@ class TForm0 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm0(QWidget* parent = nullptr);
+    ~TForm0() override;
 
     // Brings the title screen to the front with the keyboard; no other screen changes.
     void ShowTitle();
@@ -64,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -76,6 +80,7 @@ private:
     void TileBackground(QPainter& painter, const QRegion& region);
     void DrawFrames(QPainter& painter, const QRect& part);
     void DrawTicker(QPainter& painter, const QRect& part);
+    bool FillBandOnServer();
     void FormKeyDown(QKeyEvent* event);
     void FormClick();
     void FormClose();
@@ -90,4 +95,9 @@ private:
     TickerGlyphs m_tickerGlyphs;
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
+    // Ticks on an X server have it fill the band; the backing store then keeps
+    // the colours of the last repaint until the band is repainted.
+    std::unique_ptr<ServerBand> m_serverBand;
+    bool m_serverBandAsked = false;
+    bool m_bandOnlyOnServer = false;
 };
