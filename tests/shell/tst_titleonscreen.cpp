@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/fonts.h"
-#include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlelayout.h"
 #include "titletestfixture.h"
@@ -39,7 +38,6 @@ QString WrongBandPixel(const QImage& shown, QSize frame, const Rgb& peak) {
 
 void TestTitleOnScreen::bandPixelsTakeTheirRingColour() {
     ScratchWorkingDir dir;
-    SetTitleBounds(QGuiApplication::primaryScreen()->geometry());
     TForm0 title;
     title.Timer2->stop();
     title.show();
