@@ -13,7 +13,8 @@ class QPainter;
 
 class TickerGlyphs {
 public:
-    explicit TickerGlyphs(const QFont& font = QFont());
+    TickerGlyphs() = default;
+    explicit TickerGlyphs(const QFont& font);
 
     // Draws `text` as QPainter::drawText(topLeft + (0, ascent), text) would,
     // leaving out the characters that start `width` pixels or more to the right.
