@@ -11,6 +11,7 @@
 // redraw themselves on their timers; their damage is left out.
 //   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set, no window manager)
 #include "platform/cp1251.h"
+#include "platform/filenames.h"
 
 #include <QString>
 #include <QStringList>
@@ -327,7 +328,7 @@ int main(int argc, char* argv[]) {
     const std::string label = argv[4];
     char folderTemplate[] = "/tmp/bench_latency_XXXXXX";
     const std::string folder = mkdtemp(folderTemplate);
-    std::filesystem::copy_file(argv[2], folder + "/bor6.bmp");
+    std::filesystem::copy_file(argv[2], folder + "/" + BackgroundFileName);
     WriteClassList(folder);
 
     XWatch screen;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "shell/tickerglyphs.h"
 #include "shell/titleanimation.h"
 #include "shell/titlebackground.h"
