@@ -1,17 +1,27 @@
 #include "shell/frameband.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
-#include <cstring>
+#include <algorithm>
 
 #include "shell/titlelayout.h"
 
 namespace {
-// Each ring as its outline, ring by ring: right for any size, but the tall
-// one-pixel columns are slow to fill.
-void PaintRingByRing(QPainter& painter, int W, int H, const std::array<QColor, RampLength>& ramp) {
+using RingColours = std::array<QRgb, FrameBandRings>;
+
+RingColours ColoursOfRings(const std::array<QColor, RampLength>& ramp) {
+    RingColours colours{};
+    for (int i = 0; i < FrameBandRings; ++i)
+        colours[i] = ramp[RingRampIndex(i)].rgba();
+    return colours;
+}
+
+// Each ring as its outline, ring by ring, through the painter: for devices
+// whose pixels cannot be written directly.
+void PaintRingByRing(QPainter& painter, int W, int H, const RingColours& colours) {
     for (int i = 0; i < FrameBandRings; ++i) {
-        const QColor& colour = ramp[RingRampIndex(i)];
+        const QColor colour = QColor::fromRgb(colours[i]);
         const int across = W - 2 * i + 1;
         const int down = H - 2 * i + 1;
         if (across <= 0 || down <= 0)
@@ -23,51 +33,72 @@ void PaintRingByRing(QPainter& painter, int W, int H, const std::array<QColor, R
     }
 }
 
-// One side of the band: every row carries the same colours, ring x at the
-// left and ring W - x at the right. Built row by row and drawn as one image,
-// which is far quicker than 52 one-pixel columns or a tiled brush. The image
-// is rewritten in place: a tick must not allocate (and fault in) new pages.
-void FillSide(QImage& side, const std::array<QColor, RampLength>& ramp, bool leftSide, int height) {
-    const int width = leftSide ? FrameBandRings : FrameBandRings - 1;
-    if (side.size() != QSize(width, height))
-        side = QImage(width, height, QImage::Format_RGB32);
-    uchar* bits = side.bits(); // one detach, not one per row
-    const qsizetype stride = side.bytesPerLine();
-    auto* first = reinterpret_cast<QRgb*>(bits);
-    for (int x = 0; x < width; ++x) {
-        const int ring = leftSide ? x : FrameBandRings - 1 - x;
-        first[x] = ramp[RingRampIndex(ring)].rgb();
-    }
-    const qsizetype rowBytes = width * qsizetype(sizeof(QRgb));
-    for (int y = 1; y < height; ++y)
-        std::memcpy(bits + y * stride, first, rowBytes);
+// The image the painter writes into, when its pixels can be written directly:
+// a 32-bit raster image, drawn on with nothing but a whole-pixel shift.
+QImage* DirectTarget(QPainter& painter, QPoint& shift) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping())
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != int(transform.dx()) ||
+        transform.dy() != int(transform.dy()))
+        return nullptr;
+    shift = QPoint(int(transform.dx()), int(transform.dy()));
+    return image;
 }
 
-// The two sides of the band for one colour and height. A tick paints the
-// band in four pieces with the same colour, so each side is built once.
-struct SideImages {
-    Rgb peak{-1, -1, -1};
-    int height = -1;
-    QImage left, right;
-};
-
-const SideImages& SidesFor(const Rgb& peak, int height,
-                           const std::array<QColor, RampLength>& ramp) {
-    static SideImages sides;
-    if (sides.peak != peak || sides.height != height) {
-        sides.peak = peak;
-        sides.height = height;
-        FillSide(sides.left, ramp, true, height);
-        FillSide(sides.right, ramp, false, height);
+// The window's row y (0 <= y < H), from x0 to x1, written into `line` (which
+// holds window pixel x at line[x]). Pixel x takes ring min(x, y, W - x, H - y);
+// pixels of no ring are left alone. A row is at most three runs: the left
+// side's colours, one ring's colour across, the right side's colours.
+void FillRow(QRgb* line, int y, int x0, int x1, int W, int H, const RingColours& colours) {
+    const int rowRing = std::min(y, H - y);
+    auto ringAt = [&](int x) { return std::min({x, W - x, rowRing}); };
+    if (W <= 2 * FrameBandRings) {
+        // A window too narrow for the sides to stay apart.
+        for (int x = x0; x <= x1; ++x)
+            if (ringAt(x) < FrameBandRings)
+                line[x] = colours[ringAt(x)];
+        return;
     }
-    return sides;
+    if (rowRing >= FrameBandRings) {
+        // A row through the sides: ring x at the left, ring W - x at the right.
+        for (int x = x0; x <= std::min(x1, FrameBandRings - 1); ++x)
+            line[x] = colours[x];
+        for (int x = std::max(x0, W - (FrameBandRings - 1)); x <= x1; ++x)
+            line[x] = colours[W - x];
+        return;
+    }
+    // A row of the top or bottom strip: ring x left of x = rowRing, ring
+    // rowRing across, ring W - x right of x = W - rowRing.
+    const int acrossStart = std::max(x0, rowRing);
+    const int acrossEnd = std::min(x1, W - rowRing);
+    for (int x = x0; x < std::min(acrossStart, x1 + 1); ++x)
+        line[x] = colours[x];
+    if (acrossStart <= acrossEnd)
+        std::fill(line + acrossStart, line + acrossEnd + 1, colours[rowRing]);
+    for (int x = std::max(x0, acrossEnd + 1); x <= x1; ++x)
+        line[x] = colours[W - x];
 }
 
-// Draws the part of `side` (placed at `place`) that lies within `within`.
-void DrawSidePart(QPainter& painter, const QImage& side, const QRect& place, const QRect& within) {
-    const QRect part = place & within;
-    if (!part.isEmpty())
-        painter.drawImage(part.topLeft(), side, part.translated(-place.topLeft()));
+// Writes the band's pixels of `part` (window coordinates, within the window)
+// into the image, whose pixel (x, y) + shift is window pixel (x, y).
+void FillBand(QImage& image, QPoint shift, const QRect& part, int W, int H,
+              const RingColours& colours) {
+    uchar* bits = image.bits(); // one detach check, not one per row
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + (y + shift.y()) * stride) + shift.x();
+        FillRow(line, y, part.left(), part.right(), W, H, colours);
+    }
 }
 } // namespace
 
@@ -76,25 +107,24 @@ void PaintFrameBand(QPainter& painter, QSize frameSize, const Rgb& peak, const Q
     const int H = frameSize.height();
     if (W <= 0 || H <= 0)
         return;
-    const auto ramp = FrameRamp(peak);
-    // Below this the rings of opposite sides meet and overlap.
-    if (W <= 2 * FrameBandRings || H <= 2 * FrameBandRings) {
-        PaintRingByRing(painter, W, H, ramp);
+    const RingColours colours = ColoursOfRings(FrameRamp(peak));
+    QPoint shift;
+    QImage* image = DirectTarget(painter, shift);
+    if (!image) {
+        PaintRingByRing(painter, W, H, colours);
         return;
     }
-    const SideImages& sides = SidesFor(peak, H, ramp);
-    DrawSidePart(painter, sides.left, QRect(0, 0, FrameBandRings, H), within);
-    DrawSidePart(painter, sides.right, QRect(W - (FrameBandRings - 1), 0, FrameBandRings - 1, H),
-                 within);
-    // The top and bottom rows of each ring, drawn over the sides from x = i to
-    // x = W - i: in the corners the side colours stay where x is the smaller.
-    for (int i = 0; i < FrameBandRings; ++i) {
-        const QColor& colour = ramp[RingRampIndex(i)];
-        const QRect top = QRect(i, i, W - 2 * i + 1, 1) & within;
-        const QRect bottom = QRect(i, H - i, W - 2 * i + 1, 1) & within;
-        if (!top.isEmpty())
-            painter.fillRect(top, colour);
-        if (!bottom.isEmpty())
-            painter.fillRect(bottom, colour);
+    // Only the pixels the painter may touch: the window, the image and the
+    // part of the device being repainted (the system clip, in device pixels).
+    const QRect window = QRect(0, 0, W, H) & within & image->rect().translated(-shift);
+    const QRegion systemClip = painter.paintEngine()->systemClip();
+    if (systemClip.isEmpty()) {
+        FillBand(*image, shift, window, W, H, colours);
+        return;
+    }
+    for (const QRect& allowed : systemClip) {
+        const QRect part = window & allowed.translated(-shift);
+        if (!part.isEmpty())
+            FillBand(*image, shift, part, W, H, colours);
     }
 }

@@ -9,6 +9,8 @@
 
 class QPainter;
 
-// Paints the band, skipping the pieces that lie wholly outside `within`
-// (the part of the window being repainted; the painter clips the rest).
+// Paints the band's pixels within `within` (window coordinates) and within the
+// part of the device being repainted. Into a 32-bit image (a backing store,
+// a rendering) the rows are written straight into its pixels, each pixel
+// once; other devices get the 52 outlines through the painter.
 void PaintFrameBand(QPainter& painter, QSize frameSize, const Rgb& peak, const QRect& within);

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "look/fonts.h"
 #include "platform/filenames.h"
@@ -16,6 +17,7 @@
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
 #include "shell/frameband.h"
+#include "shell/serverband.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -32,6 +34,8 @@ QColor ToQColor(const Rgb& c) {
 TForm0::TForm0(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     FormCreate();
 }
+
+TForm0::~TForm0() = default;
 
 void TForm0::FormCreate() {
     setObjectName(QStringLiteral("Form0"));
@@ -51,6 +55,7 @@ void TForm0::FormCreate() {
     m_tickerFont.setStyleHint(QFont::TypeWriter);
     m_tickerFont.setFixedPitch(true);
     m_tickerFont.setPointSize(TickerPointSize);
+    m_tickerGlyphs = TickerGlyphs(m_tickerFont);
 
     // The character height is the font's em size in pixels (17 at 96 dots per inch).
     m_layout = ComputeTitleLayout(width(), height(), MeasuredLabelSizes(),
@@ -110,10 +115,35 @@ void TForm0::Timer2Timer() {
     m_ticker.Advance();
     m_tickerShown = true;
     // A step that only reverses leaves the band as it is: nothing to send.
-    if (m_peakColor != before)
+    if (m_peakColor != before && !FillBandOnServer())
         for (TitleBandPart* part : FrameBand)
             part->update();
     TickerBand->update();
+}
+
+bool TForm0::FillBandOnServer() {
+    if (!m_serverBandAsked && testAttribute(Qt::WA_WState_Created) && windowHandle()) {
+        m_serverBandAsked = true;
+        m_serverBand = ServerBand::For(this);
+        if (m_serverBand)
+            windowHandle()->installEventFilter(this);
+    }
+    if (!m_serverBand || !m_serverBand->Fill(m_frameSize, m_peakColor))
+        return false;
+    m_bandOnlyOnServer = true;
+    return true;
+}
+
+bool TForm0::eventFilter(QObject* watched, QEvent* event) {
+    // A part of the window that comes into view again is copied from the
+    // backing store: the band there is brought up to date first (the copy
+    // follows in the same pass).
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_bandOnlyOnServer) {
+        m_bandOnlyOnServer = false;
+        for (TitleBandPart* part : FrameBand)
+            part->update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm0::paintEvent(QPaintEvent* event) {
@@ -145,11 +175,9 @@ void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
     }
     const QRect& band = m_layout.tickerRect;
     painter.fillRect(band, ToQColor(m_peakColor));
-    painter.setFont(m_tickerFont);
     painter.setPen(TickerTextColor(m_peakColor));
     // The text is longer than the band; the piece's own edges clip it.
-    painter.drawText(QPoint(band.left(), band.top() + QFontMetrics(m_tickerFont).ascent()),
-                     m_ticker.TickerText());
+    m_tickerGlyphs.Draw(painter, band.topLeft(), band.width(), m_ticker.TickerText());
 }
 
 void TForm0::keyPressEvent(QKeyEvent* event) {

@@ -4,14 +4,17 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "screens/screenflow.h"
+#include "shell/tickerglyphs.h"
 #include "shell/titleanimation.h"
 #include "shell/titlebackground.h"
 #include "shell/titlelayout.h"
 
 class QLabel;
 class QTimer;
+class ServerBand;
 class TitleBandPart;
 class Bevel;
 
@@ -19,11 +22,12 @@ class TForm0 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm0(QWidget* parent = nullptr);
+    ~TForm0() override;
 
     // Brings the title screen to the front with the keyboard; no other screen changes.
     void ShowTitle();
-    // One animation step: colour, then ticker. Only the four strips of the
-    // frame band and the ticker band are redrawn.
+    // One animation step: colour, then ticker. Only the ticker band and, when
+    // the colour moved, the four strips of the frame band are redrawn.
     void Timer2Timer();
 
     // How this screen hands over to the others; set by the program's wiring.
@@ -57,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -69,6 +74,7 @@ private:
     void TileBackground(QPainter& painter, const QRegion& region);
     void DrawFrames(QPainter& painter, const QRect& part);
     void DrawTicker(QPainter& painter, const QRect& part);
+    bool FillBandOnServer();
     void FormKeyDown(QKeyEvent* event);
     void FormClick();
     void FormClose();
@@ -81,6 +87,7 @@ private:
     QSize m_frameSize;
     TickerState m_ticker{0};
     QFont m_tickerFont;
+    TickerGlyphs m_tickerGlyphs;
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
     // Placed by the screen alone; others find them by their object names.
@@ -89,4 +96,9 @@ private:
     Bevel* Bevel3 = nullptr;
     Bevel* Bevel4 = nullptr;
     Bevel* Bevel5 = nullptr;
+    // Ticks on an X server have it fill the band; the backing store then keeps
+    // the colours of the last repaint until the band is repainted.
+    std::unique_ptr<ServerBand> m_serverBand;
+    bool m_serverBandAsked = false;
+    bool m_bandOnlyOnServer = false;
 };
