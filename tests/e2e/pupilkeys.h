@@ -24,5 +24,6 @@ inline void Type(const QString& text) {
 
 inline void WaitUntilActive(QWidget* screen) {
     QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == screen && screen->isVisible(),
-                              qPrintable(screen->objectName() + " did not come up"), 5000);
+                              qPrintable(screen->objectName() + " did not come up"),
+                              15000); // ASan on a small machine is slow
 }

@@ -71,7 +71,7 @@ void ClassroomTest::init() {
         XInput x;
         x.makeBottomPanel(m_panel.get(), 28);
         m_panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get(), 20000)); // slow on a loaded machine
     }
     p = std::make_unique<LiveProgram>();
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);

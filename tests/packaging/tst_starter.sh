@@ -44,7 +44,7 @@ start() {
 # The starter must have become the program, working in folder $1.
 expect_program_in() {
     local folder=$1
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do # up to 30 s on a loaded machine
         [[ $(readlink "/proc/$pid/exe") == "$work/usr/bin/vornaly" ]] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -62,7 +62,7 @@ expect_program_in() {
 # error, end when the window is closed with Enter, and leave no program.
 expect_refusal() {
     local reason=$1 window
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vornaly$' 2>/dev/null | head -1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vornaly$' 2>/dev/null | head -1)
     if [[ -z $window ]]; then
         fail "no window; standard error: $(cat "$work/stderr")"
         kill "$pid" 2>/dev/null

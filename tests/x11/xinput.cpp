@@ -147,7 +147,7 @@ void XInput::makeBottomPanel(QWidget* panel, int height) {
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
     XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
-    XFlush(m_x->display);
+    XSync(m_x->display, False); // in place before the window is mapped on Qt's connection
 }
 
 QList<unsigned long> XInput::stacking() {
