@@ -5,6 +5,7 @@
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
+#include "shell/closekeepingwindow.h"
 #include "shell/screenflow.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ void Tkto::FileListBox1KeyPress(QChar key) {
         if (Label4->isEnabled())
             FileListBox1DblClick();
     } else if (key == EscCharacter) {
-        close();
+        CloseKeepingWindow(this);
     }
 }
 
@@ -156,18 +157,18 @@ void Tkto::BitBtn2Click() {
     Label5->clear();
     BitBtn2->setEnabled(false);
     FormActivate();
-    close();
+    CloseKeepingWindow(this);
     if (ScreenFlow().startTest)
         ScreenFlow().startTest(pupilLine);
 }
 
 void Tkto::BitBtn2KeyPress(QChar key) {
     if (key == EscCharacter)
-        close();
+        CloseKeepingWindow(this);
 }
 
 void Tkto::BitBtn1Click() {
-    close();
+    CloseKeepingWindow(this);
 }
 
 bool Tkto::HandleCharacter(QObject* watched, QChar key) {

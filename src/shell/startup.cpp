@@ -2,6 +2,7 @@
 
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "shell/closekeepingwindow.h"
 #include "shell/screenfit.h"
 #include "shell/screenflow.h"
 #include "shell/taskbarentry.h"
@@ -157,7 +158,7 @@ void ProgramScreens::ConnectScreenFlow() {
     // a run in progress there is another pupil's and goes on.
     flow.closeTestScreen = [this] {
         if (TestRun.Finished)
-            Test->close();
+            CloseKeepingWindow(Test);
     };
     flow.hideTestScreen = [this] {
         if (TestRun.Finished)
