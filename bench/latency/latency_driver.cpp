@@ -9,7 +9,9 @@
 // burst that follows the key (nothing more for 30 ms); its first damage is
 // shown as well. The title's band and ticker and the test screen's clock
 // redraw themselves on their timers; their damage is left out.
-//   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set, no window manager)
+//   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set)
+// BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
+// their CPU time in each step.
 #include "platform/cp1251.h"
 
 #include <QString>
@@ -83,6 +85,36 @@ std::vector<std::string> Split(const std::string& text, char by) {
     return parts;
 }
 
+// CPU time of all the threads of process `pid` so far, in ms.
+double CpuMsOf(pid_t pid) {
+    double ns = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
+// The X server's and the window manager's CPU time together (their process
+// ids in BENCH_LATENCY_SERVER_PIDS), or 0 when not given.
+double ServerCpuMs() {
+    static const std::vector<pid_t> pids = [] {
+        std::vector<pid_t> list;
+        if (const char* text = std::getenv("BENCH_LATENCY_SERVER_PIDS"))
+            for (const std::string& word : Split(text, ' '))
+                list.push_back(pid_t(std::atoi(word.c_str())));
+        return list;
+    }();
+    double ms = 0;
+    for (const pid_t pid : pids)
+        ms += CpuMsOf(pid);
+    return ms;
+}
+
 // One line of the probe: "name=value" words.
 struct ProgramState {
     std::map<std::string, std::string> fields;
@@ -116,19 +148,7 @@ public:
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
-    // CPU time of all the program's threads so far, in ms.
-    double CpuMs() const {
-        double ns = 0;
-        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
-        std::error_code error;
-        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-            std::ifstream stat(task.path() / "schedstat");
-            double onCpu = 0;
-            if (stat >> onCpu)
-                ns += onCpu;
-        }
-        return ns / 1e6;
-    }
+    double CpuMs() const { return CpuMsOf(m_pid); }
     ProgramState Ask() {
         ProgramState state;
         if (write(m_in, "?\n", 2) != 2)
@@ -284,7 +304,7 @@ StepTime FramesOf(const std::vector<Drawn>& seen, unsigned long window) {
 }
 
 struct Figures {
-    std::vector<double> first, done, cpu;
+    std::vector<double> first, done, cpu, serverCpu;
 };
 
 double Median(std::vector<double> v) {
@@ -354,11 +374,12 @@ int main(int argc, char* argv[]) {
 
     // The program's CPU time in the last key's step (the probe's answers
     // come after it and are not counted).
-    double stepCpu = 0;
+    double stepCpu = 0, stepServerCpu = 0;
     const auto press = [&](KeySym key) {
-        const double before = probe.CpuMs();
+        const double before = probe.CpuMs(), serverBefore = ServerCpuMs();
         std::vector<Drawn> seen = screen.Press(key);
         stepCpu = probe.CpuMs() - before;
+        stepServerCpu = ServerCpuMs() - serverBefore;
         return seen;
     };
     std::map<std::string, Figures> steps;
@@ -401,6 +422,7 @@ int main(int argc, char* argv[]) {
         steps[name].first.push_back(t.first);
         steps[name].done.push_back(t.done);
         steps[name].cpu.push_back(stepCpu);
+        steps[name].serverCpu.push_back(stepServerCpu);
     };
 
     // Round 0 warms up: every screen and box shown once, not counted.
@@ -440,15 +462,17 @@ int main(int argc, char* argv[]) {
         usleep(100000);
     }
 
-    std::printf("%-10s %-40s %9s %9s %9s %9s %9s   goal\n", label.c_str(),
-                "step (key to frame, ms)", "median", "worst", "1st med", "1st worst", "cpu med");
+    std::printf("%-10s %-40s %9s %9s %9s %9s %9s %9s   goal\n", label.c_str(),
+                "step (key to frame, ms)", "median", "worst", "1st med", "1st worst", "cpu med",
+                "X+wm cpu");
     for (const std::string& name : order) {
         const Figures& f = steps[name];
         const bool digit = name.rfind("digit", 0) == 0;
         const double goalMedian = digit ? 2 : 8, goalWorst = digit ? 2 : 16;
         const double median = Median(f.done), worst = Worst(f.done);
-        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
+        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
                     name.c_str(), median, worst, Median(f.first), Worst(f.first), Median(f.cpu),
+                    Median(f.serverCpu),
                     median <= goalMedian && worst <= goalWorst ? "met" : "MISSED", f.done.size());
     }
     std::filesystem::remove_all(folder);
