@@ -5,7 +5,6 @@
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
-#include "shell/closekeepingwindow.h"
 #include "shell/screenflow.h"
 
 #include <QDir>
@@ -118,7 +117,7 @@ void Tkto::FileListBox1KeyPress(QChar key) {
         if (Label4->isEnabled())
             FileListBox1DblClick();
     } else if (key == EscCharacter) {
-        CloseKeepingWindow(this);
+        close();
     }
 }
 
@@ -157,18 +156,18 @@ void Tkto::BitBtn2Click() {
     Label5->clear();
     BitBtn2->setEnabled(false);
     FormActivate();
-    CloseKeepingWindow(this);
+    close();
     if (ScreenFlow().startTest)
         ScreenFlow().startTest(pupilLine);
 }
 
 void Tkto::BitBtn2KeyPress(QChar key) {
     if (key == EscCharacter)
-        CloseKeepingWindow(this);
+        close();
 }
 
 void Tkto::BitBtn1Click() {
-    CloseKeepingWindow(this);
+    close();
 }
 
 bool Tkto::HandleCharacter(QObject* watched, QChar key) {

@@ -4,7 +4,6 @@
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultswarnings.h"
-#include "shell/closekeepingwindow.h"
 #include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 
@@ -129,7 +128,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Button1Click() {
-    CloseKeepingWindow(this);
+    close();
 }
 
 void TForm1::setResultText(const QString& text) {
@@ -227,7 +226,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (!key->text().isEmpty() && !movesFocus) {
-            CloseKeepingWindow(this);
+            close();
             return true;
         }
     }

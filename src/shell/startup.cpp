@@ -2,7 +2,6 @@
 
 #include "registration/kto_u.h"
 #include "results/unit1.h"
-#include "shell/closekeepingwindow.h"
 #include "shell/screenfit.h"
 #include "shell/screenflow.h"
 #include "shell/taskbarentry.h"
@@ -158,7 +157,7 @@ void ProgramScreens::ConnectScreenFlow() {
     // a run in progress there is another pupil's and goes on.
     flow.closeTestScreen = [this] {
         if (TestRun.Finished)
-            CloseKeepingWindow(Test);
+            Test->close();
     };
     flow.hideTestScreen = [this] {
         if (TestRun.Finished)
