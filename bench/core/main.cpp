@@ -5,7 +5,7 @@
 // a working folder that no longer exists, so that no results file can be
 // opened. The drawing is also timed on its own to show its share.
 // Run with QT_QPA_PLATFORM=offscreen.
-#include "platform/hostname.h"
+#include "platform/machinepin.h"
 #include "tasks/illustration.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
@@ -86,22 +86,22 @@ void Report(const char* what, const Measured& m) {
 
 void MeasureBothScreens(const char* mode) {
     std::printf("%s\n", mode);
-    TestScreenView = nullptr;
+    BindTestScreen(nullptr);
     Report("  unbound screens (untouched answers)", TimeRuns());
     const double drawing = TimeIllustrationOfShortRuns();
     std::printf("%-44s %9.0f runs/s  (%.2f s)\n", "    of which illustration drawing alone",
                 Runs / drawing, drawing);
 
     KnowingPupil pupil;
-    TestScreenView = &pupil;
+    BindTestScreen(&pupil);
     Report("  answering screen (full points, 9 tasks)", TimeRuns());
-    TestScreenView = nullptr;
+    BindTestScreen(nullptr);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    OverrideComputerName(QStringLiteral("bench"));
+    const PinnedMachine computer({.computerName = QStringLiteral("bench")});
     {
         // Finishing a run appends to the results file: keep it out of the way.
         QTemporaryDir scratch;

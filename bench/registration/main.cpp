@@ -2,9 +2,9 @@
 // costs in memory. Run with QT_QPA_PLATFORM=offscreen where there is no display:
 //   bench_classlist [megabytes]
 #include "platform/cp1251.h"
+#include "platform/machinepin.h"
 #include "registration/classlist.h"
 #include "registration/kto_u.h"
-#include "shell/screenflow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(reading.Lines.size()));
     std::printf("ReadClassList: %.0f ms\n", readMs);
 
-    SetTitleBounds(QRect(0, 0, 1024, 768));
+    const PinnedMachine screenSize({.titleBounds = QRect(0, 0, 1024, 768)});
     Tkto screen;
     screen.show();
     screen.FormActivate();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "shell/screenflow.h"
+#include "platform/machinepin.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 
@@ -42,7 +42,7 @@ void Report(const QString& what, QSize size, const QString& how, double tick, do
 }
 
 void Measure(const QString& what, QSize size) {
-    SetTitleBounds(QRect(QPoint(0, 0), size));
+    const PinnedMachine screenSize({.titleBounds = QRect(QPoint(0, 0), size)});
     TForm0 title;
     title.Timer2->stop();
     {

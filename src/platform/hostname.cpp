@@ -1,6 +1,7 @@
 #include "platform/hostname.h"
 
 #include "platform/cp1251.h"
+#include "platform/machineoverrides.h"
 
 #include <climits>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "platform/randomsource.h"
 
+#include "platform/machineoverrides.h"
+
 #include <chrono>
 #include <random>
 

@@ -5,7 +5,7 @@
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
-#include "shell/screenflow.h"
+#include "shell/pupilboxes.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -96,8 +96,8 @@ void Tkto::FileListBox1Click() {
         m_names->setLines(std::move(reading.Lines));
         ListBox1->setCurrentIndex(QModelIndex());
     }
-    if (reading.Result == ClassListResult::ReadError && ReadErrorBox())
-        ReadErrorBox()(this, KtoErrorCaption, KtoReadErrorText.arg(reading.FileName));
+    if (reading.Result == ClassListResult::ReadError)
+        Boxes().error(this, KtoErrorCaption, KtoReadErrorText.arg(reading.FileName));
 }
 
 void Tkto::FileListBox1DblClick() {
@@ -140,8 +140,7 @@ void Tkto::ListBox1KeyPress(QChar key) {
     if (key == EnterCharacter) {
         ListBox1DblClick();
     } else if (key == EscCharacter) {
-        if (ScreenFlow().showTitle)
-            ScreenFlow().showTitle();
+        m_flow.showTitle();
     } else {
         ListBox1Click();
     }
@@ -157,8 +156,7 @@ void Tkto::BitBtn2Click() {
     BitBtn2->setEnabled(false);
     FormActivate();
     close();
-    if (ScreenFlow().startTest)
-        ScreenFlow().startTest(pupilLine);
+    m_flow.startTest(pupilLine);
 }
 
 void Tkto::BitBtn2KeyPress(QChar key) {

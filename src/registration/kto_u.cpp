@@ -1,11 +1,11 @@
 #include "registration/kto_u.h"
 
+#include "platform/titlebounds.h"
 #include "registration/buttonpictures.h"
 #include "registration/classlistmodel.h"
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
 #include "registration/leftlinebevel.h"
-#include "shell/screenflow.h"
 #include "shell/screenwindow.h"
 
 #include <QCloseEvent>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -55,13 +54,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 }
 
 } // namespace
-
-Tkto::ErrorBox& Tkto::ReadErrorBox() {
-    static ErrorBox box = [](QWidget* parent, const QString& caption, const QString& text) {
-        QMessageBox::critical(parent, caption, text);
-    };
-    return box;
-}
 
 Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("kto"));

@@ -2,7 +2,8 @@
 // The registration screen: the pupil picks the class list file of his class
 // and his own entry in it, and "&Далей" hands the pupil line to the test.
 #include <QWidget>
-#include <functional>
+
+#include "shell/screenflow.h"
 
 class ClassListModel;
 class QAbstractItemView;
@@ -22,11 +23,8 @@ public:
     // screen coming from another of its screens.
     void FormActivate();
 
-    // Reports a class list that failed part-way through reading. The default
-    // is the program's standard error box; tests put a recorder in its place.
-    using ErrorBox =
-        std::function<void(QWidget* parent, const QString& caption, const QString& text)>;
-    static ErrorBox& ReadErrorBox();
+    // How this screen hands over to the others; set by the program's wiring.
+    void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,6 +67,7 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label5 = nullptr;
     ClassListModel* m_names = nullptr;
+    ScreenFlowHooks m_flow;
 
     QString m_chosenFileText;           // ChosenFileText of the class list read last
     bool m_filesListed = false;         // the file list is taken once

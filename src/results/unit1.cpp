@@ -1,10 +1,11 @@
 #include "results/unit1.h"
 
 #include "platform/textfile.h"
+#include "platform/titlebounds.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultswarnings.h"
-#include "shell/screenflow.h"
+#include "shell/pupilboxes.h"
 #include "shell/screenwindow.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -50,19 +50,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 } // namespace
 
-void TForm1::ShowWarningBox(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
-}
-
-TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenWindowFlags), m_warn(ShowWarningBox) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     FormCreate();
-    ResultsView = this;
 }
 
-TForm1::~TForm1() {
-    if (ResultsView == this)
-        ResultsView = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     setObjectName("Form1");
@@ -122,8 +114,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormActivate() {
     m_testScreenHidden = true;
-    if (ScreenFlow().hideTestScreen)
-        ScreenFlow().hideTestScreen();
+    m_flow.hideTestScreen();
     Button2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -160,13 +151,8 @@ void TForm1::reportResultNotSaved() {
     m_resultNotSaved = true;
 }
 
-void TForm1::setWarningHandler(WarningHandler handler) {
-    m_warn = std::move(handler);
-}
-
 void TForm1::Warn(const QString& text) {
-    if (m_warn)
-        m_warn(this, text);
+    Boxes().warn(this, QApplication::applicationDisplayName(), text);
 }
 
 void TForm1::ShowProtocol() {
@@ -178,7 +164,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Only closing the screen the pupil sees ends a run's protocol; a stray
     // close of the hidden screen must not write an empty block. When the
     // program ends, the title screen has had the protocol written already.
-    if (isVisible() && !ProgramEnding())
+    if (isVisible() && !m_flow.programEnding())
         FormClose();
     event->accept();
 }
@@ -201,10 +187,8 @@ void TForm1::FormClose() {
     if (!m_testScreenHidden)
         FormActivate();
     WriteProtocol();
-    if (ScreenFlow().closeTestScreen)
-        ScreenFlow().closeTestScreen();
-    if (ScreenFlow().showTitle)
-        ScreenFlow().showTitle();
+    m_flow.closeTestScreen();
+    m_flow.showTitle();
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.

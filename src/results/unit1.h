@@ -3,8 +3,8 @@
 // finished. Closing it appends the protocol to "Protokol" and hands back to
 // the title screen.
 #include <QWidget>
-#include <functional>
 
+#include "shell/screenflow.h"
 #include "testrun/ports.h"
 
 class QLabel;
@@ -29,11 +29,8 @@ public:
     // its run's block is written now and the screen is hidden.
     void WriteProtocolLeftBehind() override;
 
-    // How a warning reaches the pupil; a modal box unless a test replaces it.
-    using WarningHandler = std::function<void(QWidget* parent, const QString& text)>;
-    void setWarningHandler(WarningHandler handler);
-    // The standard handler: a modal warning box.
-    static void ShowWarningBox(QWidget* parent, const QString& text);
+    // How this screen hands over to the others; set by the program's wiring.
+    void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -54,7 +51,7 @@ private:
     void ShowProtocol();
     void Warn(const QString& text);
 
-    WarningHandler m_warn;
+    ScreenFlowHooks m_flow;
     bool m_resultNotSaved = false;
     bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet

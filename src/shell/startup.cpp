@@ -9,6 +9,7 @@
 #include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
 
+#include "testrun/ports.h"
 #include "testrun/testrun.h"
 
 #include <QApplication>
@@ -128,23 +129,34 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
     kto->installEventFilter(new GiveKeyboardBackOnHide(Form0, &m_activation));
     qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
     qApp->installEventFilter(new ClickBringsScreenForward({kto, Test, Form1}, &m_activation));
-    ProgramEnding() = false;
     for (QWidget* screen :
          {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test), static_cast<QWidget*>(Form1)})
         KeepOutOfTaskBar(screen);
+    BindToRun();
     ConnectScreenFlow();
 }
 
 ProgramScreens::~ProgramScreens() {
-    // The other screens go without their close handlers, as at the end of the program.
-    ScreenFlow() = {};
+    // The other screens go without their close handlers, as at the end of the
+    // program, and the run talks to no screen any more.
+    Form0->setFlow({});
+    kto->setFlow({});
+    Test->setFlow({});
+    Form1->setFlow({});
+    BindTestScreen(nullptr);
+    BindResultsScreen(nullptr);
     m_results.reset();
     m_test.reset();
     m_registration.reset();
 }
 
+void ProgramScreens::BindToRun() {
+    BindTestScreen(Test);
+    BindResultsScreen(Form1);
+}
+
 void ProgramScreens::ConnectScreenFlow() {
-    ScreenFlowHooks& flow = ScreenFlow();
+    ScreenFlowHooks flow;
     flow.showTitle = [this] { Form0->ShowTitle(); };
     flow.showRegistration = [this] { BringForward(kto); };
     flow.startTest = [this](const QString& pupilLine) {
@@ -163,7 +175,15 @@ void ProgramScreens::ConnectScreenFlow() {
         if (TestRun.Finished)
             Test->hide();
     };
-    flow.programEnds = [this] { Form1->WriteProtocolLeftBehind(); };
+    flow.programEnds = [this] {
+        m_programEnding = true;
+        Form1->WriteProtocolLeftBehind();
+    };
+    flow.programEnding = [this] { return m_programEnding; };
+    Form0->setFlow(flow);
+    kto->setFlow(flow);
+    Test->setFlow(flow);
+    Form1->setFlow(flow);
 }
 
 void ProgramScreens::ShowFirstScreen() {

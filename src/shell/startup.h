@@ -1,6 +1,8 @@
 #pragma once
-// Start-up: the four screens, created once in the order title, registration,
-// test, results, and connected so that each hands over to the next.
+// Start-up and the program's wiring: the four screens, created once in the
+// order title, registration, test, results; the test and results screens
+// bound to the run, and every screen given the hooks by which it hands over
+// to the next. This is the one place that knows more than one screen.
 #include <memory>
 
 #include "shell/activationtracker.h"
@@ -34,8 +36,10 @@ public:
 private:
     explicit ProgramScreens(bool showTitleFirst);
     void ConnectScreenFlow();
+    void BindToRun();
 
     ActivationTracker m_activation;
+    bool m_programEnding = false; // the title screen has ended the program
     std::unique_ptr<TForm0> m_title;
     std::unique_ptr<Tkto> m_registration;
     std::unique_ptr<TTest> m_test;

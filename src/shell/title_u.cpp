@@ -5,15 +5,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
+#include "platform/titlebounds.h"
 #include "shell/frameband.h"
-#include "shell/screenflow.h"
+#include "shell/pupilboxes.h"
 #include "shell/screenwindow.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
@@ -167,27 +167,18 @@ void TForm0::FormKeyDown(QKeyEvent* event) {
     event->accept();
     switch (ClassifyTitleKey(static_cast<Qt::Key>(event->key()))) {
     case TitleKeyAction::AskQuit:
-        if (confirmQuit ? confirmQuit() : AskQuitBox())
+        // Ending the program is the step that cannot be taken back, so a
+        // stray Enter keeps it running (No is the box's default).
+        if (Boxes().askYesNo(this, QString(), TitleTexts::QuitQuestion(),
+                             QStringLiteral("QuitBox")))
             close();
         break;
     case TitleKeyAction::OpenRegistration:
-        if (ScreenFlow().showRegistration)
-            ScreenFlow().showRegistration();
+        m_flow.showRegistration();
         break;
     case TitleKeyAction::Nothing:
         break;
     }
-}
-
-bool TForm0::AskQuitBox() {
-    QMessageBox box(QMessageBox::Question, QString(), TitleTexts::QuitQuestion(),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("QuitBox"));
-    // Ending the program is the step that cannot be taken back, so a stray
-    // Enter keeps it running.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
 }
 
 void TForm0::mousePressEvent(QMouseEvent* event) {
@@ -212,11 +203,9 @@ void TForm0::FormClose() {
     // The title screen is the program: closing it ends the program even when
     // another screen is still open behind it. Those screens are not closed
     // (quit() would close them, and the test screen's closing finishes a run).
-    if (ProgramEnding())
+    if (m_flow.programEnding())
         return;
-    ProgramEnding() = true;
-    if (ScreenFlow().programEnds)
-        ScreenFlow().programEnds();
+    m_flow.programEnds();
     QCoreApplication::exit(0);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "shell/screenflow.h"
 #include "shell/titleanimation.h"
 #include "shell/titlebackground.h"
 #include "shell/titlelayout.h"
@@ -25,10 +26,8 @@ public:
     // frame band and the ticker band are redrawn.
     void Timer2Timer();
 
-    // Asked on Esc; true ends the program. Unset, the modal Yes/No box asks.
-    std::function<bool()> confirmQuit;
-    // The modal box itself.
-    bool AskQuitBox();
+    // How this screen hands over to the others; set by the program's wiring.
+    void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
     const Rgb& PeakColor() const { return m_peakColor; }
     const Rgb& ChannelSteps() const { return m_channelSteps; }
@@ -79,6 +78,7 @@ private:
     void FormClick();
     void FormClose();
 
+    ScreenFlowHooks m_flow;
     TitleLayout m_layout;
     TitleBackground m_background;
     Rgb m_peakColor{};

@@ -1,8 +1,8 @@
 #include "shell/vornalyapplication.h"
 
 #include "platform/focusframes.h"
+#include "shell/pupilboxes.h"
 
-#include <QMessageBox>
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -22,20 +22,8 @@ bool VornalyApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-namespace {
-std::function<void(const QString&)> errorHook;
-}
-
-void SetUnexpectedErrorHook(std::function<void(const QString&)> hook) {
-    errorHook = std::move(hook);
-}
-
 void ShowUnexpectedError(const QString& text) {
     const QString message = text.isEmpty() ? QStringLiteral("Нечаканая памылка праграмы.")
                                            : QStringLiteral("Нечаканая памылка праграмы: ") + text;
-    if (errorHook) {
-        errorHook(message);
-        return;
-    }
-    QMessageBox::critical(nullptr, QStringLiteral("Vornaly"), message);
+    Boxes().error(nullptr, QStringLiteral("Vornaly"), message);
 }

@@ -9,9 +9,5 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-#include <functional>
-
 // Shows the error box for an unexpected error.
 void ShowUnexpectedError(const QString& text);
-// Tests: receive the error text instead of the box (empty function: the box).
-void SetUnexpectedErrorHook(std::function<void(const QString&)> hook);

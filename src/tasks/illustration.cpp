@@ -25,15 +25,13 @@ void WhiteOutlined(int bottomRowsLeft) {
 }
 
 void DrawPicture(const QString& name, int x, int y) {
-    if (TestScreenView)
-        TestScreenView->setIllustrationPanelColor(Lime);
+    TestScreenView().setIllustrationPanelColor(Lime);
     const QImage picture = TaskPicture(name);
     if (!picture.isNull()) {
         QPainter painter(&IllustrationImage());
         painter.drawImage(x, y, picture);
     }
-    if (TestScreenView)
-        TestScreenView->illustrationChanged();
+    TestScreenView().illustrationChanged();
 }
 } // namespace
 
@@ -48,8 +46,7 @@ void SetIllustrationSize(int width, int height) {
 
 void ClearIllustration() {
     WhiteOutlined(4);
-    if (TestScreenView)
-        TestScreenView->illustrationChanged();
+    TestScreenView().illustrationChanged();
 }
 
 void ShowTaskPicture(const QString& name, int x, int y) {

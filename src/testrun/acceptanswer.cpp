@@ -34,12 +34,11 @@ void AcceptAnswer() {
     // A press that arrives after the run was finished has nothing to answer.
     if (TestRun.Finished)
         return;
-    const AnswerState answer = TestScreenView ? TestScreenView->answer() : AnswerState{};
+    const AnswerState answer = TestScreenView().answer();
     const AnswerEvaluation evaluation = EvaluateAnswer(TaskContent, answer);
     if (evaluation.outcome == AnswerOutcome::NotANumber) {
         // The task stays on screen untouched until the pupil corrects the text.
-        if (TestScreenView)
-            TestScreenView->refuseAnswerText();
+        TestScreenView().refuseAnswerText();
         return;
     }
 
@@ -61,7 +60,6 @@ void AcceptAnswer() {
     // A new group never shows the previous group's picture.
     if (TestRun.Stage == 0)
         ClearIllustration();
-    if (TestScreenView)
-        TestScreenView->illustrationChanged();
+    TestScreenView().illustrationChanged();
     NextTask();
 }

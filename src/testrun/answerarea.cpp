@@ -7,8 +7,7 @@
 #include <algorithm>
 
 void ClearAnswerArea() {
-    if (TestScreenView)
-        TestScreenView->clearAnswerArea();
+    TestScreenView().clearAnswerArea();
 }
 
 void ShowTask() {
@@ -19,7 +18,6 @@ void ShowTask() {
             static_cast<std::uint8_t>(std::min<int>(TaskContent.OptionCount, MaxOptions));
         ShuffleOrder(count, TaskContent.DisplayOrder);
     }
-    if (TestScreenView)
-        TestScreenView->showTask();
+    TestScreenView().showTask();
     TaskContent.KeepOrder = false;
 }

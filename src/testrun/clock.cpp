@@ -8,7 +8,6 @@ void Timer1Timer() {
         FinishRun();
     if (TestRun.TimeLeft > 0 && !TestRun.Finished) {
         --TestRun.TimeLeft;
-        if (TestScreenView)
-            TestScreenView->showTimeLeft(TestRun.TimeLeft);
+        TestScreenView().showTimeLeft(TestRun.TimeLeft);
     }
 }

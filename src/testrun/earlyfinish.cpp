@@ -4,9 +4,7 @@
 #include "testrun/testrun.h"
 
 void AskEarlyFinish() {
-    if (!TestScreenView)
-        return;
-    const bool yes = TestScreenView->confirmEarlyFinish();
+    const bool yes = TestScreenView().confirmEarlyFinish();
     // The clock keeps ticking while the box is open and may have finished the
     // run meanwhile: a late Yes must not finish it a second time.
     if (!yes || TestRun.Finished)

@@ -39,16 +39,13 @@ void FinishRun() {
     // Whatever keeps the line out of the file (no folder, a read-only share,
     // a link, a full disk) loses a result the teacher relies on: the pupil is told.
     const FileResult written = AppendLines(ResultsFileName(computerName), {ResultsLine(run)});
-    if (written != FileResult::Ok && ResultsView)
-        ResultsView->reportResultNotSaved();
+    if (written != FileResult::Ok)
+        ResultsView().reportResultNotSaved();
 
-    if (ResultsView)
-        ResultsView->setResultText(ResultText(TestRun.PupilLine, TestRun.Mark));
+    ResultsView().setResultText(ResultText(TestRun.PupilLine, TestRun.Mark));
     ProtocolList.append(SummaryLine(run, computerName));
 
     TestRun.Finished = true;
-    if (TestScreenView)
-        TestScreenView->disableForFinishedRun();
-    if (ResultsView)
-        ResultsView->showResults();
+    TestScreenView().disableForFinishedRun();
+    ResultsView().showResults();
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "testrun/ports.h"
+#include "testrun/answerstate.h"
 #include "testrun/testrun.h"
 
 // Points for a typed number that lies `difference` away from the expected

@@ -2,6 +2,5 @@
 #include "testrun/testrun.h"
 
 void UpdateIndicators() {
-    if (TestScreenView)
-        TestScreenView->showIndicators(TestRun.GroupNumber, TestRun.Score, TestRun.MaxReachable);
+    TestScreenView().showIndicators(TestRun.GroupNumber, TestRun.Score, TestRun.MaxReachable);
 }

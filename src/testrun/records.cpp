@@ -5,5 +5,25 @@ TaskContentRecord TaskContent;
 TestRunRecord TestRun;
 QStringList ProtocolList;
 
-TestScreenPort* TestScreenView = nullptr;
-ResultsPort* ResultsView = nullptr;
+namespace {
+TestScreenPort noTestScreen;
+ResultsPort noResultsScreen;
+TestScreenPort* testScreen = &noTestScreen;
+ResultsPort* resultsScreen = &noResultsScreen;
+} // namespace
+
+TestScreenPort& TestScreenView() {
+    return *testScreen;
+}
+
+ResultsPort& ResultsView() {
+    return *resultsScreen;
+}
+
+void BindTestScreen(TestScreenPort* screen) {
+    testScreen = screen ? screen : &noTestScreen;
+}
+
+void BindResultsScreen(ResultsPort* screen) {
+    resultsScreen = screen ? screen : &noResultsScreen;
+}

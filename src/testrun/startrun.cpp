@@ -9,28 +9,22 @@ void StartRun() {
     // A finished run whose results screen was left behind keeps its block,
     // ahead of this one's; a run left behind and never finished must not lend
     // its lines to the next pupil's protocol.
-    if (ResultsView)
-        ResultsView->WriteProtocolLeftBehind();
+    ResultsView().WriteProtocolLeftBehind();
     ProtocolList.clear();
     TestRun.Finished = false;
     TestRun.TimeLeft = TimeReserve;
-    if (TestScreenView)
-        TestScreenView->showTimeLeft(TestRun.TimeLeft);
+    TestScreenView().showTimeLeft(TestRun.TimeLeft);
     TestRun.GroupNumber = 1;
     TestRun.MaxReachable = FullScore;
     TestRun.Score = 0;
-    if (TestScreenView) {
-        TestRun.PupilLine = TestScreenView->statusText();
-        TestScreenView->setStatusText(QStringLiteral("Тэст праходзіць") + u'\r' +
-                                      TestRun.PupilLine);
-    }
+    TestRun.PupilLine = TestScreenView().statusText();
+    TestScreenView().setStatusText(QStringLiteral("Тэст праходзіць") + u'\r' + TestRun.PupilLine);
     // The group and score bars need no reset of their own: NextTask below
     // shows group 1 and score 0 before the screen is painted again.
     TestRun.Stage = 0;
     for (int position = 1; position <= GroupCount; ++position)
         TestRun.GroupPlan[position] = static_cast<std::uint8_t>(position);
-    if (TestScreenView)
-        TestScreenView->bringToFront();
+    TestScreenView().bringToFront();
     Randomize();
     NextTask();
 }

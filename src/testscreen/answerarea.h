@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "testrun/ports.h"
+#include "testrun/answerstate.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,6 +1,7 @@
 #include "testscreen/test_u.h"
 
-#include "shell/screenflow.h"
+#include "platform/titlebounds.h"
+#include "shell/pupilboxes.h"
 #include "shell/screenwindow.h"
 #include "tasks/illustration.h"
 #include "testrun/earlyfinish.h"
@@ -53,27 +54,16 @@ QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-bool TTest::AskWithBox(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vornaly"), text,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("EarlyFinishBox"));
-    box.setDefaultButton(QMessageBox::No); // a stray Enter does not end the test
-    m_openBox = &box;
-    const bool yes = box.exec() == QMessageBox::Yes;
-    m_openBox = nullptr;
-    return yes;
+namespace {
+const QString EarlyFinishBoxName = QStringLiteral("EarlyFinishBox");
 }
 
 TTest::TTest(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
     setObjectName(QStringLiteral("Test"));
     FormCreate();
-    TestScreenView = this;
 }
 
-TTest::~TTest() {
-    if (TestScreenView == this)
-        TestScreenView = nullptr;
-}
+TTest::~TTest() = default;
 
 // The widgets as the design has them, before FormCreate places them: the
 // stacking follows creation, so Label12 stays under Panel4 where they meet.
@@ -234,15 +224,15 @@ void TTest::disableForFinishedRun() {
     // The clock may finish the run while the early-finish box is open: the
     // question is answered by then, and a box left on a disabled screen could
     // never be answered again.
-    if (m_openBox)
-        m_openBox->done(QMessageBox::No);
+    if (auto* box = findChild<QMessageBox*>(EarlyFinishBoxName, Qt::FindDirectChildrenOnly))
+        box->done(QMessageBox::No);
     setEnabled(false);
 }
 
 bool TTest::confirmEarlyFinish() {
-    if (m_earlyFinishQuestion)
-        return m_earlyFinishQuestion(EarlyFinishQuestion());
-    return AskWithBox(EarlyFinishQuestion());
+    // No is the default: a stray Enter does not end the test.
+    return Boxes().askYesNo(this, QStringLiteral("Vornaly"), EarlyFinishQuestion(),
+                            EarlyFinishBoxName);
 }
 
 void TTest::Button1Click() {
@@ -267,7 +257,7 @@ bool TTest::eventFilter(QObject* watched, QEvent* event) {
 
 void TTest::closeEvent(QCloseEvent* event) {
     // Ending the program finishes nothing: a run left behind is not written.
-    if (!TestRun.Finished && !ProgramEnding())
+    if (!TestRun.Finished && !m_flow.programEnding())
         FinishRun();
     event->accept();
     hide();

@@ -1,19 +1,17 @@
 #pragma once
 // The test screen TTest: the window in which a pupil works through a run.
 // Built once by FormCreate; the run procedures reach it through
-// TestScreenPort, bound at construction.
-#include <QPointer>
+// TestScreenPort, which the program's wiring binds.
 #include <QWidget>
-#include <functional>
 #include <memory>
 
+#include "shell/screenflow.h"
 #include "testrun/ports.h"
 
 class AnswerArea;
 class BevelPanel;
 class IllustrationView;
 class QLabel;
-class QMessageBox;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -28,9 +26,8 @@ public:
     // The screen has become the active screen for a pupil: StartRun.
     void FormActivate();
 
-    // The early-finish question; tests install an answer in place of the modal box.
-    using Question = std::function<bool(const QString& text)>;
-    void setEarlyFinishQuestion(Question question) { m_earlyFinishQuestion = std::move(question); }
+    // How this screen hands over to the others; set by the program's wiring.
+    void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
     // TestScreenPort.
     void showIndicators(int groupNumber, int score, int maxReachable) override;
@@ -55,7 +52,6 @@ private:
     void FormCreate();
     void createDesignWidgets();
     void Button1Click();
-    bool AskWithBox(const QString& text);
 
     std::unique_ptr<TestIndicators> m_indicators; // the widgets belong to the window
     BevelPanel* Panel2 = nullptr;
@@ -75,6 +71,5 @@ private:
     QTimer* Timer1 = nullptr;
     AnswerArea* m_answers = nullptr;
     QString m_statusText; // Label13's text with its carriage returns
-    Question m_earlyFinishQuestion;
-    QPointer<QMessageBox> m_openBox; // the early-finish box while it is open
+    ScreenFlowHooks m_flow;
 };

@@ -15,8 +15,7 @@
 
 #include "../reliability/filechecks.h"
 #include "../x11/xinput.h"
-#include "platform/hostname.h"
-#include "platform/randomsource.h"
+#include "pinnedrun.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -37,25 +36,12 @@ inline void Breathe(int ms = 60) {
 
 class LiveProgram {
 public:
-    LiveProgram() : m_previousDir(QDir::currentPath()) {
-        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-            qFatal("no scratch working directory");
+    LiveProgram() : m_run({.computerName = LiveHost, .randomSeed = 4711}) {
         WriteClassFile(QStringLiteral("9a.kl"), LivePupils);
-        OverrideComputerName(LiveHost);
-        PinRandomSeed(4711);
-        TestRun = TestRunRecord{};
-        ProtocolList.clear();
         screens = std::make_unique<ProgramScreens>();
         screens->ShowFirstScreen();
     }
-    ~LiveProgram() {
-        screens.reset();
-        ProtocolList.clear();
-        TestRun = TestRunRecord{};
-        UnpinRandomSeed();
-        OverrideComputerName(std::nullopt);
-        QDir::setCurrent(m_previousDir);
-    }
+    ~LiveProgram() { screens.reset(); }
     LiveProgram(const LiveProgram&) = delete;
     LiveProgram& operator=(const LiveProgram&) = delete;
 
@@ -67,8 +53,7 @@ public:
     XInput x;
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    PinnedRun m_run;
 };
 
 inline bool IsActive(QWidget* screen) {

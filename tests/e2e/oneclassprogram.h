@@ -10,10 +10,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
 #include "shell/startup.h"
 #include "testscreen/test_u.h"
 
@@ -21,16 +19,14 @@ class OneClassProgram {
 public:
     // Call from initTestCase: QVERIFY may leave it early.
     void start(unsigned seed) {
-        QVERIFY(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_run = std::make_unique<PinnedRun>(
+            MachinePin{.computerName = QStringLiteral("klas-3"),
+                       .localNow = QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)),
+                       .randomSeed = seed});
         QFile list("9a.kl");
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write(ToCp1251(QStringLiteral("Алесь Барысевіч")) + "\r\n");
         list.close();
-        OverrideComputerName(QStringLiteral("klas-3"));
-        OverrideLocalNow(QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)));
-        PinRandomSeed(seed);
         screens = std::make_unique<ProgramScreens>();
         screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         screens->ShowFirstScreen();
@@ -43,15 +39,11 @@ public:
         if (!screens)
             return;
         screens.reset();
-        OverrideComputerName(std::nullopt);
-        OverrideLocalNow(std::nullopt);
-        UnpinRandomSeed();
-        QDir::setCurrent(m_previousDir);
+        m_run.reset();
     }
 
     std::unique_ptr<ProgramScreens> screens;
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    std::unique_ptr<PinnedRun> m_run;
 };

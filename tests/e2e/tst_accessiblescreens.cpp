@@ -4,10 +4,9 @@
 // score, time, status) can be read through the accessibility interface.
 #include "../e2e/pupilkeys.h"
 
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
-#include "platform/hostname.h"
-#include "platform/randomsource.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -139,21 +138,17 @@ private Q_SLOTS:
     void theResultsScreenIsReadable();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    std::unique_ptr<PinnedRun> m_run;
     std::unique_ptr<ProgramScreens> m_screens;
 };
 
 void AccessibleScreensTest::initTestCase() {
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_run = std::make_unique<PinnedRun>(
+        MachinePin{.computerName = QStringLiteral("klas-3"), .randomSeed = 20261222});
     QFile list("9a.kl");
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(ToCp1251(QStringLiteral("Алесь Барысевіч\r\nГанна Вайцэховіч\r\n")));
     list.close();
-    OverrideComputerName(QStringLiteral("klas-3"));
-    PinRandomSeed(20261222);
     m_screens = std::make_unique<ProgramScreens>();
     m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     m_screens->ShowFirstScreen();
@@ -161,9 +156,7 @@ void AccessibleScreensTest::initTestCase() {
 
 void AccessibleScreensTest::cleanupTestCase() {
     m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    UnpinRandomSeed();
-    QDir::setCurrent(m_previousDir);
+    m_run.reset();
 }
 
 void AccessibleScreensTest::theTitleScreenIsReadable() {

@@ -3,12 +3,14 @@
 // registration, and quitting.
 #include "pupilkeys.h"
 
+#include "pinnedrun.h"
 #include "platform/fonts.h"
-#include "platform/hostname.h"
 #include "registration/kto_u.h"
+#include "results/unit1.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "testrun/ports.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -25,6 +27,9 @@ class ScreenFlowTest : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    // The run talks to the program's own test and results screens while they
+    // exist, and to nothing once they are gone.
+    void theRunTalksToTheProgramsScreens();
     // "Вяртанне" closes and resets the registration; the title has the keyboard again.
     void returningFromTheRegistrationResetsItAndUncoversTheTitle();
     // Esc in the names list brings the title forward and leaves the registration
@@ -46,29 +51,31 @@ private:
         return m_screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::unique_ptr<PinnedRun> m_run;
     std::unique_ptr<ProgramScreens> m_screens;
 };
 
 void ScreenFlowTest::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
+    m_run = std::make_unique<PinnedRun>(MachinePin{.computerName = QStringLiteral("klas-5")});
     QFile list("9b.kl");
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("Ivanou Ivan\r\nPetrau Piotr\r\n");
     list.close();
-    OverrideComputerName(QStringLiteral("klas-5"));
     m_screens = std::make_unique<ProgramScreens>();
     m_screens->ShowFirstScreen();
 }
 
 void ScreenFlowTest::cleanup() {
     m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_run.reset();
+}
+
+void ScreenFlowTest::theRunTalksToTheProgramsScreens() {
+    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test));
+    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1));
+    m_screens.reset();
+    QVERIFY(dynamic_cast<TTest*>(&TestScreenView()) == nullptr);
+    QVERIFY(dynamic_cast<TForm1*>(&ResultsView()) == nullptr);
 }
 
 void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {

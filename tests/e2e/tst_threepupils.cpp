@@ -5,11 +5,9 @@
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
 
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -53,22 +51,19 @@ private:
     void answerTask(Pupil pupil, QStringList& expected, int& score);
     void leaveResults();
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    std::unique_ptr<PinnedRun> m_run;
     std::unique_ptr<ProgramScreens> m_screens;
 };
 
 void ThreePupilsTest::initTestCase() {
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    m_run = std::make_unique<PinnedRun>(
+        MachinePin{.computerName = QStringLiteral("klas-3"),
+                   .localNow = QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)),
+                   .randomSeed = 20261222});
     QFile list("9a.kl");
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write(Cp1251Lines(Pupils));
     list.close();
-    OverrideComputerName(QStringLiteral("klas-3"));
-    OverrideLocalNow(QDateTime(QDate(2026, 3, 5), QTime(9, 5, 41)));
-    PinRandomSeed(20261222);
     m_screens = std::make_unique<ProgramScreens>();
     // The clock of the run is driven by the test, so that the seconds used are known.
     m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
@@ -77,10 +72,7 @@ void ThreePupilsTest::initTestCase() {
 
 void ThreePupilsTest::cleanupTestCase() {
     m_screens.reset();
-    OverrideComputerName(std::nullopt);
-    OverrideLocalNow(std::nullopt);
-    UnpinRandomSeed();
-    QDir::setCurrent(m_previousDir);
+    m_run.reset();
 }
 
 void ThreePupilsTest::registerPupil(int entry) {

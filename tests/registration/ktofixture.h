@@ -3,8 +3,11 @@
 // lists, recorders in the hand-over hooks and the error box, the screen's
 // widgets by their design names, and keys and clicks as a pupil makes them.
 #include "classfixtures.h"
+#include "lonescreen.h"
+#include "pinnedrun.h"
 #include "registration/kto_u.h"
 #include "shell/screenflow.h"
+#include "standinboxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +15,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 inline const QStringList Class9a{"Іваноў Іван", "Сідарава Ганна", "Пятроў Пётр", "Шульга Алеся"};
@@ -69,35 +71,33 @@ inline void DoubleClick(QWidget* viewport, QPoint at) {
 // Set up for one test function and undone when destroyed.
 class KtoWorkplace {
 public:
-    KtoWorkplace()
-        : m_previousDirectory(QDir::currentPath()), m_standardErrorBox(Tkto::ReadErrorBox()) {
-        m_ready = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+    KtoWorkplace() : m_run({.titleBounds = QRect(0, 0, 800, 600)}) {
+        m_ready = QDir::current() == QDir(m_run.folder());
         WriteClassList("9a.kl", Class9a);
         WriteClassList("9b.kl", Class9b);
-        ScreenFlow().startTest = [this](const QString& line) { startedWith.append(line); };
-        ScreenFlow().showTitle = [this] { ++titleShown; };
-        Tkto::ReadErrorBox() = [this](QWidget*, const QString& caption, const QString& text) {
+        m_boxes.onError = [this](QWidget*, const QString& caption, const QString& text) {
             errorBoxes.append(caption + u'|' + text);
         };
-    }
-    ~KtoWorkplace() {
-        ScreenFlow() = ScreenFlowHooks{};
-        Tkto::ReadErrorBox() = m_standardErrorBox;
-        QDir::setCurrent(m_previousDirectory);
     }
     KtoWorkplace(const KtoWorkplace&) = delete;
     KtoWorkplace& operator=(const KtoWorkplace&) = delete;
 
     bool isReady() const { return m_ready; }
+    // The hand-over hooks, recording into startedWith and titleShown.
+    ScreenFlowHooks flow() {
+        ScreenFlowHooks hooks;
+        hooks.startTest = [this](const QString& line) { startedWith.append(line); };
+        hooks.showTitle = [this] { ++titleShown; };
+        return hooks;
+    }
 
     QStringList startedWith; // pupil lines handed to the test screen
     int titleShown = 0;      // times the title screen was brought to the front
     QStringList errorBoxes;  // "caption|text" of each error box
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDirectory;
-    Tkto::ErrorBox m_standardErrorBox;
+    PinnedRun m_run;
+    StandInBoxes m_boxes;
     bool m_ready = false;
 };
 

@@ -29,7 +29,6 @@ private:
 
 void TestKtoKeys::initTestCase() {
     InstallFontSubstitutions();
-    SetTitleBounds(QRect(0, 0, 800, 600));
 }
 
 void TestKtoKeys::init() {
@@ -42,7 +41,7 @@ void TestKtoKeys::cleanup() {
 }
 
 void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     QCOMPARE(QApplication::focusWidget(), w.files);
@@ -79,7 +78,7 @@ void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
 }
 
 void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Tab); // the names list and "Далей" are still disabled
@@ -102,7 +101,7 @@ void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
 }
 
 void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Return);
@@ -113,7 +112,7 @@ void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
 }
 
 void TestKtoKeys::arrowKeysReadEachFileInTurn() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);
@@ -161,7 +160,7 @@ void TestKtoKeys::keysAndButtonsLeaveTheScreen() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     ChooseThirdPupilOf9a(screen);
     const QString chosen = w.status->text();
@@ -184,7 +183,7 @@ void TestKtoKeys::keysAndButtonsLeaveTheScreen() {
 }
 
 void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     ChooseThirdPupilOf9a(screen);
     w.names->setFocus();
@@ -201,7 +200,7 @@ void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
 }
 
 void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);

@@ -27,7 +27,6 @@ private:
 
 void TestKtoScreen::initTestCase() {
     InstallFontSubstitutions();
-    SetTitleBounds(QRect(0, 0, 800, 600));
 }
 
 void TestKtoScreen::init() {
@@ -40,7 +39,7 @@ void TestKtoScreen::cleanup() {
 }
 
 void TestKtoScreen::screenShowsItsTextsAndLooks() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     QCOMPARE(screen.geometry(), QRect(50, 50, 701, 501));
     QVERIFY(screen.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Знаёмства."));
@@ -74,7 +73,7 @@ void TestKtoScreen::screenShowsItsTextsAndLooks() {
 }
 
 void TestKtoScreen::mouseClicksChooseFileAndEntry() {
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     const QPoint second = w.files->visualItemRect(w.files->item(1)).center();
@@ -107,7 +106,7 @@ void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty_data() {
 
 void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty() {
     QFETCH(bool, replacedByDirectory);
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     QVERIFY(QFile::remove("9a.kl"));
@@ -128,7 +127,7 @@ void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
     // Reading this process's memory from address 0 fails with an I/O error.
     if (!QFile::link("/proc/self/mem", "8a.kl"))
         QSKIP("no /proc/self/mem to stand for a failing disk");
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);
@@ -144,7 +143,7 @@ void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
 
 void TestKtoScreen::withoutClassListFilesOnlyGoingBackIsPossible() {
     QVERIFY(QFile::remove("9a.kl") && QFile::remove("9b.kl"));
-    Tkto screen;
+    LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     QCOMPARE(w.files->count(), 0);

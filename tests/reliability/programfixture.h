@@ -6,21 +6,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
-#include "shell/screenflow.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "standinboxes.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -62,72 +59,56 @@ struct BoxLog {
 };
 
 class ProgramFixture {
+    PinnedRun m_run; // first in, last out: the machine stays pinned while the screens live
+
 public:
     // `prepare` fills the working directory before the screens are built
     // (they read the class lists and the background picture from it).
     explicit ProgramFixture(const std::function<void(const QDir&)>& prepare = {},
                             std::uint32_t seed = 1)
-        : m_previousDir(QDir::currentPath()), m_standardErrorBox(Tkto::ReadErrorBox()) {
-        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
-            qFatal("no scratch working directory");
+        : m_run({.computerName = HostName,
+                 .localNow = FixedMoment,
+                 .randomSeed = seed,
+                 .titleBounds = QRect(0, 0, 800, 600)}) {
         if (prepare)
-            prepare(QDir(m_dir.path()));
-        OverrideComputerName(HostName);
-        OverrideLocalNow(FixedMoment);
-        PinRandomSeed(seed);
-        TestRun = TestRunRecord{};
-        TaskContent = TaskContentRecord{};
-        ProtocolList.clear();
-        SetTitleBounds(QRect(0, 0, 800, 600));
-        Tkto::ReadErrorBox() = [this](QWidget*, const QString&, const QString& text) {
-            log.readErrors << text;
+            prepare(QDir(m_run.folder()));
+        boxes.onAsk = [this](const QString& name, const QString& text) {
+            if (name == QLatin1String("QuitBox")) {
+                ++log.quitQuestions;
+                return false; // the program is never quit under test
+            }
+            ++log.earlyQuestions;
+            return earlyFinishAnswer ? earlyFinishAnswer(text) : false;
         };
-        SetUnexpectedErrorHook([this](const QString& text) { log.unexpected << text; });
+        boxes.onWarn = [this](QWidget*, const QString&, const QString& text) {
+            log.warnings << text;
+        };
+        boxes.onError = [this](QWidget* parent, const QString&, const QString& text) {
+            (parent ? log.readErrors : log.unexpected) << text;
+        };
 
         screens = std::make_unique<ProgramScreens>();
         // The clock is driven by Timer1Timer calls; the title animation by nothing.
         screens->Form0->Timer2->stop();
         screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-        screens->Form0->confirmQuit = [this] {
-            ++log.quitQuestions;
-            return false; // the program is never quit under test
-        };
-        screens->Form1->setWarningHandler(
-            [this](QWidget*, const QString& text) { log.warnings << text; });
-        screens->Test->setEarlyFinishQuestion([this](const QString& text) {
-            ++log.earlyQuestions;
-            return earlyFinishAnswer ? earlyFinishAnswer(text) : false;
-        });
         screens->ShowFirstScreen();
         Settle();
     }
 
-    ~ProgramFixture() {
-        screens.reset();
-        SetUnexpectedErrorHook({});
-        Tkto::ReadErrorBox() = m_standardErrorBox;
-        UnpinRandomSeed();
-        OverrideLocalNow(std::nullopt);
-        OverrideComputerName(std::nullopt);
-        QDir::setCurrent(m_previousDir);
-        ProtocolList.clear();
-        TestRun = TestRunRecord{};
-    }
+    ~ProgramFixture() { screens.reset(); }
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
 
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString dirPath() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_run.path(name); }
+    QString dirPath() const { return m_run.folder(); }
+    PinnedMachine& machine() { return m_run.machine(); }
 
     // The answer of the early-finish box; unset answers No.
     std::function<bool(const QString&)> earlyFinishAnswer;
     BoxLog log;
+    // Every box the screens open ends in the log.
+    StandInBoxes boxes;
     std::unique_ptr<ProgramScreens> screens;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
-    Tkto::ErrorBox m_standardErrorBox;
 };
 
 // Two notes that would drown everything else: the offscreen platform cannot

@@ -307,7 +307,9 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     const UnmountFirst unmountFirst{mount};
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
-    f.screens->Form1->setWarningHandler(TForm1::ShowWarningBox);
+    f.boxes.onWarn = [](QWidget* parent, const QString& caption, const QString& text) {
+        RealBoxes().warn(parent, caption, text);
+    };
     WarningBoxes boxes;
 
     bool turned = false, rescued = false;
@@ -450,7 +452,7 @@ void FileFaultsTest::hostileComputerNamesStayInTheirPlace() {
                                         "(%1): needs root")
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     ProgramFixture f(TwoClassLists);
-    OverrideComputerName(std::nullopt); // the name the system reports
+    f.machine().releaseComputerName(); // the name the system reports
     QVERIFY(ShortTurn(f, 0));
 
     QStringList expected{"9a.kl", "9b.kl", "Protokol", resultsFile};

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../support/piperescuer.h"
 #include "bitmapfiles.h"
-#include "platform/randomsource.h"
-#include "shell/screenflow.h"
+#include "platform/machinepin.h"
 #include "shell/title_u.h"
 
 namespace {
@@ -59,16 +59,13 @@ class TitlePictureTest : public QObject {
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
-        m_previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        PinRandomSeed(5);
-        SetTitleBounds(QRect(0, 0, 800, 600));
+        m_machine.emplace(MachinePin{
+            .randomSeed = 5, .titleBounds = QRect(0, 0, 800, 600), .workingFolder = m_dir.path()});
     }
     void cleanup() {
         QFile::remove(m_dir.filePath("bor6.bmp"));
         QDir(m_dir.filePath("bor6.bmp")).removeRecursively();
-        QDir::setCurrent(m_previous);
-        UnpinRandomSeed();
+        m_machine.reset();
     }
 
     // Every kind of file under the picture's name: the screen paints, with the
@@ -93,7 +90,7 @@ private:
     void writePicture(const QByteArray& bytes);
 
     QTemporaryDir m_dir;
-    QString m_previous;
+    std::optional<PinnedMachine> m_machine;
 };
 
 void TitlePictureTest::titleScreenPaintsWhateverThePictureFileHolds_data() {

@@ -6,58 +6,31 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
+#include "pinnedrun.h"
 #include "testrun/testrun.h"
 
 inline const QString SamplePupil = QStringLiteral("Пятроў Пётр (9a)");
 inline const QString SampleHost = QStringLiteral("KLAS-07");
 inline const QDateTime SampleMoment(QDate(2011, 3, 5), QTime(9, 5, 41));
 
-class RunFixture {
+class RunFixture : public PinnedRun {
 public:
-    RunFixture() : m_previous(QDir::currentPath()), m_dir(m_scratch.filePath("work")) {
-        QDir().mkpath(m_dir);
-        QDir::setCurrent(m_dir);
-        OverrideComputerName(SampleHost);
-        OverrideLocalNow(SampleMoment);
-        PinRandomSeed(1);
-        ResetRecords();
-    }
-    ~RunFixture() {
-        QDir::setCurrent(m_previous);
-        OverrideComputerName(std::nullopt);
-        OverrideLocalNow(std::nullopt);
-        UnpinRandomSeed();
-        ResetRecords();
-    }
-    RunFixture(const RunFixture&) = delete;
-    RunFixture& operator=(const RunFixture&) = delete;
+    RunFixture()
+        : PinnedRun({.computerName = SampleHost, .localNow = SampleMoment, .randomSeed = 1}) {}
 
-    QString path() const { return m_dir; }
-    // The folder that holds the working directory and nothing else: its own,
-    // unlike the shared temporary folder, which other programs fill meanwhile.
-    QString parentPath() const { return m_scratch.path(); }
+    QString path() const { return folder(); }
+    // The folder that holds the working directory and nothing else.
+    QString parentPath() const { return scratchPath(); }
     // Files of the working directory, in name order.
     QStringList files() const {
-        return QDir(m_dir).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(folder()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
-
-    static void ResetRecords() {
-        TestRun = TestRunRecord{};
-        ProtocolList.clear();
-    }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_scratch;
-    QString m_dir;
 };
 
 // The run as StartRun leaves it, with the score and clock a test needs.
 inline void BeginRun(int score = 0, int timeLeft = TimeReserve) {
-    RunFixture::ResetRecords();
+    TestRun = TestRunRecord{};
+    ProtocolList.clear();
     TestRun.Finished = false;
     TestRun.PupilLine = SamplePupil;
     TestRun.GroupNumber = 1;

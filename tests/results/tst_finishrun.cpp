@@ -89,7 +89,7 @@ void FinishRunTest::eachRunAppendsOneResultsLineAndShowsResults() {
     QVERIFY(fakes.screen.disabled);
     QCOMPARE(fakes.results.shown, 1);
 
-    OverrideLocalNow(QDateTime(QDate(2011, 12, 31), QTime(23, 59, 30)));
+    m_fixture->machine().pin({.localNow = QDateTime(QDate(2011, 12, 31), QTime(23, 59, 30))});
     BeginRun(20, 0);
     FinishRun();
     QCOMPARE(m_fixture->files(), QStringList{SampleHost});
@@ -147,7 +147,7 @@ void FinishRunTest::finishByClockReportsAllSecondsUsed() {
 void FinishRunTest::yesAfterClockFinishedFinishesNothingTwice() {
     BoundFakes fakes;
     ClockRunsOutWhileAsking screen;
-    TestScreenView = &screen;
+    BindTestScreen(&screen);
     StartSampleRun(screen, 590);
     AskEarlyFinish();
     QCOMPARE(ProtocolList, QStringList{SampleSummary(0, 0, 600)});
@@ -164,7 +164,7 @@ void FinishRunTest::finishRunRunsAtMostOnce() {
     BeginRun(9, 100);
     FinishRun();
     const QString stamp = TestRun.Stamp;
-    OverrideLocalNow(SampleMoment.addSecs(120));
+    m_fixture->machine().pin({.localNow = SampleMoment.addSecs(120)});
     TestRun.Score = 20;
     FinishRun();
     QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
@@ -178,7 +178,7 @@ void FinishRunTest::finishRunIsNotReenteredFromAScreen() {
         QSKIP("no /dev/full on this machine");
     BoundFakes fakes;
     ClockTicksDuringReport results;
-    ResultsView = &results;
+    BindResultsScreen(&results);
     BeginRun(5, 0);
     FinishRun();
     QCOMPARE(results.notSavedReports, 1);
@@ -267,7 +267,7 @@ void FinishRunTest::unsafeComputerNameWritesFallbackFileHere() {
     QFETCH(QString, computerName);
     QFETCH(QString, nameInProtocol);
     BoundFakes fakes;
-    OverrideComputerName(computerName);
+    m_fixture->machine().pin({.computerName = computerName});
     const QDir parent(m_fixture->parentPath());
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     BeginRun(12, 100);

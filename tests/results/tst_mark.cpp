@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "fakescreens.h"
+#include "platform/randomsource.h"
 #include "runfixture.h"
 
 class MarkTest : public QObject {
@@ -41,13 +42,13 @@ void MarkTest::finishRunMarksScoreAndTossesCoinOnlyOnBoundaries() {
     QSet<int> marksSeen;
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         // What the source gives after one coin, and after none.
-        PinRandomSeed(seed);
+        fixture.machine().pin({.randomSeed = seed});
         const int coin = Random(2);
         const int probeAfterCoin = Random(Probe);
-        PinRandomSeed(seed);
+        fixture.machine().pin({.randomSeed = seed});
         const int probeWithoutCoin = Random(Probe);
 
-        PinRandomSeed(seed);
+        fixture.machine().pin({.randomSeed = seed});
         BeginRun(score, 250);
         FinishRun();
         QCOMPARE(TestRun.Mark, tossesCoin ? mark + coin : mark);

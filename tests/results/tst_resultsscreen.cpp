@@ -9,12 +9,13 @@
 #include <QTimer>
 
 #include "fakescreens.h"
+#include "lonescreen.h"
 #include "platform/fonts.h"
 #include "results/resultslayout.h"
 #include "results/resultswarnings.h"
 #include "results/unit1.h"
 #include "runfixture.h"
-#include "shell/screenflow.h"
+#include "standinboxes.h"
 #include "testrun/resultsline.h"
 
 namespace {
@@ -84,20 +85,20 @@ private slots:
 
 private:
     std::unique_ptr<RunFixture> m_fixture;
+    ScreenFlowHooks m_flow;
     QStringList m_hooks;
 };
 
 void ScreenTest::init() {
     m_fixture = std::make_unique<RunFixture>();
-    SetTitleBounds(QRect(0, 0, 800, 600));
+    m_fixture->machine().pin({.titleBounds = QRect(0, 0, 800, 600)});
     m_hooks.clear();
-    ScreenFlow().hideTestScreen = [this] { m_hooks << "hideTestScreen"; };
-    ScreenFlow().closeTestScreen = [this] { m_hooks << "closeTestScreen"; };
-    ScreenFlow().showTitle = [this] { m_hooks << "showTitle"; };
+    m_flow.hideTestScreen = [this] { m_hooks << "hideTestScreen"; };
+    m_flow.closeTestScreen = [this] { m_hooks << "closeTestScreen"; };
+    m_flow.showTitle = [this] { m_hooks << "showTitle"; };
 }
 
 void ScreenTest::cleanup() {
-    ScreenFlow() = ScreenFlowHooks{};
     m_fixture.reset();
 }
 
@@ -112,10 +113,9 @@ void ScreenTest::screenTakesPlaceAndFontsFromTitle_data() {
 void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
     QFETCH(QRect, title);
     QFETCH(int, pointSize);
-    SetTitleBounds(title);
-    TForm1 form;
+    m_fixture->machine().pin({.titleBounds = title});
+    LoneScreen<TForm1> form(m_flow);
     const ResultsLayout layout = ComputeResultsLayout(title);
-    QCOMPARE(ResultsView, &form);
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.windowTitle(), QString("Итог работы"));
     QCOMPARE(form.geometry(), layout.screen);
@@ -137,7 +137,7 @@ void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
 }
 
 void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
     form.setResultText(ResultText(SamplePupil, 7));
     form.showResults();
@@ -154,7 +154,7 @@ void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
 void ScreenTest::keysOnHiddenButtonDoNothing() {
     QFETCH(int, key);
     QFETCH(QString, text);
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     form.showResults();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Button2);
@@ -168,7 +168,7 @@ void ScreenTest::characterKeyOnButton1Closes() {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(bool, typesCharacter);
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     form.showResults();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Button1->setFocus();
@@ -180,7 +180,7 @@ void ScreenTest::characterKeyOnButton1Closes() {
 }
 
 void ScreenTest::closingHiddenScreenWritesNothing() {
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     ProtocolList = QStringList{"Заданне 1"};
     form.close();
     QVERIFY(!QFile::exists("Protokol"));
@@ -189,9 +189,9 @@ void ScreenTest::closingHiddenScreenWritesNothing() {
 }
 
 void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     FakeTestScreen testScreen;
-    TestScreenView = &testScreen;
+    BindTestScreen(&testScreen);
     testScreen.earlyFinishAnswer = true;
     const QByteArray fixture = ReadFixture("protokol_two_runs.txt");
     const QByteArray firstBlock = fixture.left(fixture.indexOf("\r\n-----") + 2);
@@ -218,7 +218,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     FinishRun();
     QCOMPARE(form.ListBox1->count(), 7);
     form.close();
-    TestScreenView = nullptr;
+    BindTestScreen(nullptr);
     QCOMPARE(ReadBytes("Protokol"), fixture);
 }
 
@@ -237,11 +237,12 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     if (!fullDisk)
         QVERIFY(scratch.remove());
 
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     QList<Warning> warnings;
-    form.setWarningHandler([&](QWidget*, const QString& text) {
+    StandInBoxes boxes;
+    boxes.onWarn = [&](QWidget*, const QString&, const QString& text) {
         warnings.append({text, form.ListBox1->count(), form.isVisible()});
-    });
+    };
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
     form.close();
@@ -258,13 +259,14 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
 void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
     if (!LinkToFullDevice(SampleHost))
         QSKIP("no /dev/full on this machine");
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     FakeTestScreen testScreen;
-    TestScreenView = &testScreen;
+    BindTestScreen(&testScreen);
     QList<Warning> warnings;
-    form.setWarningHandler([&](QWidget*, const QString& text) {
+    StandInBoxes boxes;
+    boxes.onWarn = [&](QWidget*, const QString&, const QString& text) {
         warnings.append({text, form.ListBox1->count(), form.isVisible()});
-    });
+    };
     BeginRun(8, 20);
     FinishRun();
     QCOMPARE(warnings.size(), 1);
@@ -277,7 +279,7 @@ void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
     BeginRun(8, 20);
     FinishRun();
     form.close();
-    TestScreenView = nullptr;
+    BindTestScreen(nullptr);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
 }
@@ -285,7 +287,7 @@ void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
 void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     if (!LinkToFullDevice("Protokol"))
         QSKIP("no /dev/full on this machine");
-    TForm1 form;
+    LoneScreen<TForm1> form(m_flow);
     form.showResults();
     QString boxText;
     QTimer answer;

@@ -1,8 +1,6 @@
 // The sheet over files the pupil's program itself wrote: runs finished by
 // FinishRun, their protocols appended as the results screen appends them.
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
+#include "platform/machinepin.h"
 #include "platform/textfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
@@ -12,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -29,7 +28,7 @@ int FinishAndClose(const QString& name, int score, int timeLeft, const QDateTime
                  << "Адказ"
                  << "5"
                  << "Бал: 2 з 2";
-    OverrideLocalNow(moment);
+    const PinnedMachine clock({.localNow = moment});
     FinishRun();
     ProtocolList.append(" ");
     AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList));
@@ -47,24 +46,21 @@ private slots:
 };
 
 void TestSheetRoundTrip::cleanup() {
-    OverrideComputerName(std::nullopt);
-    OverrideLocalNow(std::nullopt);
-    UnpinRandomSeed();
     TestRun = TestRunRecord{};
     ProtocolList.clear();
 }
 
 void TestSheetRoundTrip::runsThePupilsProgramFinishedAreReadBack() {
     QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    std::optional<PinnedMachine> machine(std::in_place,
+                                         MachinePin{.computerName = QStringLiteral("KLAS-07"),
+                                                    .randomSeed = 1,
+                                                    .workingFolder = folder.path()});
     SheetFixture::WriteBytes("9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
-    OverrideComputerName(QStringLiteral("KLAS-07"));
-    PinRandomSeed(1);
     const int first = FinishAndClose("Пятроў Пётр", 17, 188, QDateTime({2011, 3, 5}, {9, 5, 41}));
     const int second = FinishAndClose("Іваноў Іван", 4, 0, QDateTime({2011, 3, 5}, {10, 0}));
     const int third = FinishAndClose("Пятроў Пётр", 20, 300, QDateTime({2011, 3, 6}, {8, 59}));
-    QDir::setCurrent(previous);
+    machine.reset();
 
     QProcess sheet;
     sheet.setWorkingDirectory(folder.path());

@@ -3,30 +3,14 @@
 // "bor6.bmp" is there only when a test writes it), a pinned random seed and
 // a few drawing helpers.
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 
-#include "platform/randomsource.h"
+#include "pinnedrun.h"
 #include "shell/title_u.h"
 
-class ScratchWorkingDir {
-public:
-    ScratchWorkingDir() : m_previous(QDir::currentPath()) {
-        QDir::setCurrent(m_dir.path());
-        PinRandomSeed(20110901);
-    }
-    ~ScratchWorkingDir() {
-        QDir::setCurrent(m_previous);
-        UnpinRandomSeed();
-    }
-    ScratchWorkingDir(const ScratchWorkingDir&) = delete;
-    ScratchWorkingDir& operator=(const ScratchWorkingDir&) = delete;
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
+struct ScratchWorkingDir : PinnedRun {
+    ScratchWorkingDir() : PinnedRun({.randomSeed = 20110901}) {}
 };
 
 // Records the region of each paint event a widget receives.

@@ -1,5 +1,6 @@
 #include "shell/activationtracker.h"
 #include "shell/vornalyapplication.h"
+#include "standinboxes.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -68,14 +69,14 @@ private Q_SLOTS:
     // program goes on.
     void anUncaughtErrorIsShownAndTheProgramGoesOn() {
         QString shown;
-        SetUnexpectedErrorHook([&](const QString& text) { shown = text; });
+        StandInBoxes boxes;
+        boxes.onError = [&](QWidget*, const QString&, const QString& text) { shown = text; };
         struct Thrower : QObject {
             bool event(QEvent*) override { throw std::runtime_error("boom"); }
         } thrower;
         QEvent event(QEvent::User);
         QVERIFY(!QApplication::sendEvent(&thrower, &event));
         QVERIFY(shown.contains("boom"));
-        SetUnexpectedErrorHook({});
     }
 };
 

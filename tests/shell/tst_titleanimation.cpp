@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/randomsource.h"
 #include "shell/titleanimation.h"
 #include "shell/titletexts.h"
 
@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(Rgb)
 class TestTitleAnimation : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { UnpinRandomSeed(); }
+    void cleanup() { UnpinSeed(); }
 
     // A peak colour must be bright: sum over 550, strong green, or strong red with little blue.
     void peakColourAcceptance_data();
@@ -61,7 +61,7 @@ void TestTitleAnimation::peakColourAcceptance() {
 
 void TestTitleAnimation::pickedPeakColoursAreAlwaysAcceptable() {
     for (std::uint32_t seed = 1; seed <= 500; ++seed) {
-        PinRandomSeed(seed);
+        PinSeed(seed);
         const Rgb colour = PickPeakColor();
         QVERIFY2(IsAcceptablePeak(colour), qPrintable(QString::number(seed)));
         for (int channel : colour)
@@ -122,7 +122,7 @@ void TestTitleAnimation::channelBouncesAtItsBounds() {
 }
 
 void TestTitleAnimation::aTickMovesOneChannelByItsStep() {
-    PinRandomSeed(7);
+    PinSeed(7);
     Rgb peak{150, 150, 150};
     Rgb steps{10, -10, 10};
     for (int tick = 0; tick < 200; ++tick) {

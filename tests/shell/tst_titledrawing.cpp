@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "platform/fonts.h"
-#include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlebevel.h"
@@ -53,12 +52,13 @@ private slots:
     void backgroundIsTiledOrPlain();
 
 private:
+    std::unique_ptr<PinnedMachine> m_screen;
     std::unique_ptr<ScratchWorkingDir> m_dir;
 };
 
 void TestTitleDrawing::initTestCase() {
     InstallFontSubstitutions();
-    SetTitleBounds(QRect(0, 0, 1024, 768));
+    m_screen = std::make_unique<PinnedMachine>(MachinePin{.titleBounds = QRect(0, 0, 1024, 768)});
 }
 
 void TestTitleDrawing::repaintDrawsTheFrameBand() {

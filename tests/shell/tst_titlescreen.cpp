@@ -6,13 +6,14 @@
 #include <QTimer>
 #include <memory>
 
+#include "lonescreen.h"
 #include "platform/cp1251.h"
 #include "platform/fonts.h"
-#include "shell/screenflow.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlebevel.h"
 #include "shell/titletexts.h"
+#include "standinboxes.h"
 #include "titletestfixture.h"
 
 class TestTitleScreen : public QObject {
@@ -42,28 +43,29 @@ private slots:
     void showTitleLeavesOtherScreensAlone();
 
 private:
+    std::unique_ptr<PinnedMachine> m_screen;
     std::unique_ptr<ScratchWorkingDir> m_dir;
+    ScreenFlowHooks m_flow;
     int m_registrations = 0;
 };
 
 void TestTitleScreen::initTestCase() {
     InstallFontSubstitutions();
-    SetTitleBounds(QRect(0, 0, 1024, 768));
+    m_screen = std::make_unique<PinnedMachine>(MachinePin{.titleBounds = QRect(0, 0, 1024, 768)});
 }
 
 void TestTitleScreen::init() {
     m_dir = std::make_unique<ScratchWorkingDir>();
     m_registrations = 0;
-    ScreenFlow().showRegistration = [this] { ++m_registrations; };
+    m_flow.showRegistration = [this] { ++m_registrations; };
 }
 
 void TestTitleScreen::cleanup() {
-    ScreenFlow().showRegistration = nullptr;
     m_dir.reset();
 }
 
 void TestTitleScreen::windowIsBorderlessAndNamed() {
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     QCOMPARE(title.objectName(), QStringLiteral("Form0"));
     QCOMPARE(ToCp1251(title.windowTitle()).toHex(),
              QByteArray("d2fbf2f3ebfcede0ff20e7e0f1f2e0a2eae0"));
@@ -91,7 +93,7 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
 }
 
 void TestTitleScreen::labelsArePlacedAndStyled() {
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     QCOMPARE(title.Label1->geometry(), QRect(239, 77, 537, 49));
     QCOMPARE(title.Label4->geometry(), QRect(176, 276, 673, 217));
     QCOMPARE(title.Label1->text(), TitleTexts::Heading());
@@ -129,7 +131,7 @@ void TestTitleScreen::escapeAsksBeforeQuitting_data() {
 void TestTitleScreen::escapeAsksBeforeQuitting() {
     QFETCH(int, answer);
     QFETCH(bool, stillOpen);
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QString seenText;
@@ -172,9 +174,10 @@ void TestTitleScreen::keysOpenTheRegistrationOrNothing_data() {
 
 void TestTitleScreen::keysOpenTheRegistrationOrNothing() {
     QFETCH(int, key);
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     int asked = 0;
-    title.confirmQuit = [&] { return ++asked, false; };
+    StandInBoxes boxes;
+    boxes.onAsk = [&](const QString&, const QString&) { return ++asked, false; };
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QTest::keyClick(&title, Qt::Key(key));
@@ -184,7 +187,7 @@ void TestTitleScreen::keysOpenTheRegistrationOrNothing() {
 }
 
 void TestTitleScreen::heldKeyOpensTheRegistrationOnce() {
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QKeyEvent first(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false);
@@ -202,9 +205,10 @@ void TestTitleScreen::heldKeyOpensTheRegistrationOnce() {
 }
 
 void TestTitleScreen::mouseClickDoesNothing() {
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     int asked = 0;
-    title.confirmQuit = [&] { return ++asked, true; };
+    StandInBoxes boxes;
+    boxes.onAsk = [&](const QString&, const QString&) { return ++asked, true; };
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(100, 100));
@@ -219,9 +223,10 @@ void TestTitleScreen::closeRequestClosesWithoutAsking() {
     QFile bmp(QStringLiteral("bor6.bmp"));
     QImage(4, 4, QImage::Format_RGB32).save(&bmp, "BMP");
     bmp.close();
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     int asked = 0;
-    title.confirmQuit = [&] { return ++asked, false; };
+    StandInBoxes boxes;
+    boxes.onAsk = [&](const QString&, const QString&) { return ++asked, false; };
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QVERIFY(title.Background().HasPicture());
@@ -232,7 +237,7 @@ void TestTitleScreen::closeRequestClosesWithoutAsking() {
 }
 
 void TestTitleScreen::showTitleLeavesOtherScreensAlone() {
-    TForm0 title;
+    LoneScreen<TForm0> title(m_flow);
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QWidget other(nullptr, Qt::Window | Qt::FramelessWindowHint);

@@ -40,8 +40,14 @@ struct FakeResultsScreen : ResultsPort {
 struct BoundFakes {
     FakeTestScreen screen;
     FakeResultsScreen results;
-    BoundFakes() { TestScreenView = &screen, ResultsView = &results; }
-    ~BoundFakes() { TestScreenView = nullptr, ResultsView = nullptr; }
+    BoundFakes() {
+        BindTestScreen(&screen);
+        BindResultsScreen(&results);
+    }
+    ~BoundFakes() {
+        BindTestScreen(nullptr);
+        BindResultsScreen(nullptr);
+    }
     BoundFakes(const BoundFakes&) = delete;
     BoundFakes& operator=(const BoundFakes&) = delete;
 };

@@ -1,4 +1,5 @@
 #include "fakescreens.h"
+#include "pinnedrun.h"
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
@@ -41,31 +42,31 @@ private slots:
         TaskContent = TaskContentRecord{};
         SetIllustrationSize(244, 282);
     }
-    void cleanup() { UnpinRandomSeed(); }
+    void cleanup() { UnpinSeed(); }
 
     // Each generator takes its draws in the listed order from the one source.
     void drawsComeInTheListedOrder() {
         for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-            PinRandomSeed(seed);
+            PinSeed(seed);
             const int a = Random(4) + 3;
             const int b = Random(a - 2) + 2;
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeSumModulusTask();
             QCOMPARE(TestRun.GroupValueA, a);
             QCOMPARE(TestRun.GroupValueB, b);
 
-            PinRandomSeed(seed);
+            PinSeed(seed);
             const int picture = Random(1) + 1;
             const int multiplier = Random(4) + 1;
             const int modulus = (Random(4) + 1) * 2;
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeProductChoiceTask();
             MakeProductModulusTask();
             QCOMPARE(picture, 1);
             QCOMPARE(TestRun.GroupValueB, multiplier);
             QCOMPARE(TestRun.GroupValueA, modulus);
 
-            PinRandomSeed(seed);
+            PinSeed(seed);
             const int vector = Random(5) + 1;
             const int axis = Random(2) + 1;
             const int factor = Random(3) + 2;
@@ -73,7 +74,7 @@ private slots:
             while (second == vector)
                 second = Random(5) + 1;
             const int newAxis = Random(2) + 1;
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeProjectionTask();
             QCOMPARE(TestRun.GroupValueB, axis);
             MakeModulusTask();
@@ -91,7 +92,7 @@ private slots:
     void additionTasksWalkEveryPicture() {
         QSet<int> triangles, parallelograms, moduli;
         for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeTriangleRuleTask();
             const int p = TestRun.GroupValueA;
             triangles << p;
@@ -135,7 +136,7 @@ private slots:
         const QString vectorOfMultiplier = QStringLiteral(" bced"); // by M, from the picture
         QSet<int> multipliers, moduli;
         for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeProductChoiceTask();
             const int m = TestRun.GroupValueB;
             multipliers << m;
@@ -168,7 +169,7 @@ private slots:
     void projectionTasksWalkEveryVectorAndAxis() {
         QSet<int> firsts, seconds, scaledAxes, sumAxes, factors;
         for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
-            PinRandomSeed(seed);
+            PinSeed(seed);
             MakeProjectionTask();
             const int v = TestRun.GroupValueA, axis = TestRun.GroupValueB;
             firsts << v * 10 + axis;

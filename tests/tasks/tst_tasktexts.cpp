@@ -1,5 +1,5 @@
+#include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/randomsource.h"
 #include "tasks/taskbank.h"
 #include "testrun/instructions.h"
 #include "testrun/testrun.h"
@@ -17,7 +17,7 @@ QStringList Options() {
 // Runs `make` with fresh seeds until `wanted` holds for what it drew.
 template <typename Make, typename Wanted> bool DrawUntil(Make make, Wanted wanted) {
     for (std::uint32_t seed = 1; seed < 5000; ++seed) {
-        PinRandomSeed(seed);
+        PinSeed(seed);
         make();
         if (wanted())
             return true;
@@ -39,7 +39,7 @@ private slots:
         TestRun = TestRunRecord{};
         TaskContent = TaskContentRecord{};
     }
-    void cleanup() { UnpinRandomSeed(); }
+    void cleanup() { UnpinSeed(); }
 
     // The instructions as pupils read them: lengths, the unbalanced quote of
     // the second, the Cyrillic е in the third, no full stop after the fourth.

@@ -1,7 +1,7 @@
 #pragma once
 // Answers to the task now in TaskContent, worked out as a pupil who knows
 // (or guesses) would give them, in terms of the positions on screen.
-#include "testrun/ports.h"
+#include "testrun/answerstate.h"
 #include "testrun/testrun.h"
 
 #include <QString>

@@ -2,36 +2,14 @@
 // A clean run environment for one test: fresh records, an empty protocol, a
 // pinned seed and clock, and a scratch working directory for any file that
 // finishing a run writes.
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
+#include "pinnedrun.h"
 #include "testrun/testrun.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
-struct RunEnvironment {
-    QTemporaryDir scratch;
-    QString previousDir = QDir::currentPath();
-
-    explicit RunEnvironment(std::uint32_t seed = 1) {
-        QDir::setCurrent(scratch.path());
-        OverrideComputerName(QStringLiteral("klas-7"));
-        OverrideLocalNow(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
-        PinRandomSeed(seed);
-        TestRun = TestRunRecord{};
-        TaskContent = TaskContentRecord{};
-        ProtocolList.clear();
-    }
-    ~RunEnvironment() {
-        UnpinRandomSeed();
-        OverrideLocalNow(std::nullopt);
-        OverrideComputerName(std::nullopt);
-        QDir::setCurrent(previousDir);
-        ProtocolList.clear();
-    }
-    RunEnvironment(const RunEnvironment&) = delete;
-    RunEnvironment& operator=(const RunEnvironment&) = delete;
+struct RunEnvironment : PinnedRun {
+    explicit RunEnvironment(std::uint32_t seed = 1)
+        : PinnedRun({.computerName = QStringLiteral("klas-7"),
+                     .localNow = QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)),
+                     .randomSeed = seed}) {}
 };
 
 // The stage of the task on screen, told by the stage its generator set next.

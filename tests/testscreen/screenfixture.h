@@ -3,46 +3,29 @@
 // active so that the focus moves as it would for a pupil, with fresh run
 // records and a scratch working directory for anything a run writes.
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-#include "platform/hostname.h"
-#include "platform/localclock.h"
-#include "platform/randomsource.h"
-#include "shell/screenflow.h"
+#include "lonescreen.h"
+#include "pinnedrun.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
-struct ScreenFixture {
-    QTemporaryDir scratch;
-    QString previousDir = QDir::currentPath();
-    std::unique_ptr<TTest> screen;
+struct ScreenFixture : PinnedRun {
+    std::unique_ptr<LoneScreen<TTest>> screen;
 
-    explicit ScreenFixture(QSize title = QSize(800, 600), std::uint32_t seed = 7) {
-        QDir::setCurrent(scratch.path());
-        OverrideComputerName(QStringLiteral("klas-3"));
-        OverrideLocalNow(QDateTime(QDate(2024, 5, 14), QTime(9, 15, 0)));
-        PinRandomSeed(seed);
-        TestRun = TestRunRecord{};
-        TaskContent = TaskContentRecord{};
-        ProtocolList.clear();
-        SetTitleBounds(QRect(QPoint(0, 0), title));
-        screen = std::make_unique<TTest>();
+    explicit ScreenFixture(QSize title = QSize(800, 600), std::uint32_t seed = 7)
+        : PinnedRun({.computerName = QStringLiteral("klas-3"),
+                     .localNow = QDateTime(QDate(2024, 5, 14), QTime(9, 15, 0)),
+                     .randomSeed = seed,
+                     .titleBounds = QRect(QPoint(0, 0), title)}) {
+        screen = std::make_unique<LoneScreen<TTest>>();
         screen->show();
         screen->activateWindow();
         if (!QTest::qWaitForWindowActive(screen.get()))
             qWarning("the test screen did not become active");
     }
-    ~ScreenFixture() {
-        screen.reset();
-        UnpinRandomSeed();
-        OverrideLocalNow(std::nullopt);
-        OverrideComputerName(std::nullopt);
-        QDir::setCurrent(previousDir);
-        ProtocolList.clear();
-    }
+    ~ScreenFixture() { screen.reset(); }
     ScreenFixture(const ScreenFixture&) = delete;
     ScreenFixture& operator=(const ScreenFixture&) = delete;
 

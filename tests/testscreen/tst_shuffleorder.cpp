@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/randomsource.h"
+#include "pinnedrun.h"
 #include "testscreen/shuffleorder.h"
 
 namespace {
@@ -29,7 +29,7 @@ bool IsEven(const Order& order, int count) {
 class ShuffleOrderTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { UnpinRandomSeed(); }
+    void cleanup() { UnpinSeed(); }
     // Two passes of n swaps of distinct positions never give an odd permutation,
     // and leave the entries beyond the count alone.
     void resultIsAnEvenPermutationOfTheFirstEntries_data();
@@ -51,7 +51,7 @@ void ShuffleOrderTest::resultIsAnEvenPermutationOfTheFirstEntries() {
     QFETCH(int, count);
     std::set<Order> seen;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-        PinRandomSeed(seed);
+        PinSeed(seed);
         Order order = Identity();
         ShuffleOrder(static_cast<std::uint8_t>(count), order);
         Order sorted = order;
@@ -66,7 +66,7 @@ void ShuffleOrderTest::resultIsAnEvenPermutationOfTheFirstEntries() {
 void ShuffleOrderTest::threeOptionsReachEveryEvenOrder() {
     std::set<std::array<int, 3>> seen;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-        PinRandomSeed(seed);
+        PinSeed(seed);
         Order order = Identity();
         ShuffleOrder(3, order);
         seen.insert({order[1], order[2], order[3]});
@@ -77,7 +77,7 @@ void ShuffleOrderTest::threeOptionsReachEveryEvenOrder() {
 
 void ShuffleOrderTest::twoOrNoOptionsKeepTheirOrder() {
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-        PinRandomSeed(seed);
+        PinSeed(seed);
         Order order = Identity();
         ShuffleOrder(2, order);
         QCOMPARE(order, Identity());

@@ -3,8 +3,9 @@
 #include <QApplication>
 
 #include "platform/fonts.h"
+#include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
-#include "shell/screenflow.h"
+#include "testrun/ports.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -18,9 +19,10 @@ int main(int argc, char* argv[]) {
     const int width = args.size() > 1 ? args[1].toInt() : 800;
     const int height = args.size() > 2 ? args[2].toInt() : 600;
     const bool choice = args.size() <= 3 || args[3] != QLatin1String("number");
-    SetTitleBounds(QRect(0, 0, width, height));
+    const PinnedMachine screenSize({.titleBounds = QRect(0, 0, width, height)});
 
     TTest screen;
+    BindTestScreen(&screen);
     screen.setStatusText(QStringLiteral("9 \"А\" клас  Іваноў Іван"));
     screen.setEnabled(true);
     screen.FormActivate(); // the first task of group 1, a choice
@@ -31,5 +33,7 @@ int main(int argc, char* argv[]) {
         NextTask();
     }
     screen.show();
-    return app.exec();
+    const int code = app.exec();
+    BindTestScreen(nullptr);
+    return code;
 }

@@ -5,8 +5,8 @@
 #include <QTextStream>
 
 #include "platform/fonts.h"
+#include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
-#include "shell/screenflow.h"
 #include "shell/title_u.h"
 
 int main(int argc, char* argv[]) {
@@ -15,15 +15,16 @@ int main(int argc, char* argv[]) {
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);
+    PinnedMachine screenSize;
     if (argc > 1) {
         const QStringList size = QString::fromLatin1(argv[1]).split(QLatin1Char('x'));
         if (size.size() == 2)
-            SetTitleBounds(QRect(0, 0, size[0].toInt(), size[1].toInt()));
+            screenSize.pin({.titleBounds = QRect(0, 0, size[0].toInt(), size[1].toInt())});
     }
-    ScreenFlow().showRegistration = [] {
-        QTextStream(stdout) << "registration would open\n" << Qt::flush;
-    };
     TForm0 title;
+    ScreenFlowHooks flow;
+    flow.showRegistration = [] { QTextStream(stdout) << "registration would open\n" << Qt::flush; };
+    title.setFlow(flow);
     title.show();
     return app.exec();
 }
