@@ -11,7 +11,9 @@
 // redraw themselves on their timers; their damage is left out.
 //   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set)
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
-// their CPU time in each step.
+// their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
+// moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
+// the same clock, so a profile can be cut into steps).
 #include "platform/cp1251.h"
 
 #include <QString>
@@ -225,6 +227,7 @@ public:
         Drain();
         const KeyCode code = XKeysymToKeycode(m_dpy, key);
         const double start = NowMs();
+        m_lastKeyAt = start;
         XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
         XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
         XFlush(m_dpy);
@@ -259,6 +262,9 @@ public:
         return seen;
     }
 
+    // When the last key was pressed, in ms of CLOCK_MONOTONIC.
+    double LastKeyAt() const { return m_lastKeyAt; }
+
     void Drain() {
         XSync(m_dpy, False);
         while (XPending(m_dpy)) {
@@ -283,6 +289,7 @@ private:
     int m_damageEvent = 0;
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
+    double m_lastKeyAt = 0;
     std::vector<Rect> m_timerRects, m_clockRects;
 };
 
@@ -401,9 +408,12 @@ int main(int argc, char* argv[]) {
             state = probe.Ask();
         }
         if (std::getenv("BENCH_LATENCY_TRACE"))
-            std::fprintf(stderr, "%s: active=%s window=%s focus=%s group=%s, %zu damages\n",
+            std::fprintf(stderr,
+                         "%s: active=%s window=%s focus=%s group=%s, %zu damages, key at "
+                         "%.3f ms, last damage %.3f ms after it\n",
                          name.c_str(), state["active"].c_str(), state["window"].c_str(),
-                         state["focus"].c_str(), state["group"].c_str(), seen.size());
+                         state["focus"].c_str(), state["group"].c_str(), seen.size(),
+                         screen.LastKeyAt(), seen.empty() ? -1.0 : seen.back().at);
         if (!inFront()) {
             std::fprintf(stderr, "after \"%s\": %s is in front, not %s\n", name.c_str(),
                          state["active"].c_str(), active);
