@@ -9,7 +9,9 @@
 // burst that follows the key (nothing more for 30 ms); its first damage is
 // shown as well. The title's band and ticker and the test screen's clock
 // redraw themselves on their timers; their damage is left out.
-//   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set)
+//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare]   (DISPLAY set)
+// With "bare", PROBE is bench_bare_screens: the floor of showing and hiding
+// a screen, the same way, with nothing painted in it.
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
 // their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
 // moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
@@ -346,9 +348,11 @@ void WriteClassList(const std::string& folder) {
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare]\n", argv[0]);
         return 2;
     }
+    // "bare": PROBE is bench_bare_screens, whose one screen is shown and hidden.
+    const bool bare = argc > 5 && std::string(argv[5]) == "bare";
     const std::string program = argv[1];
     const int rounds = std::max(1, std::atoi(argv[3]));
     const std::string label = argv[4];
@@ -436,7 +440,12 @@ int main(int argc, char* argv[]) {
     };
 
     // Round 0 warms up: every screen and box shown once, not counted.
-    for (int round = 0; round <= rounds; ++round) {
+    for (int round = 0; bare && round <= rounds; ++round) {
+        step("bare window shown", press(XK_space), "Screen", round > 0);
+        step("bare window hidden", press(XK_Escape), "Form0", round > 0);
+        usleep(100000);
+    }
+    for (int round = 0; !bare && round <= rounds; ++round) {
         const bool counted = round > 0;
         step("title -> registration", press(XK_space), "kto", counted);
         step("class list file chosen (30 pupils)", press(XK_Down), "kto", counted);
