@@ -24,10 +24,14 @@ pin=()
 [[ -n ${BENCH_CORES:-} ]] && pin=(taskset -c "$BENCH_CORES")
 build_pin=()
 [[ -n ${BENCH_BUILD_CORES:-} ]] && build_pin=(taskset -c "$BENCH_BUILD_CORES")
-"${build_pin[@]}" cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+# The tests are configured too: the school day is the soak test, built with
+# the tests' support library (only the targets below are built).
+"${build_pin[@]}" cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    -DVORNALY_EXTRAS=ON >/dev/null
 "${build_pin[@]}" cmake --build build-bench -j"${BENCH_BUILD_JOBS:-$(nproc)}" --target bench_startup \
     bench_bare_window bench_bare_window_text bench_title_startup bench_title_phases bench_title \
-    bench_runs bench_classlist bench_latency vornaly_probe vornaly bench_day bench_sheet >/dev/null
+    bench_runs bench_classlist bench_latency bench_bare_screens vornaly_probe vornaly bench_day \
+    bench_sheet >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -109,6 +113,11 @@ for size in 1024x768 1920x1080; do
     BENCH_LATENCY_SERVER_PIDS="$xvfb_pid $wm_pid" "${pin[@]}" "$bin/latency/bench_latency" \
         "$bin/latency/vornaly_probe" "$PWD/demo/bor6.bmp" "$rounds" "$size" \
         >"$logs/latency-$size.log" 2>"$logs/latency-$size.err" || true
+    # The floor: a bare window of the registration screen's size shown and
+    # hidden the same way, on the same X server and window manager.
+    BENCH_LATENCY_SERVER_PIDS="$xvfb_pid $wm_pid" "${pin[@]}" "$bin/latency/bench_latency" \
+        "$bin/latency/bench_bare_screens" "$PWD/demo/bor6.bmp" "$rounds" "$size" bare \
+        >"$logs/latency-bare-$size.log" 2>"$logs/latency-bare-$size.err" || true
     kill "$wm_pid" 2>/dev/null || true
     wait "$wm_pid" 2>/dev/null || true
     wm_pid=''
@@ -160,14 +169,29 @@ row "VmRSS at the first frame, xvfb (MiB)" "$(startup_figure "$log" $title rss)"
 ratio=$(startup_figure "$log" $title all_ratio)
 row "VmRSS, all four screens up, xvfb (MiB)" "$(startup_figure "$log" $title all)" \
     "$(startup_figure "$log" $base all)" "x$ratio" "x1.2: $(verdict "$ratio" 1.2)"
+# latency_figures LOG STEP: "median / worst" of a step of a latency log.
+latency_figures() {
+    grep -F "$2 " "$1" 2>/dev/null | head -n1 |
+        sed -E 's/.* ([0-9.]+) +([0-9.]+) +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +(met|MISSED).*/\1 \/ \2/'
+}
 for size in 1024x768 1920x1080; do
+    bare_log=$logs/latency-bare-$size.log
     # "<size> <step> median worst 1st-median 1st-worst cpu X+wm-cpu goal (n=N)"
     while IFS= read -r line; do
         step=$(sed -E "s/^$size +//; s/ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +(met|MISSED).*//" <<<"$line")
         read -r median worst _ _ cpu server <<<"$(sed -E 's/.* ([0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+) +(met|MISSED).*/\1/' <<<"$line")"
         if [[ $step == digit* ]]; then goal_median=2 goal_worst=2; else goal_median=8 goal_worst=16; fi
         met=$(verdict "$median" $goal_median)/$(verdict "$worst" $goal_worst)
-        row "key to frame $size: $step (ms, median / worst)" "$median / $worst" "" \
+        # A screen or box that comes up beside a bare window shown; one that
+        # goes beside a bare window hidden.
+        case $step in
+        "title -> registration" | "registration -> first task" | "early-finish box opened" | \
+            "last task -> results") floor="shown: $(latency_figures "$bare_log" "bare window shown")" ;;
+        "results -> title" | "early-finish box answered")
+            floor="hidden: $(latency_figures "$bare_log" "bare window hidden")" ;;
+        *) floor="" ;;
+        esac
+        row "key to frame $size: $step (ms, median / worst)" "$median / $worst" "$floor" \
             "program cpu $cpu, X + wm cpu $server" "$goal_median / $goal_worst: $met"
     done < <(grep -E " (met|MISSED) \(n=" "$logs/latency-$size.log" || true)
 done
@@ -193,6 +217,8 @@ echo "== start-up: launch to first painted frame, VmRSS then (ratio to the bare 
 cat "$logs/startup-offscreen.log" "$logs/startup-xvfb.log"
 echo "== key to frame (ms): goal median <= 8, worst <= 16; a typed digit <= 2 =="
 cat "$logs/latency-1024x768.log" "$logs/latency-1920x1080.log"
+echo "== the floor: a bare window shown and hidden the same way (ms) =="
+cat "$logs/latency-bare-1024x768.log" "$logs/latency-bare-1920x1080.log"
 echo "== idle title screen, % of one core: goal program + X server <= 0.3 at 1920x1080 =="
 cat "$logs/idle.log"
 echo "== a school day in one process: goal growth <= 1 MiB from pupil 50 to pupil 2000 =="
