@@ -1,6 +1,7 @@
 // The time one results line and one "Protokol" block take to append (written
 // whole and synced), into a file that exists and into a new one.
 //   bench_append [FOLDER] [REPEATS]   FOLDER defaults to a fresh temporary one
+#include "platform/filenames.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,6 @@ int main(int argc, char** argv) {
     Print("results line, new file",
           Measure(repeats, [&](int i) { append(QStringLiteral("new-%1").arg(i), line); }));
     Print("protocol block (62 lines), existing file",
-          Measure(repeats, [&](int) { append("Protokol", block); }));
+          Measure(repeats, [&](int) { append(ProtocolFileName, block); }));
     return allOk ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 // moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
 // the same clock, so a profile can be cut into steps).
 #include "platform/cp1251.h"
+#include "platform/filenames.h"
 
 #include <QString>
 #include <QStringList>
@@ -358,7 +359,7 @@ int main(int argc, char* argv[]) {
     const std::string label = argv[4];
     char folderTemplate[] = "/tmp/bench_latency_XXXXXX";
     const std::string folder = mkdtemp(folderTemplate);
-    std::filesystem::copy_file(argv[2], folder + "/bor6.bmp");
+    std::filesystem::copy_file(argv[2], folder + "/" + BackgroundFileName);
     WriteClassList(folder);
 
     XWatch screen;

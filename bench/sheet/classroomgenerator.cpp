@@ -1,6 +1,7 @@
 #include "classroomgenerator.h"
 
 #include "platform/cp1251.h"
+#include "platform/filenames.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
 #include "testrun/mark.h"
@@ -55,7 +56,8 @@ bool WriteClassroom(const QString& folder, const ClassroomSize& size, unsigned s
     QStringList pupilLines; // the pupils who sit the test
     for (int c = 0; c < size.classes; ++c) {
         const QString fileName = ClassNames[c % ClassNames.size()] +
-                                 (c >= ClassNames.size() ? QString::number(c) : QString()) + ".kl";
+                                 (c >= ClassNames.size() ? QString::number(c) : QString()) +
+                                 ClassListEnding;
         QStringList names;
         for (int p = 0; p < size.pupilsPerClass; ++p) {
             names.append(Surnames[random.bounded(Surnames.size())] + u' ' +

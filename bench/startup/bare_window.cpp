@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 
@@ -29,6 +30,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     BareWindow window;
     ReportFirstFrame(&window, launch);
+    // Placed over the whole screen first, as the title screen places itself:
+    // without a window manager nobody would enlarge a full-screen window, and
+    // its first frame would be a default 640x480 one.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
     window.showFullScreen();
     return QApplication::exec();
 }

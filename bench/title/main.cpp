@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/filenames.h"
 #include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "shell/title_u.h"
@@ -80,7 +81,7 @@ void Measure(const QString& what, QSize size) {
 void WriteBitmap(const QString& dir, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(QColor(225, 220, 205));
-    picture.save(dir + QStringLiteral("/bor6.bmp"), "BMP");
+    picture.save(dir + u'/' + BackgroundFileName, "BMP");
 }
 } // namespace
 

@@ -17,9 +17,9 @@ constexpr int NoSheetMade = 2; // vornaly-sheet's exit code when it wrote nothin
 std::optional<QString> ShowClassSheet(const QString& sheetProgram, const QString& folder,
                                       const QString& outputFolder) {
     if (!QFileInfo(folder).isDir())
-        return startertext::NoFolderForSheet.arg(folder);
+        return StarterTexts::NoFolderForSheet().arg(folder);
     if (!QDir().mkpath(outputFolder))
-        return startertext::CannotMake.arg(outputFolder, startertext::NoPermission);
+        return StarterTexts::CannotMake().arg(outputFolder, StarterTexts::NoPermission());
     QProcess sheet;
     sheet.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     sheet.start(sheetProgram, {QStringLiteral("-o"), outputFolder, folder});
@@ -27,10 +27,11 @@ std::optional<QString> ShowClassSheet(const QString& sheetProgram, const QString
         sheet.exitCode() >= NoSheetMade) {
         const QString why = QString::fromLocal8Bit(sheet.readAllStandardError()).trimmed();
         sheet.kill();
-        return startertext::CannotMakeSheet.arg(folder, why.isEmpty() ? sheet.errorString() : why);
+        return StarterTexts::CannotMakeSheet().arg(folder,
+                                                   why.isEmpty() ? sheet.errorString() : why);
     }
     const QString page = QDir(outputFolder).filePath(QStringLiteral("sheet.html"));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        return startertext::CannotOpenSheet.arg(page);
+        return StarterTexts::CannotOpenSheet().arg(page);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // teacher the class sheet of that folder instead. Whatever stops it is told
 // on standard error and, where there is a display, in a window.
 #include "classsheet.h"
+#include "platform/caption.h"
 #include "platform/qtstrings_be.h"
 #include "startertexts.h"
 #include "workfolder.h"
@@ -30,9 +31,9 @@ bool HasDisplay() {
 }
 
 int Refuse(int argc, char** argv, const QString& why, const QString& settings,
-           const QString& headline = startertext::CannotStart) {
-    const QString text = headline + u'\n' + why + u'\n' + startertext::CallTheTeacher +
-                         QStringLiteral("\n\n") + startertext::ForTheTeacher.arg(settings);
+           const QString& headline = StarterTexts::CannotStart()) {
+    const QString text = headline + u'\n' + why + u'\n' + StarterTexts::CallTheTeacher() +
+                         QStringLiteral("\n\n") + StarterTexts::ForTheTeacher().arg(settings);
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
         std::optional<QApplication> app;
@@ -40,7 +41,7 @@ int Refuse(int argc, char** argv, const QString& why, const QString& settings,
             app.emplace(argc, argv);
         BelarusianQtStrings strings;
         QApplication::installTranslator(&strings);
-        QMessageBox::critical(nullptr, startertext::Caption, text);
+        QMessageBox::critical(nullptr, ApplicationCaption, text);
     }
     return EXIT_FAILURE;
 }
@@ -54,7 +55,7 @@ int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QStrin
     const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                .filePath(QStringLiteral("Vornaly"));
     if (const auto problem = ShowClassSheet(sheetProgram, folder, output))
-        return Refuse(argc, argv, *problem, places.settings, startertext::CannotShowSheet);
+        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet());
     return EXIT_SUCCESS;
 }
 } // namespace
@@ -70,6 +71,6 @@ int main(int argc, char** argv) {
     const QByteArray program = QFile::encodeName(places.program);
     ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
     const int error = errno;
-    return Refuse(argc, argv, startertext::CannotRun.arg(places.program, FailureReason(error)),
+    return Refuse(argc, argv, StarterTexts::CannotRun().arg(places.program, FailureReason(error)),
                   places.settings);
 }

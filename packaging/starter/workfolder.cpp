@@ -17,17 +17,17 @@ QString FailureReason(int error) {
     switch (error) {
     case EEXIST:
     case ENOTDIR:
-        return startertext::FileInTheWay;
+        return StarterTexts::FileInTheWay();
     case EACCES:
     case EPERM:
-        return startertext::NoPermission;
+        return StarterTexts::NoPermission();
     case EROFS:
-        return startertext::ReadOnlyDisk;
+        return StarterTexts::ReadOnlyDisk();
     case ENOSPC:
     case EDQUOT:
-        return startertext::DiskFull;
+        return StarterTexts::DiskFull();
     case ENOENT:
-        return startertext::NoSuchFolder;
+        return StarterTexts::NoSuchFolder();
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -73,7 +73,7 @@ std::optional<QString> CopySamples(const QString& folder, const QString& samples
             break;
     }
     if (error)
-        return startertext::CannotCopy.arg(Quoted(folder), FailureReason(error.value()));
+        return StarterTexts::CannotCopy().arg(Quoted(folder), FailureReason(error.value()));
     return std::nullopt;
 }
 
@@ -116,16 +116,16 @@ std::optional<QString> EnterWorkFolder(const QString& folder, const QString& sam
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::none)
-        return startertext::CannotEnter.arg(Quoted(folder), FailureReason(error.value()));
+        return StarterTexts::CannotEnter().arg(Quoted(folder), FailureReason(error.value()));
     const bool exists = status.type() != fs::file_type::not_found;
     if (exists && !fs::is_directory(status))
-        return startertext::CannotMake.arg(Quoted(folder), startertext::FileInTheWay);
+        return StarterTexts::CannotMake().arg(Quoted(folder), StarterTexts::FileInTheWay());
     if (!exists && !fs::create_directories(path, error))
-        return startertext::CannotMake.arg(Quoted(folder), FailureReason(error.value()));
+        return StarterTexts::CannotMake().arg(Quoted(folder), FailureReason(error.value()));
     if (::chdir(path.c_str()) != 0)
-        return startertext::CannotEnter.arg(Quoted(folder), FailureReason(errno));
+        return StarterTexts::CannotEnter().arg(Quoted(folder), FailureReason(errno));
     if (const auto problem = WriteProblem())
-        return startertext::CannotWrite.arg(Quoted(folder), FailureReason(*problem));
+        return StarterTexts::CannotWrite().arg(Quoted(folder), FailureReason(*problem));
     if (!exists)
         return CopySamples(folder, samples);
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
@@ -19,10 +20,21 @@ void InstallFontSubstitutions() {
 }
 
 QString InstalledFace(const QString& designFace) {
-    if (QFontDatabase::hasFamily(designFace))
+    // Looked up in the list of installed families: hasFamily() would first
+    // run the font matching's substitution rules on every name it is asked.
+    // A family that several foundries make is listed as "Family [foundry]".
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString& face) {
+        return std::any_of(installed.begin(), installed.end(), [&face](const QString& listed) {
+            return QStringView(listed)
+                       .left(listed.indexOf(QLatin1String(" [")))
+                       .compare(face, Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (isInstalled(designFace))
         return designFace;
     for (const QString& substitute : QFont::substitutes(designFace))
-        if (QFontDatabase::hasFamily(substitute))
+        if (isInstalled(substitute))
             return substitute;
     return designFace;
 }

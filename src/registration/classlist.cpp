@@ -1,6 +1,7 @@
 #include "registration/classlist.h"
 
 #include "platform/cp1251.h"
+#include "platform/filenames.h"
 #include "platform/plainfile.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QByteArray ClassListSuffix(".kl");
+const QByteArray ClassListSuffix(ClassListEnding);
 
 QString ShownFileName(const QByteArray& name) {
     return name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name);

@@ -1,11 +1,12 @@
 // The registration screen's event handlers.
 #include "registration/kto_u.h"
 
+#include "platform/caption.h"
 #include "registration/classlist.h"
 #include "registration/classlistmodel.h"
 #include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
-#include "shell/pupilboxes.h"
+#include "screens/pupilboxes.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -90,14 +91,14 @@ void Tkto::FileListBox1Click() {
     // A failure part-way keeps what was read: the pupil's own line may be there.
     m_chosenFileText = ChosenFileText(reading.FileName);
     Label4->setEnabled(true);
-    Label5->setText(KtoFileReadStatus + m_chosenFileText);
+    Label5->setText(KtoTexts::FileReadStatus() + m_chosenFileText);
     {
         QScopedValueRollback quiet(m_quiet, true);
         m_names->setLines(std::move(reading.Lines));
         ListBox1->setCurrentIndex(QModelIndex());
     }
     if (reading.Result == ClassListResult::ReadError)
-        Boxes().error(this, KtoErrorCaption, KtoReadErrorText.arg(reading.FileName));
+        Boxes().error(this, ApplicationCaption, KtoTexts::ReadErrorText().arg(reading.FileName));
 }
 
 void Tkto::FileListBox1DblClick() {
@@ -131,7 +132,7 @@ void Tkto::ListBox1DblClick() {
     const int row = HighlightedEntry();
     if (row < 0)
         return;
-    Label5->setText(KtoChoiceStatus + m_chosenFileText + m_names->entryText(row) + u'.');
+    Label5->setText(KtoTexts::ChoiceStatus() + m_chosenFileText + m_names->entryText(row) + u'.');
     BitBtn2->setEnabled(true);
     BitBtn2->setFocus();
 }

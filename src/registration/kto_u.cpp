@@ -6,7 +6,7 @@
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
 #include "registration/leftlinebevel.h"
-#include "shell/screenwindow.h"
+#include "screens/screenwindow.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -61,7 +61,7 @@ Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
 }
 
 void Tkto::FormCreate() {
-    setWindowTitle(KtoWindowTitle);
+    setWindowTitle(KtoTexts::WindowTitle());
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -91,7 +91,7 @@ void Tkto::FormCreate() {
     BitBtn2->setGeometry(layout.BitBtn2);
     Label6->setGeometry(layout.Label6);
     Label6->setFont(QFont(WindowFace, layout.HelpPointSize));
-    Label6->setText(KtoHelpText);
+    Label6->setText(KtoTexts::HelpText());
     Label5->setGeometry(layout.Label5);
 
     Label4->setEnabled(false);
@@ -105,7 +105,7 @@ void Tkto::FormCreate() {
 }
 
 void Tkto::CreateWidgets() {
-    Label1 = MakeLabel(this, "Label1", KtoHeading);
+    Label1 = MakeLabel(this, "Label1", KtoTexts::Heading());
     QFont titleFont = PixelFont(QStringLiteral("Monotype Corsiva"), TitlePixels, true);
     titleFont.setItalic(true);
     titleFont.setUnderline(true);
@@ -117,7 +117,7 @@ void Tkto::CreateWidgets() {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Label3 = MakeLabel(this, "Label3", KtoFilesHeading);
+    Label3 = MakeLabel(this, "Label3", KtoTexts::FilesHeading());
     Label3->setFont(PixelFont(WindowFace, HeadingPixels, true));
     Label3->adjustSize();
 
@@ -125,8 +125,8 @@ void Tkto::CreateWidgets() {
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FileListBox1->setToolTip(KtoFilesTip);
-    FileListBox1->setAccessibleName(KtoFilesHeading);
+    FileListBox1->setToolTip(KtoTexts::FilesTip());
+    FileListBox1->setAccessibleName(KtoTexts::FilesHeading());
     SetBackground(FileListBox1, Lime);
 
     Bevel4 = new LeftLineBevel(this);
@@ -141,17 +141,17 @@ void Tkto::CreateWidgets() {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox1->setToolTip(KtoNamesTip);
-    ListBox1->setAccessibleName(KtoNamesHeading);
+    ListBox1->setToolTip(KtoTexts::NamesTip());
+    ListBox1->setAccessibleName(KtoTexts::NamesHeading());
     SetBackground(ListBox1, Aqua);
 
-    Label4 = MakeLabel(this, "Label4", KtoNamesHeading);
+    Label4 = MakeLabel(this, "Label4", KtoTexts::NamesHeading());
     Label4->setFont(PixelFont(WindowFace, HeadingPixels, true));
     Label4->adjustSize();
 
-    BitBtn1 = new QPushButton(BackButtonIcon(), KtoBackCaption, this);
+    BitBtn1 = new QPushButton(BackButtonIcon(), KtoTexts::BackCaption(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(ContinueButtonIcon(), KtoContinueCaption, this);
+    BitBtn2 = new QPushButton(ContinueButtonIcon(), KtoTexts::ContinueCaption(), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
     Label6 = MakeLabel(this, "Label6", QString());

@@ -3,7 +3,7 @@
 // and his own entry in it, and "&Далей" hands the pupil line to the test.
 #include <QWidget>
 
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 
 class ClassListModel;
 class QAbstractItemView;

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-inline constexpr char ProtocolFileName[] = "Protokol";
+#include "platform/filenames.h"
+
 // 42 hyphen-minus characters open every block.
 inline constexpr char ProtocolSeparator[] = "------------------------------------------";
 

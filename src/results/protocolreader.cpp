@@ -2,6 +2,7 @@
 
 #include "platform/cp1251.h"
 #include "results/protocolfile.h"
+#include "testrun/runtexts.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
         m_block->end = next;
         m_summaryBeforeLast = m_lastIsSummary;
         m_lastIsSummary = false;
-        if (text.endsWith(u" секунд.")) {
+        if (text.endsWith(RunTexts::SummarySeconds())) {
             if (auto summary = ParseSummaryLine(text)) {
                 m_block->summary = std::move(summary);
                 m_lastIsSummary = true;

@@ -4,9 +4,9 @@
 #include "platform/titlebounds.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
-#include "results/resultswarnings.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
+#include "results/resultstexts.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     setObjectName("Form1");
-    setWindowTitle("Итог работы");
+    setWindowTitle(ResultsTexts::WindowTitle());
     setFont(PixelFont("MS Sans Serif", 11));
     // The colour of button faces as the background; keeping the Window role
     // leaves the labels' text in their own WindowText colour.
@@ -69,14 +69,13 @@ void TForm1::FormCreate() {
 
     QFont titleFont = PixelFont("Times New Roman", 27, true);
     titleFont.setItalic(true);
-    Label2 =
-        MakeLabel(this, "Label2", "Рэзультаты работы з тэсціруючай праграмай", titleFont, Navy);
+    Label2 = MakeLabel(this, "Label2", ResultsTexts::Heading(), titleFont, Navy);
     QFont resultFont("Tahoma");
     resultFont.setBold(true);
     Label1 = MakeLabel(this, "Label1", "Label1", resultFont, Qt::red);
     QFont listTitleFont = PixelFont("Times New Roman", 19, true);
     listTitleFont.setUnderline(true);
-    Label3 = MakeLabel(this, "Label3", "Пратакол апошняй работы", listTitleFont, Navy);
+    Label3 = MakeLabel(this, "Label3", ResultsTexts::ProtocolHeading(), listTitleFont, Navy);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -85,7 +84,7 @@ void TForm1::FormCreate() {
     ListBox1->setUniformItemSizes(true);
     ListBox1->setAccessibleName(Label3->text());
 
-    Button1 = new QPushButton("Далей", this);
+    Button1 = new QPushButton(ResultsTexts::Button1Caption(), this);
     Button1->setObjectName("Button1");
     Button1->setFont(PixelFont("MS Sans Serif", 16, true));
     Button1->installEventFilter(this);
@@ -142,7 +141,7 @@ void TForm1::showResults() {
     Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
-        Warn(ResultNotSavedWarning());
+        Warn(ResultsTexts::ResultNotSavedWarning());
         activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
@@ -198,7 +197,7 @@ void TForm1::WriteProtocol() {
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
     if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        Warn(ProtocolNotSavedWarning());
+        Warn(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
 }

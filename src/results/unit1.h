@@ -4,7 +4,7 @@
 // the title screen.
 #include <QWidget>
 
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "testrun/ports.h"
 
 class QLabel;

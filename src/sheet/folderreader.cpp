@@ -1,6 +1,7 @@
 #include "sheet/folderreader.h"
 
 #include "platform/cp1251.h"
+#include "platform/filenames.h"
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
@@ -26,8 +27,8 @@ QString ShownPath(const QString& folder, const QString& name) {
 
 bool IsOwnOrProgramFile(const QString& name) {
     return name == QLatin1String(ProtocolFileName) ||
-           name.compare(QStringLiteral("bor6.bmp"), Qt::CaseInsensitive) == 0 ||
-           name.endsWith(QStringLiteral(".kl"), Qt::CaseInsensitive) ||
+           name.compare(QLatin1String(BackgroundFileName), Qt::CaseInsensitive) == 0 ||
+           name.endsWith(QLatin1String(ClassListEnding), Qt::CaseInsensitive) ||
            name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName);
 }
 

@@ -54,7 +54,7 @@ public:
 
     bool write(const QDateTime& made) {
         m_out << u"<!DOCTYPE html>\n<html lang=\"be\">\n<head>\n<meta charset=\"utf-8\"/>\n"
-              << u"<title>" << SheetText::Title << u"</title>\n<style>" << HtmlStyle
+              << u"<title>" << SheetTexts::Title() << u"</title>\n<style>" << HtmlStyle
               << u"</style>\n</head>\n<body>\n";
         header(made);
         for (qsizetype i = 0; i < m_sheet.classes.size(); ++i)
@@ -70,57 +70,59 @@ public:
 
 private:
     void header(const QDateTime& made) {
-        m_out << u"<header>\n<h1>" << SheetText::Title << u"</h1>\n<p class=\"made\">"
-              << SheetText::Made << u" " << Moment(made) << u". " << SheetText::Folders << u": "
-              << Escaped(AbsoluteFolders(m_inputs.folders)) << u"; " << SheetText::ResultsFiles
-              << u": " << QString::number(m_inputs.resultsFiles) << u", " << SheetText::Runs
-              << u": " << QString::number(m_inputs.runs.size()) << u".</p>\n";
+        m_out << u"<header>\n<h1>" << SheetTexts::Title() << u"</h1>\n<p class=\"made\">"
+              << SheetTexts::Made() << u" " << Moment(made) << u". " << SheetTexts::Folders()
+              << u": " << Escaped(AbsoluteFolders(m_inputs.folders)) << u"; "
+              << SheetTexts::ResultsFiles() << u": " << QString::number(m_inputs.resultsFiles)
+              << u", " << SheetTexts::Runs() << u": " << QString::number(m_inputs.runs.size())
+              << u".</p>\n";
         if (m_inputs.copiedRuns > 0 || m_inputs.copiedBlocks > 0)
-            m_out << u"<p class=\"copies\">" << SheetText::Copies << u" "
-                  << QString::number(m_inputs.copiedRuns) << u", " << SheetText::CopiedBlocks
+            m_out << u"<p class=\"copies\">" << SheetTexts::Copies() << u" "
+                  << QString::number(m_inputs.copiedRuns) << u", " << SheetTexts::CopiedBlocks()
                   << u" " << QString::number(m_inputs.copiedBlocks) << u".</p>\n";
         if (!m_inputs.notRead.isEmpty())
-            m_out << u"<p class=\"notice\">" << SheetText::NotReadNotice
+            m_out << u"<p class=\"notice\">" << SheetTexts::NotReadNotice()
                   << u" <a href=\"#not-read\">" << QString::number(m_inputs.notRead.size())
                   << u"</a></p>\n";
         m_out << u"<nav><ul>\n";
         for (qsizetype i = 0; i < m_sheet.classes.size(); ++i)
             m_out << QStringLiteral("<li><a href=\"#class-%1\">%2 %3</a></li>\n")
                          .arg(i + 1)
-                         .arg(SheetText::Class, Escaped(m_sheet.classes[i].className));
-        m_out << u"<li><a href=\"#unlisted\">" << SheetText::Unlisted << u"</a></li>\n"
-              << u"<li><a href=\"#protocols\">" << SheetText::Protocols << u"</a></li>\n"
-              << u"<li><a href=\"#not-read\">" << SheetText::NotRead << u"</a></li>\n"
+                         .arg(SheetTexts::Class(), Escaped(m_sheet.classes[i].className));
+        m_out << u"<li><a href=\"#unlisted\">" << SheetTexts::Unlisted() << u"</a></li>\n"
+              << u"<li><a href=\"#protocols\">" << SheetTexts::Protocols() << u"</a></li>\n"
+              << u"<li><a href=\"#not-read\">" << SheetTexts::NotRead() << u"</a></li>\n"
               << u"</ul></nav>\n</header>\n";
     }
 
     void classSection(const ClassSheet& sheetClass, int number) {
         const MarkStatistics& figures = sheetClass.statistics;
         m_out << QStringLiteral("<section class=\"class\" id=\"class-%1\">\n").arg(number)
-              << u"<h2>" << SheetText::Class << u" " << Escaped(sheetClass.className) << u"</h2>\n"
-              << u"<p class=\"source\">" << SheetText::ClassLists << u": "
+              << u"<h2>" << SheetTexts::Class() << u" " << Escaped(sheetClass.className)
+              << u"</h2>\n"
+              << u"<p class=\"source\">" << SheetTexts::ClassLists() << u": "
               << Escaped(sheetClass.files.join(QStringLiteral(", "))) << u"</p>\n"
               << u"<div class=\"summary\">\n<table class=\"figures\">\n"
-              << u"<tr><th>" << SheetText::Tested << u"</th><td class=\"tested\">"
-              << QString::number(figures.tested) << u" " << SheetText::Of << u" "
+              << u"<tr><th>" << SheetTexts::Tested() << u"</th><td class=\"tested\">"
+              << QString::number(figures.tested) << u" " << SheetTexts::Of() << u" "
               << QString::number(sheetClass.pupils.size()) << u"</td></tr>\n";
         if (figures.tested > 0)
-            m_out << u"<tr><th>" << SheetText::Mean << u"</th><td class=\"mean\">"
-                  << Decimal(figures.mean) << u"</td></tr>\n<tr><th>" << SheetText::Median
+            m_out << u"<tr><th>" << SheetTexts::Mean() << u"</th><td class=\"mean\">"
+                  << Decimal(figures.mean) << u"</td></tr>\n<tr><th>" << SheetTexts::Median()
                   << u"</th><td class=\"median\">" << Decimal(figures.median) << u"</td></tr>\n";
         m_out << u"</table>\n<figure>" << MarkChartSvg(figures) << u"<figcaption>"
-              << SheetText::Distribution << u"</figcaption></figure>\n</div>\n";
+              << SheetTexts::Distribution() << u"</figcaption></figure>\n</div>\n";
         pupilTable(sheetClass.pupils, number);
         m_out << u"</section>\n";
     }
 
     void pupilTable(const QList<PupilRow>& pupils, int classNumber) {
-        m_out << u"<table class=\"pupils\">\n<thead><tr><th>" << SheetText::Number << u"</th><th>"
-              << SheetText::Pupil << u"</th><th>" << SheetText::DateTime << u"</th><th>"
-              << SheetText::Computer << u"</th><th>" << SheetText::Score << u"</th><th>"
-              << SheetText::Seconds << u"</th><th>" << SheetText::Mark << u"</th><th>"
-              << SheetText::LastMark << u"</th><th>" << SheetText::BestMark << u"</th><th>"
-              << SheetText::Note << u"</th></tr></thead>\n";
+        m_out << u"<table class=\"pupils\">\n<thead><tr><th>" << SheetTexts::Number()
+              << u"</th><th>" << SheetTexts::Pupil() << u"</th><th>" << SheetTexts::DateTime()
+              << u"</th><th>" << SheetTexts::Computer() << u"</th><th>" << SheetTexts::Score()
+              << u"</th><th>" << SheetTexts::Seconds() << u"</th><th>" << SheetTexts::Mark()
+              << u"</th><th>" << SheetTexts::LastMark() << u"</th><th>" << SheetTexts::BestMark()
+              << u"</th><th>" << SheetTexts::Note() << u"</th></tr></thead>\n";
         for (qsizetype i = 0; i < pupils.size(); ++i)
             pupilRows(pupils[i], int(i + 1), classNumber);
         m_out << u"</table>\n";
@@ -138,9 +140,9 @@ private:
             name = QStringLiteral("<a href=\"#pupil-%1\">%2</a>").arg(pupil.anchor).arg(name);
         QString note;
         if (pupil.absent())
-            note = SheetText::Absent;
+            note = SheetTexts::Absent();
         else if (pupil.repeated())
-            note = SheetText::Repeated + u' ' + QString::number(pupil.runs.size());
+            note = SheetTexts::Repeated() + u' ' + QString::number(pupil.runs.size());
         const QString head = Cell("no", QString::number(number), rows) + Cell("name", name, rows);
         const QString tail = Cell("last", MarkText(LastMark(pupil, m_inputs)), rows) +
                              Cell("best", MarkText(BestMark(pupil, m_inputs)), rows) +
@@ -164,17 +166,17 @@ private:
     }
 
     void unlistedSection() {
-        m_out << u"<section class=\"annex\" id=\"unlisted\">\n<h2>" << SheetText::Unlisted
+        m_out << u"<section class=\"annex\" id=\"unlisted\">\n<h2>" << SheetTexts::Unlisted()
               << u"</h2>\n";
         if (m_sheet.unlisted.isEmpty())
-            m_out << u"<p>" << SheetText::NoUnlisted << u"</p>\n";
+            m_out << u"<p>" << SheetTexts::NoUnlisted() << u"</p>\n";
         else
             pupilTable(m_sheet.unlisted, 0);
         m_out << u"</section>\n";
     }
 
     void protocolSection() {
-        m_out << u"<section class=\"annex\" id=\"protocols\">\n<h2>" << SheetText::Protocols
+        m_out << u"<section class=\"annex\" id=\"protocols\">\n<h2>" << SheetTexts::Protocols()
               << u"</h2>\n";
         for (qsizetype c = 0; c < m_sheet.classes.size(); ++c) {
             const QList<PupilRow>& pupils = m_sheet.classes[c].pupils;
@@ -193,7 +195,7 @@ private:
                      .arg(pupil.anchor)
               << Escaped(pupil.pupilLine)
               << QStringLiteral(" <a class=\"back\" href=\"#%1\">↑ %2</a>")
-                     .arg(rowId, SheetText::BackToRow)
+                     .arg(rowId, SheetTexts::BackToRow())
               << u"</h3>\n";
         for (const ProtocolRef& ref : pupil.protocols) {
             const ProtocolSource& source = m_inputs.protocols[ref.source];
@@ -203,9 +205,11 @@ private:
                 title = Moment(*ParseStamp(block.summary->run.stamp)) + QStringLiteral(", ") +
                         block.summary->computerName;
             if (!block.complete)
-                title += (title.isEmpty() ? QString() : QStringLiteral(", ")) + SheetText::CutShort;
-            title += QStringLiteral(" (%1, %2 %3)")
-                         .arg(source.file, SheetText::Line, QString::number(block.separatorLine));
+                title +=
+                    (title.isEmpty() ? QString() : QStringLiteral(", ")) + SheetTexts::CutShort();
+            title +=
+                QStringLiteral(" (%1, %2 %3)")
+                    .arg(source.file, SheetTexts::Line(), QString::number(block.separatorLine));
             m_out << (block.complete ? u"<article class=\"block\">"
                                      : u"<article class=\"block cut\">")
                   << u"<h4>" << Escaped(title) << u"</h4><pre>";
@@ -215,19 +219,19 @@ private:
     }
 
     void notReadSection() {
-        m_out << u"<section class=\"annex\" id=\"not-read\">\n<h2>" << SheetText::NotRead
+        m_out << u"<section class=\"annex\" id=\"not-read\">\n<h2>" << SheetTexts::NotRead()
               << u"</h2>\n";
         if (m_inputs.notRead.isEmpty()) {
-            m_out << u"<p>" << SheetText::EverythingRead << u"</p>\n</section>\n";
+            m_out << u"<p>" << SheetTexts::EverythingRead() << u"</p>\n</section>\n";
             return;
         }
-        m_out << u"<table class=\"not-read\">\n<thead><tr><th>" << SheetText::File << u"</th><th>"
-              << SheetText::LineNumber << u"</th><th>" << SheetText::Reason << u"</th><th>"
-              << SheetText::Text << u"</th></tr></thead>\n<tbody>\n";
+        m_out << u"<table class=\"not-read\">\n<thead><tr><th>" << SheetTexts::File()
+              << u"</th><th>" << SheetTexts::LineNumber() << u"</th><th>" << SheetTexts::Reason()
+              << u"</th><th>" << SheetTexts::Text() << u"</th></tr></thead>\n<tbody>\n";
         for (const NotReadItem& item : m_inputs.notRead)
             m_out << u"<tr>" << Cell("file", Escaped(item.file))
                   << Cell("line", item.line > 0 ? QString::number(item.line) : QString())
-                  << Cell("reason", SheetText::ReasonText(item.reason))
+                  << Cell("reason", SheetTexts::ReasonText(item.reason))
                   << Cell("text", Escaped(item.text)) << u"</tr>\n";
         m_out << u"</tbody>\n</table>\n</section>\n";
     }
@@ -235,8 +239,8 @@ private:
     void otherFilesSection() {
         if (m_inputs.otherFiles.isEmpty())
             return;
-        m_out << u"<section class=\"annex\" id=\"other-files\">\n<h2>" << SheetText::OtherFiles
-              << u"</h2>\n<p>" << SheetText::OtherFilesNote << u"</p>\n<ul>\n";
+        m_out << u"<section class=\"annex\" id=\"other-files\">\n<h2>" << SheetTexts::OtherFiles()
+              << u"</h2>\n<p>" << SheetTexts::OtherFilesNote() << u"</p>\n<ul>\n";
         for (const QString& file : m_inputs.otherFiles)
             m_out << u"<li>" << Escaped(file) << u"</li>\n";
         m_out << u"</ul>\n</section>\n";

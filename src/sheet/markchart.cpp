@@ -20,7 +20,7 @@ QString MarkChartSvg(const MarkStatistics& statistics) {
                                  "%2\" role=\"img\" aria-label=\"%3\">\n")
                       .arg(ChartWidth)
                       .arg(ChartHeight)
-                      .arg(SheetText::Distribution);
+                      .arg(SheetTexts::Distribution());
     const int baseline = Margin + BarsHeight;
     svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#444\"/>\n")
                .arg(baseline)
@@ -34,7 +34,7 @@ QString MarkChartSvg(const MarkStatistics& statistics) {
                               "%3</title>")
                    .arg(mark)
                    .arg(count)
-                   .arg(SheetText::PupilsWithMark);
+                   .arg(SheetTexts::PupilsWithMark());
         if (count > 0) {
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                   "fill=\"#3f6fb5\"/>")

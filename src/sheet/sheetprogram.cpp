@@ -34,7 +34,7 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
             item.line > 0 ? QStringLiteral("%1:%2").arg(item.file, QString::number(item.line))
                           : item.file;
         Print(stderr, QStringLiteral("vornaly-sheet: %1: %2\n")
-                          .arg(place, SheetText::ReasonText(item.reason)));
+                          .arg(place, SheetTexts::ReasonText(item.reason)));
     }
     if (items.size() > Shown)
         Print(stderr, QStringLiteral("vornaly-sheet: … %1 (%2)\n")

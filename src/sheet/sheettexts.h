@@ -4,53 +4,136 @@
 
 #include <QString>
 
-namespace SheetText {
-inline const QString Title = QStringLiteral("Класны ліст");
-inline const QString Made = QStringLiteral("Складзены");
-inline const QString Folders = QStringLiteral("Папкі");
-inline const QString ResultsFiles = QStringLiteral("файлаў вынікаў");
-inline const QString Runs = QStringLiteral("вынікаў");
-inline const QString Copies =
-    QStringLiteral("Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў");
-inline const QString CopiedBlocks = QStringLiteral("блокаў пратакола");
-inline const QString Class = QStringLiteral("Клас");
-inline const QString ClassLists = QStringLiteral("Спіс");
-inline const QString Tested = QStringLiteral("Праверана вучняў");
-inline const QString Of = QStringLiteral("з");
-inline const QString Mean = QStringLiteral("Сярэдняя адзнака");
-inline const QString Median = QStringLiteral("Медыяна адзнак");
-inline const QString Distribution =
-    QStringLiteral("Размеркаванне адзнак (апошняя адзнака кожнага вучня)");
-inline const QString PupilsWithMark = QStringLiteral("вучняў з адзнакай");
-inline const QString Number = QStringLiteral("№");
-inline const QString Pupil = QStringLiteral("Вучань");
-inline const QString DateTime = QStringLiteral("Дата і час");
-inline const QString Computer = QStringLiteral("Камп'ютар");
-inline const QString Score = QStringLiteral("Балы з 20");
-inline const QString Seconds = QStringLiteral("Час, с");
-inline const QString Mark = QStringLiteral("Адзнака");
-inline const QString LastMark = QStringLiteral("Апошняя адзнака");
-inline const QString BestMark = QStringLiteral("Лепшая адзнака");
-inline const QString Note = QStringLiteral("Заўвага");
-inline const QString Absent = QStringLiteral("адсутнічаў");
-inline const QString Repeated = QStringLiteral("паўторна, спроб:");
-inline const QString Protocol = QStringLiteral("пратакол");
-inline const QString Unlisted = QStringLiteral("Вучні, якіх няма ў спісах класаў");
-inline const QString NoUnlisted = QStringLiteral("Усе вынікі належаць вучням са спісаў.");
-inline const QString Protocols = QStringLiteral("Пратаколы");
-inline const QString BackToRow = QStringLiteral("да радка ў табліцы");
-inline const QString CutShort = QStringLiteral("блок абрэзаны");
-inline const QString Line = QStringLiteral("радок");
-inline const QString NotRead = QStringLiteral("Не прачытана");
-inline const QString NotReadNotice = QStringLiteral("Не ўсё прачытана:");
-inline const QString EverythingRead = QStringLiteral("Усё прачытана.");
-inline const QString File = QStringLiteral("Файл");
-inline const QString LineNumber = QStringLiteral("Радок");
-inline const QString Reason = QStringLiteral("Прычына");
-inline const QString Text = QStringLiteral("Тэкст");
-inline const QString OtherFiles = QStringLiteral("Іншыя файлы");
-inline const QString OtherFilesNote =
-    QStringLiteral("Гэтыя файлы не пачынаюцца з радка вынікаў і не чыталіся:");
+namespace SheetTexts {
+inline QString Title() {
+    return QStringLiteral("Класны ліст");
+}
+inline QString Made() {
+    return QStringLiteral("Складзены");
+}
+inline QString Folders() {
+    return QStringLiteral("Папкі");
+}
+inline QString ResultsFiles() {
+    return QStringLiteral("файлаў вынікаў");
+}
+inline QString Runs() {
+    return QStringLiteral("вынікаў");
+}
+inline QString Copies() {
+    return QStringLiteral("Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў");
+}
+inline QString CopiedBlocks() {
+    return QStringLiteral("блокаў пратакола");
+}
+inline QString Class() {
+    return QStringLiteral("Клас");
+}
+inline QString ClassLists() {
+    return QStringLiteral("Спіс");
+}
+inline QString Tested() {
+    return QStringLiteral("Праверана вучняў");
+}
+inline QString Of() {
+    return QStringLiteral("з");
+}
+inline QString Mean() {
+    return QStringLiteral("Сярэдняя адзнака");
+}
+inline QString Median() {
+    return QStringLiteral("Медыяна адзнак");
+}
+inline QString Distribution() {
+    return QStringLiteral("Размеркаванне адзнак (апошняя адзнака кожнага вучня)");
+}
+inline QString PupilsWithMark() {
+    return QStringLiteral("вучняў з адзнакай");
+}
+inline QString Number() {
+    return QStringLiteral("№");
+}
+inline QString Pupil() {
+    return QStringLiteral("Вучань");
+}
+inline QString DateTime() {
+    return QStringLiteral("Дата і час");
+}
+inline QString Computer() {
+    return QStringLiteral("Камп'ютар");
+}
+inline QString Score() {
+    return QStringLiteral("Балы з 20");
+}
+inline QString Seconds() {
+    return QStringLiteral("Час, с");
+}
+inline QString Mark() {
+    return QStringLiteral("Адзнака");
+}
+inline QString LastMark() {
+    return QStringLiteral("Апошняя адзнака");
+}
+inline QString BestMark() {
+    return QStringLiteral("Лепшая адзнака");
+}
+inline QString Note() {
+    return QStringLiteral("Заўвага");
+}
+inline QString Absent() {
+    return QStringLiteral("адсутнічаў");
+}
+inline QString Repeated() {
+    return QStringLiteral("паўторна, спроб:");
+}
+inline QString Protocol() {
+    return QStringLiteral("пратакол");
+}
+inline QString Unlisted() {
+    return QStringLiteral("Вучні, якіх няма ў спісах класаў");
+}
+inline QString NoUnlisted() {
+    return QStringLiteral("Усе вынікі належаць вучням са спісаў.");
+}
+inline QString Protocols() {
+    return QStringLiteral("Пратаколы");
+}
+inline QString BackToRow() {
+    return QStringLiteral("да радка ў табліцы");
+}
+inline QString CutShort() {
+    return QStringLiteral("блок абрэзаны");
+}
+inline QString Line() {
+    return QStringLiteral("радок");
+}
+inline QString NotRead() {
+    return QStringLiteral("Не прачытана");
+}
+inline QString NotReadNotice() {
+    return QStringLiteral("Не ўсё прачытана:");
+}
+inline QString EverythingRead() {
+    return QStringLiteral("Усё прачытана.");
+}
+inline QString File() {
+    return QStringLiteral("Файл");
+}
+inline QString LineNumber() {
+    return QStringLiteral("Радок");
+}
+inline QString Reason() {
+    return QStringLiteral("Прычына");
+}
+inline QString Text() {
+    return QStringLiteral("Тэкст");
+}
+inline QString OtherFiles() {
+    return QStringLiteral("Іншыя файлы");
+}
+inline QString OtherFilesNote() {
+    return QStringLiteral("Гэтыя файлы не пачынаюцца з радка вынікаў і не чыталіся:");
+}
 
 inline QString ReasonText(NotReadReason reason) {
     switch (reason) {
@@ -71,4 +154,4 @@ inline QString ReasonText(NotReadReason reason) {
     }
     return {};
 }
-} // namespace SheetText
+} // namespace SheetTexts

@@ -2,8 +2,9 @@
 
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "screens/screenflow.h"
+#include "shell/closedfocuswindow.h"
 #include "shell/screenfit.h"
-#include "shell/screenflow.h"
 #include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "shell/titlefirstframe.h"
@@ -129,6 +130,7 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
     kto->installEventFilter(new GiveKeyboardBackOnHide(Form0, &m_activation));
     qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
     qApp->installEventFilter(new ClickBringsScreenForward({kto, Test, Form1}, &m_activation));
+    qApp->installEventFilter(new ForgetClosedFocusWindow(&m_activation));
     for (QWidget* screen :
          {static_cast<QWidget*>(kto), static_cast<QWidget*>(Test), static_cast<QWidget*>(Form1)})
         KeepOutOfTaskBar(screen);

@@ -9,12 +9,13 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/filenames.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "platform/titlebounds.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
 #include "shell/frameband.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -43,7 +44,7 @@ void TForm0::FormCreate() {
     CreateLabels();
     CreateBevels();
     Randomize();
-    m_background.Load(TitleTexts::BackgroundFile());
+    m_background.Load(BackgroundFileName);
 
     m_channelSteps = {ChannelStepAtStart, ChannelStepAtStart, ChannelStepAtStart};
     m_tickerFont = QFont(InstalledFace(QStringLiteral("Courier New")));

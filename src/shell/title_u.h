@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "shell/titleanimation.h"
 #include "shell/titlebackground.h"
 #include "shell/titlelayout.h"

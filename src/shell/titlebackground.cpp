@@ -67,6 +67,9 @@ bool TitleBackground::Load(const QString& fileName) {
         !PixelsComplete(file.peek(64), file.size()))
         return false;
     QImageReader reader(&file, "BMP");
+    // The head says it is a bitmap: Qt's own reader takes it, without loading
+    // every image plugin to ask whether it reads bitmaps too.
+    reader.setAutoDetectImageFormat(false);
     // Each step may fail for want of memory, leaving a null picture.
     const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)

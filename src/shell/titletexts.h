@@ -40,10 +40,6 @@ inline QString School() {
 inline QString Year() {
     return QStringLiteral(u"2011 г.");
 }
-// The tiled background, read from the working directory.
-inline QString BackgroundFile() {
-    return QStringLiteral(u"bor6.bmp");
-}
 // The scrolling prompt: 129 characters, blanks included.
 inline QString TickerMessage() {
     return QStringLiteral(u"    Для працягу работы націсніце любую клавішу...       Націсканне "

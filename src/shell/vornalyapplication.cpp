@@ -1,13 +1,15 @@
 #include "shell/vornalyapplication.h"
 
+#include "platform/caption.h"
 #include "platform/focusframes.h"
-#include "shell/pupilboxes.h"
+#include "screens/pupilboxes.h"
+#include "shell/applicationtexts.h"
 
 #include <exception>
 
 VornalyApplication::VornalyApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the name: a display name would be appended to every window title.
-    setApplicationName("Vornaly");
+    setApplicationName(ApplicationCaption);
     installEventFilter(new KeyboardFocusFrames(this));
 }
 
@@ -23,7 +25,7 @@ bool VornalyApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ShowUnexpectedError(const QString& text) {
-    const QString message = text.isEmpty() ? QStringLiteral("Нечаканая памылка праграмы.")
-                                           : QStringLiteral("Нечаканая памылка праграмы: ") + text;
-    Boxes().error(nullptr, QStringLiteral("Vornaly"), message);
+    const QString message = text.isEmpty() ? ApplicationTexts::UnexpectedError()
+                                           : ApplicationTexts::UnexpectedErrorBefore() + text;
+    Boxes().error(nullptr, ApplicationCaption, message);
 }

@@ -1,6 +1,7 @@
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
+#include "tasks/tasktexts.h"
 #include "testrun/testrun.h"
 
 namespace {
@@ -9,12 +10,12 @@ constexpr int PictureCount = 4;
 // The rest of both picture tasks: six options, of which only the one naming
 // figure P earns, shown in stored order.
 void FinishPictureTask(int pictureNumber, std::int8_t forfeitPoints, int nextStage) {
-    TaskContent.OptionText[1] = QStringLiteral("На рысунку 1");
-    TaskContent.OptionText[2] = QStringLiteral("На рысунку 2");
-    TaskContent.OptionText[3] = QStringLiteral("На рысунку 3");
-    TaskContent.OptionText[4] = QStringLiteral("На рысунку 4");
-    TaskContent.OptionText[5] = QStringLiteral("Тут няма правільнага рысунка");
-    TaskContent.OptionText[6] = QStringLiteral("Правільна адказаць немагчыма");
+    TaskContent.OptionText[1] = TaskTexts::OnPicture1();
+    TaskContent.OptionText[2] = TaskTexts::OnPicture2();
+    TaskContent.OptionText[3] = TaskTexts::OnPicture3();
+    TaskContent.OptionText[4] = TaskTexts::OnPicture4();
+    TaskContent.OptionText[5] = TaskTexts::NoRightPicture();
+    TaskContent.OptionText[6] = TaskTexts::NoRightAnswer();
     TaskContent.OptionCount = 6;
     TaskContent.TaskPoints = 2;
     TaskContent.ForfeitPoints = forfeitPoints;
@@ -44,9 +45,7 @@ void MakeTriangleRuleTask() {
     const int picture = Random(PictureCount) + 1;
     TestRun.GroupValueA = static_cast<std::uint8_t>(picture);
     ShowTaskPicture(PictureName(1, picture), 0, 0);
-    TaskContent.Question =
-        QStringLiteral("На якім рысунку правільна паказана, што вектар с па правілу трохвугольніка "
-                       "з'яўляецца сумай вектараў а і b?");
+    TaskContent.Question = TaskTexts::TriangleRuleQuestion();
     FinishPictureTask(picture, 4, 3);
 }
 
@@ -55,8 +54,7 @@ void MakeParallelogramRuleTask() {
     TestRun.GroupValueA = static_cast<std::uint8_t>(picture);
     // The parallelogram pictures reach into the bottom rows of the image.
     ShowTaskPictureOnWholeImage(PictureName(2, picture), 0, 0);
-    TaskContent.Question = QStringLiteral("На якім рысунку правільна паказана, што вектар с па "
-                                          "правілу паралелаграма з'яўляецца сумай вектараў а і b?");
+    TaskContent.Question = TaskTexts::ParallelogramRuleQuestion();
     FinishPictureTask(picture, 2, 5);
 }
 
@@ -66,15 +64,13 @@ void MakeSumModulusTask() {
     const int b = Random(a - 2) + 2; // 2..a-1, so a - b is never negative
     TestRun.GroupValueA = static_cast<std::uint8_t>(a);
     TestRun.GroupValueB = static_cast<std::uint8_t>(b);
-    TaskContent.Question = QStringLiteral("Модуль вектара а роўны ") + QString::number(a) +
-                           QStringLiteral(", а модуль вектара b роўны ") + QString::number(b) +
-                           QStringLiteral(". Якія значэнні можа мець модуль іх сумы?");
-    TaskContent.OptionText[1] = QStringLiteral("Не менш за ") + Difference(a, b);
-    TaskContent.OptionText[2] = QStringLiteral("Не больш за ") + Sum(a, b);
-    TaskContent.OptionText[3] = QStringLiteral("Роўныя ") + Sum(a, b);
-    TaskContent.OptionText[4] = QStringLiteral("Не менш за ") + Sum(a, b);
-    TaskContent.OptionText[5] = QStringLiteral("Не больш за ") + Difference(a, b);
-    TaskContent.OptionText[6] = QStringLiteral("Пэўным чынам адказаць нельга");
+    TaskContent.Question = TaskTexts::SumModulusQuestion(a, b);
+    TaskContent.OptionText[1] = TaskTexts::NotLessThan() + Difference(a, b);
+    TaskContent.OptionText[2] = TaskTexts::NotMoreThan() + Sum(a, b);
+    TaskContent.OptionText[3] = TaskTexts::EqualTo() + Sum(a, b);
+    TaskContent.OptionText[4] = TaskTexts::NotLessThan() + Sum(a, b);
+    TaskContent.OptionText[5] = TaskTexts::NotMoreThan() + Difference(a, b);
+    TaskContent.OptionText[6] = TaskTexts::NoDefiniteAnswer();
     TaskContent.OptionCount = 6;
     TaskContent.TaskPoints = 2;
     // The two true bounds earn one point each; any false one cancels them.

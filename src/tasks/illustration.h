@@ -1,14 +1,9 @@
 #pragma once
-// The drawing surface of the test screen's illustration Image2. The task
-// bank draws into it; the test screen sizes it once and shows it.
-#include <QImage>
+// The task bank's pictures, drawn onto the illustration Image2.
 #include <QString>
 
-QImage& IllustrationImage();
-void SetIllustrationSize(int width, int height);
+#include "testrun/illustrationsurface.h"
 
-// Whitens the image and outlines it in black, leaving the bottom 4 rows alone.
-void ClearIllustration();
 // ClearIllustration, Panel3 lime, then the named picture unscaled at (x, y).
 void ShowTaskPicture(const QString& name, int x, int y);
 // As ShowTaskPicture, but the white outlined rectangle covers the whole image.

@@ -1,6 +1,7 @@
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
+#include "tasks/tasktexts.h"
 #include "testrun/testrun.h"
 
 namespace {
@@ -27,14 +28,12 @@ void MakeProductChoiceTask() {
     const int multiplier = Random(4) + 1;
     TestRun.GroupValueB = static_cast<std::uint8_t>(multiplier);
     TestRun.GroupTextA = MultiplierText(multiplier);
-    TaskContent.Question =
-        QStringLiteral("Укажыце, які з вектараў роўны здабытку дадзенага вектара а на лік ") +
-        TestRun.GroupTextA + QStringLiteral(".");
-    TaskContent.OptionText[1] = QStringLiteral("Вектар b");
-    TaskContent.OptionText[2] = QStringLiteral("Вектар c");
-    TaskContent.OptionText[3] = QStringLiteral("Вектар e");
-    TaskContent.OptionText[4] = QStringLiteral("Вектар d");
-    TaskContent.OptionText[5] = QStringLiteral("Такога вектара на рысунку няма");
+    TaskContent.Question = TaskTexts::ProductChoiceQuestion(TestRun.GroupTextA);
+    TaskContent.OptionText[1] = TaskTexts::VectorB();
+    TaskContent.OptionText[2] = TaskTexts::VectorC();
+    TaskContent.OptionText[3] = TaskTexts::VectorE();
+    TaskContent.OptionText[4] = TaskTexts::VectorD();
+    TaskContent.OptionText[5] = TaskTexts::NoSuchVector();
     TaskContent.OptionCount = 5;
     TaskContent.TaskPoints = 2;
     TaskContent.ForfeitPoints = 3;
@@ -49,10 +48,7 @@ void MakeProductChoiceTask() {
 void MakeProductModulusTask() {
     const int modulus = (Random(4) + 1) * 2; // 2, 4, 6 or 8: halving stays whole
     TestRun.GroupValueA = static_cast<std::uint8_t>(modulus);
-    TaskContent.Question = QStringLiteral("Модуль вектара а роўны ") + QString::number(modulus) +
-                           QStringLiteral(". ") +
-                           QStringLiteral("Якім будзе модуль здабытку вектара а на лік ") +
-                           TestRun.GroupTextA + QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    TaskContent.Question = TaskTexts::ProductModulusQuestion(modulus, TestRun.GroupTextA);
     const bool byTwo = TestRun.GroupValueB == 1 || TestRun.GroupValueB == 2;
     TaskContent.ExpectedValue = byTwo ? 2.0 * modulus : modulus / 2.0;
     TaskContent.Tolerance = 0.000001;

@@ -1,5 +1,7 @@
 #include "tasks/picturetables.h"
 
+#include "tasks/tasktexts.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -126,10 +128,9 @@ QPoint FigureCaptionPlace(RuleFamily family, int pictureNumber, int figure) {
 }
 
 QString FigureCaption(int figure) {
-    // The first caption has no space before its digit.
     static const QString captions[RuleFigureCount] = {
-        QStringLiteral("Рыс.1"), QStringLiteral("Рыс. 2"), QStringLiteral("Рыс. 3"),
-        QStringLiteral("Рыс. 4")};
+        TaskTexts::Figure1Caption(), TaskTexts::Figure2Caption(), TaskTexts::Figure3Caption(),
+        TaskTexts::Figure4Caption()};
     Q_ASSERT(figure >= 1 && figure <= RuleFigureCount);
     return captions[figure - 1];
 }

@@ -1,6 +1,7 @@
 #include "platform/randomsource.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
+#include "tasks/tasktexts.h"
 #include "tasks/vectorcomponents.h"
 #include "testrun/testrun.h"
 
@@ -10,11 +11,6 @@ namespace {
 constexpr int AxisX = 1;
 constexpr double WholeTolerance = 0.000001;
 constexpr double TenthTolerance = 0.1;
-
-const QString& TenthNote() {
-    static const QString note = QStringLiteral("Для адказу ўвядзіце лік з дакладнасцю да 0,1.");
-    return note;
-}
 
 int Component(int vector, int axis) {
     const VectorComponent& v = VectorNumbered(vector);
@@ -34,10 +30,8 @@ void MakeProjectionTask() {
     const int axis = Random(2) + 1;
     TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
     // This first task names the X axis with the Cyrillic letter.
-    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("Х") : QStringLiteral("Y");
-    TaskContent.Question = QStringLiteral("Чаму роўная праекцыя вектара ") + TestRun.GroupTextA +
-                           QStringLiteral(" на вось О") + TestRun.GroupTextB +
-                           QStringLiteral("? Для адказу ўвядзіце цэлы лік.");
+    TestRun.GroupTextB = axis == AxisX ? TaskTexts::CyrillicX() : TaskTexts::LetterY();
+    TaskContent.Question = TaskTexts::ProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB);
     TaskContent.ExpectedValue = Component(vector, axis);
     TaskContent.Tolerance = WholeTolerance;
     TaskContent.TaskPoints = 2;
@@ -48,8 +42,7 @@ void MakeProjectionTask() {
 
 void MakeModulusTask() {
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
-    TaskContent.Question = QStringLiteral("Які модуль вектара ") + TestRun.GroupTextA +
-                           QStringLiteral("? ") + TenthNote();
+    TaskContent.Question = TaskTexts::ModulusQuestion(TestRun.GroupTextA);
     TaskContent.ExpectedValue = std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y));
     TaskContent.Tolerance = TenthTolerance;
     TaskContent.TaskPoints = 3;
@@ -63,11 +56,9 @@ void MakeScaledProjectionTask() {
     const int factor = Random(3) + 2; // 2..4
     TestRun.GroupValueC = static_cast<std::uint8_t>(factor);
     const bool firstWasX = TestRun.GroupValueB == AxisX;
-    TestRun.GroupTextB = firstWasX ? QStringLiteral("Y") : QStringLiteral("X");
-    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
-                           QStringLiteral(" вектара, атрыманага множаннем вектара ") +
-                           TestRun.GroupTextA + QStringLiteral(" на лік ") +
-                           QString::number(factor) + QStringLiteral("? ") + TenthNote();
+    TestRun.GroupTextB = firstWasX ? TaskTexts::LetterY() : TaskTexts::LetterX();
+    TaskContent.Question =
+        TaskTexts::ScaledProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB, factor);
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
     TaskContent.ExpectedValue = factor * (firstWasX ? v.Y : v.X);
     TaskContent.Tolerance = TenthTolerance;
@@ -85,11 +76,9 @@ void MakeSumProjectionTask() {
     TestRun.GroupTextC = LetterOf(second);
     const int axis = Random(2) + 1;
     TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
-    TestRun.GroupTextB = axis == AxisX ? QStringLiteral("X") : QStringLiteral("Y");
-    TaskContent.Question = QStringLiteral("Якой будзе праекцыя на вось О") + TestRun.GroupTextB +
-                           QStringLiteral(" вектара, атрыманага складаннем вектара ") +
-                           TestRun.GroupTextA + QStringLiteral(" з вектарам ") +
-                           TestRun.GroupTextC + QStringLiteral("? ") + TenthNote();
+    TestRun.GroupTextB = axis == AxisX ? TaskTexts::LetterX() : TaskTexts::LetterY();
+    TaskContent.Question = TaskTexts::SumProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextC,
+                                                            TestRun.GroupTextB);
     TaskContent.ExpectedValue = Component(TestRun.GroupValueA, axis) + Component(second, axis);
     TaskContent.Tolerance = TenthTolerance;
     TaskContent.TaskPoints = 2;

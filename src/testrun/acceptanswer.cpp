@@ -1,6 +1,7 @@
-#include "tasks/illustration.h"
 #include "testrun/grading.h"
+#include "testrun/illustrationsurface.h"
 #include "testrun/ports.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 namespace {
@@ -8,9 +9,9 @@ void AppendTaskHead() {
     // Only the first group's blocks name the pupil.
     if (TestRun.GroupNumber == 1)
         ProtocolList << TestRun.PupilLine;
-    ProtocolList << QStringLiteral("Заданне ") + QString::number(TestRun.GroupNumber);
+    ProtocolList << RunTexts::TaskPrefix() + QString::number(TestRun.GroupNumber);
     ProtocolList << TaskContent.Question;
-    ProtocolList << QStringLiteral("Адказ");
+    ProtocolList << RunTexts::AnswerHeading();
 }
 
 // A task that earned nothing ends its group and writes off the points of the
@@ -47,8 +48,8 @@ void AcceptAnswer() {
     ProtocolList << evaluation.answerLines;
     TestRun.Score += evaluation.points;
     BookResult(savedScore);
-    ProtocolList << QStringLiteral("Бал: ") + QString::number(TestRun.Score - savedScore) +
-                        QStringLiteral(" з ") + QString::number(TaskContent.TaskPoints);
+    ProtocolList << RunTexts::PointsPrefix() + QString::number(TestRun.Score - savedScore) +
+                        RunTexts::OutOf() + QString::number(TaskContent.TaskPoints);
 
     if (TestRun.Stage == 0)
         ++TestRun.GroupNumber;

@@ -1,6 +1,6 @@
-#include "testrun/earlyfinish.h"
-
+// AskEarlyFinish: finishing a run before its end at the pupil's request.
 #include "testrun/ports.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 void AskEarlyFinish() {
@@ -9,6 +9,6 @@ void AskEarlyFinish() {
     // run meanwhile: a late Yes must not finish it a second time.
     if (!yes || TestRun.Finished)
         return;
-    ProtocolList.append(EarlyFinishLine());
+    ProtocolList.append(RunTexts::EarlyFinishLine());
     FinishRun();
 }

@@ -1,33 +1,18 @@
 #include "testrun/instructions.h"
 
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 std::optional<QString> InstructionFor(std::uint8_t kind) {
-    // The unbalanced quote in the second text and the double blanks are
-    // part of the texts as the pupils know them.
     switch (kind) {
     case akSeveral:
-        return QStringLiteral(
-            "Укажыце ўсе найбольш падыходзячыя адказы і націсніце кнопку \"Далей\". Пры выбары "
-            "адказаў можна выкарыстоўваць лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  "
-            "выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці "
-            "клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\".");
+        return RunTexts::SeveralInstruction();
     case akOne:
-        return QStringLiteral(
-            "Укажыце адзін найбольш падыходзячы адказ і націсніце кнопку \"Далей. Пры выбары "
-            "адказу можна выкарыстоўваць  лічбавыя клавішы і клавішу \"Enter\" ці мыш.  Для  "
-            "выбару адказу (ці адмены выбару) націсніце адпаведную яго нумару лічбавую клавішу ці "
-            "клікніце па ім мышкай. Для вяртання ў поле адказаў выкарыстоўвайце клавішу \"Tab\".");
+        return RunTexts::OneInstruction();
     case akNumber:
-        return QStringLiteral("Набярыце патрэбны лік і націсніце кнопку \"Далей\". Пры наборы ліку "
-                              "можна выкарыстоўваць як фармат з фіксаванай кропкай, так і фармат з "
-                              "плаваючай кропкай (пры гэтым мантысу аддзяляйце ад парадку сімвалам "
-                              "\"е\"). Для вяртання ў поле адказу выкарыстоўвайце клавішу Tab.");
+        return RunTexts::NumberInstruction();
     case akTwoNumbers:
-        return QStringLiteral(
-            "У кожным полі набярыце патрэбны лік і націсніце кнопку \"Далей\". Увод лікаў у кожным "
-            "з палёў рэкамендуецца заканчваць націсканнем на клавішу Enter. Калі першы лік "
-            "адмоўны, то і другі лік будзе лічыцца адмоўным (незалежна ад знаку перад ім)");
+        return RunTexts::TwoNumbersInstruction();
     default:
         return std::nullopt;
     }

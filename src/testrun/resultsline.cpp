@@ -1,5 +1,7 @@
 #include "testrun/resultsline.h"
 
+#include "platform/filenames.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 QString FormatStamp(const QDateTime& moment) {
@@ -14,9 +16,10 @@ QString FormatStamp(const QDateTime& moment) {
 }
 
 QString ResultsLine(const FinishedRun& run) {
-    return run.pupilLine + " " + run.stamp + "; бал:" + QString::number(run.score) + " з " +
-           QString::number(FullScore) + "; час:" + QString::number(run.secondsUsed) + " з " +
-           QString::number(TimeReserve) + "; адзнака:" + QString::number(run.mark);
+    return run.pupilLine + " " + run.stamp + RunTexts::ScoreField() + QString::number(run.score) +
+           RunTexts::OutOf() + QString::number(FullScore) + RunTexts::TimeField() +
+           QString::number(run.secondsUsed) + RunTexts::OutOf() + QString::number(TimeReserve) +
+           RunTexts::MarkField() + QString::number(run.mark);
 }
 
 namespace {
@@ -32,22 +35,23 @@ QString BlankControls(QString text) {
 } // namespace
 
 QString SummaryLine(const FinishedRun& run, const QString& computerName) {
-    return run.pupilLine + " " + run.stamp + " " + BlankControls(computerName) + ". Адзнака " +
-           QString::number(run.mark) + ". Балы " + QString::number(run.score) + ". Час " +
-           QString::number(run.secondsUsed) + " секунд.";
+    return run.pupilLine + " " + run.stamp + " " + BlankControls(computerName) +
+           RunTexts::SummaryMark() + QString::number(run.mark) + RunTexts::SummaryScore() +
+           QString::number(run.score) + RunTexts::SummaryTime() + QString::number(run.secondsUsed) +
+           RunTexts::SummarySeconds();
 }
 
 QString ResultText(const QString& pupilLine, int mark) {
-    return pupilLine + "\rТэст скончаны!\rВаша адзнака " + QString::number(mark);
+    return pupilLine + RunTexts::FinishedAndMark() + QString::number(mark);
 }
 
 namespace {
 // Names the program itself reads or writes in the working directory: a results
 // file under one of them would corrupt it or show up as a class list.
 bool ClashesWithOwnFiles(const QString& name) {
-    return name.compare("Protokol", Qt::CaseInsensitive) == 0 ||
-           name.compare("bor6.bmp", Qt::CaseInsensitive) == 0 ||
-           name.endsWith(".kl", Qt::CaseInsensitive);
+    return name.compare(QLatin1String(ProtocolFileName), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(BackgroundFileName), Qt::CaseInsensitive) == 0 ||
+           name.endsWith(QLatin1String(ClassListEnding), Qt::CaseInsensitive);
 }
 
 // Blank, hidden (a leading dot) or, on a Windows share, the same file as the

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/filenames.h"
+
 // "2011-3-5 9:5": year-month-day hour:minute, no leading zeros, no seconds.
 QString FormatStamp(const QDateTime& moment);
 
@@ -23,8 +25,5 @@ QString SummaryLine(const FinishedRun& run, const QString& computerName);
 // Three lines joined by carriage returns (character 13).
 QString ResultText(const QString& pupilLine, int mark);
 
-// Used instead of the computer's name when that name is empty or would not
-// name a plain file of its own in the working directory.
-inline constexpr char FallbackResultsFileName[] = "Vyniki";
 // The results file: the computer's name, unless that name is unsafe.
 QString ResultsFileName(const QString& computerName);

@@ -1,5 +1,6 @@
 #include "testrun/resultslineparser.h"
 
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 #include <algorithm>
@@ -101,16 +102,16 @@ std::optional<QDateTime> ParseStamp(QStringView stamp) {
 std::optional<FinishedRun> ParseResultsLine(QStringView line) {
     FinishedRun run;
     QStringView rest = line;
-    const QString reserve = QStringLiteral(" з ") + QString::number(TimeReserve);
-    const QString fullScore = QStringLiteral(" з ") + QString::number(FullScore);
+    const QString reserve = RunTexts::OutOf() + QString::number(TimeReserve);
+    const QString fullScore = RunTexts::OutOf() + QString::number(FullScore);
     const auto mark = TakeNumberSuffix(rest);
-    if (!mark || !TakeSuffix(rest, u"; адзнака:") || !TakeSuffix(rest, reserve))
+    if (!mark || !TakeSuffix(rest, RunTexts::MarkField()) || !TakeSuffix(rest, reserve))
         return std::nullopt;
     const auto seconds = TakeNumberSuffix(rest);
-    if (!seconds || !TakeSuffix(rest, u"; час:") || !TakeSuffix(rest, fullScore))
+    if (!seconds || !TakeSuffix(rest, RunTexts::TimeField()) || !TakeSuffix(rest, fullScore))
         return std::nullopt;
     const auto score = TakeNumberSuffix(rest);
-    if (!score || !TakeSuffix(rest, u"; бал:"))
+    if (!score || !TakeSuffix(rest, RunTexts::ScoreField()))
         return std::nullopt;
     if (!InRange(*mark, MaxMark) || !InRange(*seconds, TimeReserve) || !InRange(*score, FullScore))
         return std::nullopt;
@@ -134,16 +135,16 @@ std::optional<FinishedRun> ParseResultsLine(QStringView line) {
 
 std::optional<RunSummary> ParseSummaryLine(QStringView line) {
     QStringView rest = line;
-    if (!TakeSuffix(rest, u" секунд."))
+    if (!TakeSuffix(rest, RunTexts::SummarySeconds()))
         return std::nullopt;
     const auto seconds = TakeNumberSuffix(rest);
-    if (!seconds || !TakeSuffix(rest, u". Час "))
+    if (!seconds || !TakeSuffix(rest, RunTexts::SummaryTime()))
         return std::nullopt;
     const auto score = TakeNumberSuffix(rest);
-    if (!score || !TakeSuffix(rest, u". Балы "))
+    if (!score || !TakeSuffix(rest, RunTexts::SummaryScore()))
         return std::nullopt;
     const auto mark = TakeNumberSuffix(rest);
-    if (!mark || !TakeSuffix(rest, u". Адзнака "))
+    if (!mark || !TakeSuffix(rest, RunTexts::SummaryMark()))
         return std::nullopt;
     if (!InRange(*mark, MaxMark) || !InRange(*seconds, TimeReserve) || !InRange(*score, FullScore))
         return std::nullopt;

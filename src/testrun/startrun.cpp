@@ -1,5 +1,6 @@
 #include "platform/randomsource.h"
 #include "testrun/ports.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 
 // The test screen's activation: a fresh run for the pupil whose line the
@@ -18,7 +19,7 @@ void StartRun() {
     TestRun.MaxReachable = FullScore;
     TestRun.Score = 0;
     TestRun.PupilLine = TestScreenView().statusText();
-    TestScreenView().setStatusText(QStringLiteral("Тэст праходзіць") + u'\r' + TestRun.PupilLine);
+    TestScreenView().setStatusText(RunTexts::TestGoingOn() + u'\r' + TestRun.PupilLine);
     // The group and score bars need no reset of their own: NextTask below
     // shows group 1 and score 0 before the screen is painted again.
     TestRun.Stage = 0;

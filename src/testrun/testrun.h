@@ -23,7 +23,7 @@ constexpr int ClockTickMs = 1000;
 struct TaskContentRecord {
     QString Question;
     QString Instruction;
-    std::uint8_t Kind = akSeveral;
+    AnswerKind Kind = akSeveral;
     std::uint8_t OptionCount = 0;
     std::array<QString, MaxOptions + 1> OptionText{};
     std::array<std::int8_t, MaxOptions + 1> OptionPoints{};
@@ -58,7 +58,7 @@ extern TestRunRecord TestRun;
 extern QStringList ProtocolList;
 
 void StartRun();
-void NextTask();
+void NextTask(); // with the task bank, in tasks/nexttask.cpp
 void UpdateIndicators();
 void Timer1Timer();
 void AcceptAnswer();

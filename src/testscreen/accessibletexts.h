@@ -3,15 +3,35 @@
 // on screen leave a gap where the field sits, and the number fields.
 #include <QString>
 
-namespace accessibletext {
-inline const QString Score = QStringLiteral("Сума балаў");
-inline const QString ScoreScale = QStringLiteral("Сума балаў на шкале");
-inline const QString TaskNumber = QStringLiteral("Нумар задання");
-inline const QString TaskCount = QStringLiteral("Колькасць заданняў");
-inline const QString TaskProgress = QStringLiteral("Заданні");
-inline const QString TimeLeft = QStringLiteral("Запас часу, секунд");
-inline const QString TimeUsed = QStringLiteral("Выкарыстаны час, секунд");
-inline const QString Answer = QStringLiteral("Адказ");
-inline const QString AnswerWholePart = QStringLiteral("Адказ: цэлая частка");
-inline const QString AnswerSixtieths = QStringLiteral("Адказ: шасцідзясятыя часткі");
-} // namespace accessibletext
+namespace AccessibleTexts {
+inline QString Score() {
+    return QStringLiteral("Сума балаў");
+}
+inline QString ScoreScale() {
+    return QStringLiteral("Сума балаў на шкале");
+}
+inline QString TaskNumber() {
+    return QStringLiteral("Нумар задання");
+}
+inline QString TaskCount() {
+    return QStringLiteral("Колькасць заданняў");
+}
+inline QString TaskProgress() {
+    return QStringLiteral("Заданні");
+}
+inline QString TimeLeft() {
+    return QStringLiteral("Запас часу, секунд");
+}
+inline QString TimeUsed() {
+    return QStringLiteral("Выкарыстаны час, секунд");
+}
+inline QString Answer() {
+    return QStringLiteral("Адказ");
+}
+inline QString AnswerWholePart() {
+    return QStringLiteral("Адказ: цэлая частка");
+}
+inline QString AnswerSixtieths() {
+    return QStringLiteral("Адказ: шасцідзясятыя часткі");
+}
+} // namespace AccessibleTexts

@@ -46,7 +46,7 @@ QChar TypedCharacter(const QKeyEvent* event) {
 QString OptionCaption(int position) {
     QString text = TaskContent.OptionText[TaskContent.DisplayOrder[position]];
     text.replace(u'&', QStringLiteral("&&")); // an ampersand is shown, never an access key
-    return QString::number(position) + testtext::OptionSeparator + text;
+    return QString::number(position) + TestTexts::OptionSeparator() + text;
 }
 
 QLineEdit* MakeInputEdit(QWidget* panel, const char* name, const QRect& at) {
@@ -109,7 +109,7 @@ AnswerArea::AnswerArea(QWidget* panel5, QWidget* button1, const TestLayout& layo
         connect(edit, &QLineEdit::textEdited, this, [this] { m_refusalNote->hide(); });
     }
 
-    m_refusalNote = new QLabel(testtext::RefusalNote, panel5);
+    m_refusalNote = new QLabel(TestTexts::RefusalNote(), panel5);
     m_refusalNote->setObjectName(QStringLiteral("RefusalNote"));
     m_refusalNote->setWordWrap(true);
     m_refusalNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -155,13 +155,13 @@ void AnswerArea::show() {
         }
         break;
     case akNumber:
-        InputEdit1->setAccessibleName(accessibletext::Answer);
+        InputEdit1->setAccessibleName(AccessibleTexts::Answer());
         InputEdit1->show();
         InputEdit1->setFocus(Qt::OtherFocusReason);
         break;
     case akTwoNumbers:
-        InputEdit1->setAccessibleName(accessibletext::AnswerWholePart);
-        InputEdit2->setAccessibleName(accessibletext::AnswerSixtieths);
+        InputEdit1->setAccessibleName(AccessibleTexts::AnswerWholePart());
+        InputEdit2->setAccessibleName(AccessibleTexts::AnswerSixtieths());
         InputEdit1->show();
         InputEdit1->setFocus(Qt::OtherFocusReason);
         InputLabel1->show();

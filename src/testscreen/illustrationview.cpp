@@ -1,6 +1,6 @@
 #include "testscreen/illustrationview.h"
 
-#include "tasks/illustration.h"
+#include "testrun/illustrationsurface.h"
 
 #include <QPainter>
 

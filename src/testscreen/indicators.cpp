@@ -77,20 +77,20 @@ void PlaceAt(QWidget* widget, QPoint at) {
 
 TestIndicators::TestIndicators(QWidget* window) {
     using namespace look;
-    Label6 = MakeLabel(window, "Label6", testtext::Label6DesignText, DesignFont(10, Bold));
+    Label6 = MakeLabel(window, "Label6", TestTexts::Label6DesignText(), DesignFont(10, Bold));
     Edit4 = MakeField(window, "Edit4", QString());
     Edit4->setReadOnly(true);
     Label7 = MakeLabel(window, "Label7", QString(), DesignFont(8, Bold | Underlined));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColour(Label7, Black);
-    Label5 = MakeLabel(window, "Label5", testtext::Label5Text, DesignFont(8));
+    Label5 = MakeLabel(window, "Label5", TestTexts::Label5Text(), DesignFont(8));
     Image1 = new QLabel(window);
     Image1->setObjectName(QStringLiteral("Image1"));
     TrackBar2 = MakeTrackBar(window, "TrackBar2", 10);
     TrackBar2->setTickPosition(QSlider::NoTicks);
 
     Panel1 = new BevelPanel(window, QStringLiteral("Panel1"), Yellow, {false, 2, 2});
-    Label4 = MakeLabel(Panel1, "Label4", testtext::Label4Text, DesignFont(10, Bold));
+    Label4 = MakeLabel(Panel1, "Label4", TestTexts::Label4Text(), DesignFont(10, Bold));
     Edit2 = MakeField(Panel1, "Edit2", QString());
     Edit3 = MakeField(Panel1, "Edit3", QString());
     ProgressBar1 = new QProgressBar(Panel1);
@@ -101,7 +101,7 @@ TestIndicators::TestIndicators(QWidget* window) {
     // Disabled as a whole, but what it holds keeps its enabled look.
     KeepEnabledLook(Panel1);
 
-    Label3 = MakeLabel(window, "Label3", testtext::Label3DesignText, DesignFont(10, Bold));
+    Label3 = MakeLabel(window, "Label3", TestTexts::Label3DesignText(), DesignFont(10, Bold));
     Edit1 = MakeField(window, "Edit1", QString());
     Edit1->setReadOnly(true);
     Label1 = MakeLabel(window, "Label1", QString(), DesignFont(8));
@@ -109,13 +109,13 @@ TestIndicators::TestIndicators(QWidget* window) {
     TrackBar1 = MakeTrackBar(window, "TrackBar1", 10);
     TrackBar1->setTickPosition(QSlider::TicksAbove);
 
-    Edit4->setAccessibleName(accessibletext::Score);
-    TrackBar2->setAccessibleName(accessibletext::ScoreScale);
-    Edit2->setAccessibleName(accessibletext::TaskNumber);
-    Edit3->setAccessibleName(accessibletext::TaskCount);
-    ProgressBar1->setAccessibleName(accessibletext::TaskProgress);
-    Edit1->setAccessibleName(accessibletext::TimeLeft);
-    TrackBar1->setAccessibleName(accessibletext::TimeUsed);
+    Edit4->setAccessibleName(AccessibleTexts::Score());
+    TrackBar2->setAccessibleName(AccessibleTexts::ScoreScale());
+    Edit2->setAccessibleName(AccessibleTexts::TaskNumber());
+    Edit3->setAccessibleName(AccessibleTexts::TaskCount());
+    ProgressBar1->setAccessibleName(AccessibleTexts::TaskProgress());
+    Edit1->setAccessibleName(AccessibleTexts::TimeLeft());
+    TrackBar1->setAccessibleName(AccessibleTexts::TimeUsed());
 }
 
 void TestIndicators::place(const TestLayout& l) {
@@ -157,7 +157,7 @@ void TestIndicators::setFirstTexts(int groupNumber, int score, int maxReachable)
     TrackBar1->setTickInterval(TimeTickInterval);
     Label1->setText(fullTime);
     Label1->adjustSize();
-    Label3->setText(testtext::Label3DesignText + u' ' + fullTime);
+    Label3->setText(TestTexts::Label3DesignText() + u' ' + fullTime);
     Label3->adjustSize();
     Edit1->setText(fullTime);
     ProgressBar1->setMaximum(GroupCount);
@@ -166,7 +166,7 @@ void TestIndicators::setFirstTexts(int groupNumber, int score, int maxReachable)
     Edit4->setText(QString::number(score));
     TrackBar2->setMaximum(FullScore);
     TrackBar2->setTickInterval(2);
-    Label6->setText(testtext::Label6DesignText + u' ' + QString::number(FullScore));
+    Label6->setText(TestTexts::Label6DesignText() + u' ' + QString::number(FullScore));
     Label6->adjustSize();
     setMaxText(maxReachable);
     Image1->setPixmap(QPixmap::fromImage(DrawColourStrip()));
@@ -186,7 +186,8 @@ void TestIndicators::showTimeLeft(int timeLeft) {
 }
 
 void TestIndicators::setMaxText(int maxReachable) {
-    Label7->setText(testtext::MaxPrefix + QString::number(maxReachable) + testtext::MaxSuffix);
+    Label7->setText(TestTexts::MaxPrefix() + QString::number(maxReachable) +
+                    TestTexts::MaxSuffix());
     Label7->adjustSize();
     Label7->move(RightAlignedLeft(m_label7Right, Label7->width()), m_label7Top);
 }

@@ -1,10 +1,11 @@
 #include "testscreen/test_u.h"
 
+#include "platform/caption.h"
 #include "platform/titlebounds.h"
-#include "shell/pupilboxes.h"
-#include "shell/screenwindow.h"
-#include "tasks/illustration.h"
-#include "testrun/earlyfinish.h"
+#include "screens/pupilboxes.h"
+#include "screens/screenwindow.h"
+#include "testrun/illustrationsurface.h"
+#include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
 #include "testscreen/bevelpanel.h"
@@ -68,22 +69,22 @@ TTest::~TTest() = default;
 // The widgets as the design has them, before FormCreate places them: the
 // stacking follows creation, so Label12 stays under Panel4 where they meet.
 void TTest::createDesignWidgets() {
-    setWindowTitle(testtext::WindowTitleText);
+    setWindowTitle(TestTexts::WindowTitleText());
     setFont(look::DesignFont(WindowFontPt));
     m_indicators = std::make_unique<TestIndicators>(this);
 
     Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
-    Label8 = MakeHeading(Panel2, "Label8", testtext::Label8Text);
+    Label8 = MakeHeading(Panel2, "Label8", TestTexts::Label8Text());
     Label10 = MakeWrappingLabel(Panel2, "Label10");
 
     Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
-    Label14 = MakeHeading(Panel3, "Label14", testtext::Label14Text);
+    Label14 = MakeHeading(Panel3, "Label14", TestTexts::Label14Text());
     Image2 = new IllustrationView(Panel3);
-    Image2->setAccessibleName(testtext::Label14Text);
+    Image2->setAccessibleName(TestTexts::Label14Text());
 
     Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
                             {false, 2, 2});
-    Label9 = MakeHeading(Panel5, "Label9", testtext::Label9Text);
+    Label9 = MakeHeading(Panel5, "Label9", TestTexts::Label9Text());
 
     Label12 = MakeLabel(this, "Label12", look::DesignFont(8, look::Bold));
     look::SetTextColour(Label12, look::Red);
@@ -94,7 +95,7 @@ void TTest::createDesignWidgets() {
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(testtext::SpeedButton1Caption);
+    SpeedButton1->setText(TestTexts::SpeedButton1Caption());
     SpeedButton1->setIcon(LightBulbIcon());
     SpeedButton1->setIconSize(QSize(16, 16));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -104,7 +105,7 @@ void TTest::createDesignWidgets() {
     look::SetTextColour(Label13, look::Red);
     Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Button1 = new QPushButton(testtext::Button1Caption, this);
+    Button1 = new QPushButton(TestTexts::Button1Caption(), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(look::DesignFont(10, look::Bold | look::Underlined));
     Button1->setAutoDefault(false);
@@ -162,7 +163,7 @@ void TTest::FormCreate() {
     // Steps 15 to 18.
     m_indicators->setFirstTexts(TestRun.GroupNumber, TestRun.Score, TestRun.MaxReachable);
     const QString title =
-        testtext::TitleLine1 + u'\r' + testtext::TitleLine2 + u'\r' + testtext::TitleLine3;
+        TestTexts::TitleLine1() + u'\r' + TestTexts::TitleLine2() + u'\r' + TestTexts::TitleLine3();
     Label12->setText(LabelDisplayText(title));
     Image2->show();
     Timer1->start();
@@ -231,7 +232,7 @@ void TTest::disableForFinishedRun() {
 
 bool TTest::confirmEarlyFinish() {
     // No is the default: a stray Enter does not end the test.
-    return Boxes().askYesNo(this, QStringLiteral("Vornaly"), EarlyFinishQuestion(),
+    return Boxes().askYesNo(this, ApplicationCaption, RunTexts::EarlyFinishQuestion(),
                             EarlyFinishBoxName);
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "testrun/ports.h"
 
 class AnswerArea;

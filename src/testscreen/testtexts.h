@@ -3,25 +3,58 @@
 // mix in Latin look-alike letters and runs of blanks on purpose).
 #include <QString>
 
-namespace testtext {
-inline const QString WindowTitleText = QStringLiteral("Тест по астрономии №1");
-inline const QString Label6DesignText = QStringLiteral("Сума  бaлаў:                  з");
-inline const QString Label5Text =
-    QStringLiteral("    0  1    2     3      4      5      6      7      8      9     10");
-inline const QString Label4Text = QStringLiteral("Заданне          з");
-inline const QString Label3DesignText = QStringLiteral("Запас часу:                 c з");
-inline const QString Label8Text = QStringLiteral("Тэкст задання");
-inline const QString Label14Text = QStringLiteral("Ілюстрацыя.");
-inline const QString Label9Text = QStringLiteral("Вобласць адказаў");
-inline const QString SpeedButton1Caption = QStringLiteral("Падказка");
-inline const QString Button1Caption = QStringLiteral("Далей");
-inline const QString TitleLine1 = QStringLiteral("Фізіка, 9 клас.");
-inline const QString TitleLine2 = QStringLiteral("Вектары, дзеянні над імі");
-inline const QString TitleLine3 = QStringLiteral("Зарвіль");
-inline const QString MaxPrefix = QStringLiteral("(max ");
-inline const QString MaxSuffix = QStringLiteral(")");
-inline const QString OptionSeparator = QStringLiteral(". ");
+namespace TestTexts {
+inline QString WindowTitleText() {
+    return QStringLiteral("Тест по астрономии №1");
+}
+inline QString Label6DesignText() {
+    return QStringLiteral("Сума  бaлаў:                  з");
+}
+inline QString Label5Text() {
+    return QStringLiteral("    0  1    2     3      4      5      6      7      8      9     10");
+}
+inline QString Label4Text() {
+    return QStringLiteral("Заданне          з");
+}
+inline QString Label3DesignText() {
+    return QStringLiteral("Запас часу:                 c з");
+}
+inline QString Label8Text() {
+    return QStringLiteral("Тэкст задання");
+}
+inline QString Label14Text() {
+    return QStringLiteral("Ілюстрацыя.");
+}
+inline QString Label9Text() {
+    return QStringLiteral("Вобласць адказаў");
+}
+inline QString SpeedButton1Caption() {
+    return QStringLiteral("Падказка");
+}
+inline QString Button1Caption() {
+    return QStringLiteral("Далей");
+}
+inline QString TitleLine1() {
+    return QStringLiteral("Фізіка, 9 клас.");
+}
+inline QString TitleLine2() {
+    return QStringLiteral("Вектары, дзеянні над імі");
+}
+inline QString TitleLine3() {
+    return QStringLiteral("Зарвіль");
+}
+inline QString MaxPrefix() {
+    return QStringLiteral("(max ");
+}
+inline QString MaxSuffix() {
+    return QStringLiteral(")");
+}
+inline QString OptionSeparator() {
+    return QStringLiteral(". ");
+}
 // Shown in the answer area when "Далей" meets a field text that is no number.
-inline const QString RefusalNote =
-    QStringLiteral("Набраны тэкст не з’яўляецца лікам. Выпраўце яго і націсніце кнопку \"Далей\".");
-} // namespace testtext
+inline QString RefusalNote() {
+    return QStringLiteral(
+        "Набраны тэкст не з’яўляецца лікам. Выпраўце яго і націсніце кнопку \"Далей\".");
+}
+} // namespace TestTexts

@@ -7,7 +7,7 @@
 
 #include "platform/fonts.h"
 #include "shell/vornalyapplication.h"
-#include "testrun/earlyfinish.h"
+#include "testrun/runtexts.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -231,7 +231,7 @@ void ClassroomTest::quittingFromTheTitle() {
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(protocol.blocks[0].size() >= 4);
-    QCOMPARE(protocol.blocks[0].contains(EarlyFinishLine()), ending == 1);
+    QCOMPARE(protocol.blocks[0].contains(RunTexts::EarlyFinishLine()), ending == 1);
 }
 
 void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
@@ -259,7 +259,7 @@ void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
     const ProtocolBlocks protocol = p->protocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
-    QVERIFY(!protocol.blocks[0].contains(EarlyFinishLine()));
+    QVERIFY(!protocol.blocks[0].contains(RunTexts::EarlyFinishLine()));
     qInfo("the box was %s", answeredLate ? "answered Так after the finish" : "gone at the finish");
 }
 

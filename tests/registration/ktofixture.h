@@ -6,7 +6,7 @@
 #include "lonescreen.h"
 #include "pinnedrun.h"
 #include "registration/kto_u.h"
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "standinboxes.h"
 
 #include <QApplication>

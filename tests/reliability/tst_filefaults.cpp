@@ -25,8 +25,8 @@
 
 #include "filechecks.h"
 #include "pupilsteps.h"
-#include "results/resultswarnings.h"
-#include "testrun/earlyfinish.h"
+#include "results/resultstexts.h"
+#include "testrun/runtexts.h"
 
 namespace {
 const QStringList Class9a{"Іваноў Іван", "Сідарава Ганна", "Пятроў Пётр"};
@@ -173,7 +173,8 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());
-    QCOMPARE(f.log.warnings, (QStringList{ResultNotSavedWarning(), ProtocolNotSavedWarning()}));
+    QCOMPARE(f.log.warnings, (QStringList{ResultsTexts::ResultNotSavedWarning(),
+                                          ResultsTexts::ProtocolNotSavedWarning()}));
     QVERIFY(!QFileInfo::exists(f.dirPath()));
 
     // The next pupil: the list taken at start-up still names the files, but
@@ -213,9 +214,9 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
     });
     QStringList warnings;
     if (resultsFull)
-        warnings << ResultNotSavedWarning();
+        warnings << ResultsTexts::ResultNotSavedWarning();
     if (protocolFull)
-        warnings << ProtocolNotSavedWarning();
+        warnings << ResultsTexts::ProtocolNotSavedWarning();
 
     for (int turn = 1; turn <= 2; ++turn) {
         f.log.warnings.clear();
@@ -322,8 +323,8 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     }
     QVERIFY2(!rescued, "the program waited on the named pipe");
     QVERIFY(turned);
-    QCOMPARE(boxes.texts,
-             QStringList{onResults ? ResultNotSavedWarning() : ProtocolNotSavedWarning()});
+    QCOMPARE(boxes.texts, QStringList{onResults ? ResultsTexts::ResultNotSavedWarning()
+                                                : ResultsTexts::ProtocolNotSavedWarning()});
     QVERIFY(ProtocolList.isEmpty());
 
     // Nothing written or created outside the folder.
@@ -611,7 +612,7 @@ void FileFaultsTest::clockTicksWhileTheEarlyFinishBoxIsOpen() {
     QCOMPARE(finishedInBox, !early);
     QVERIFY(TestRun.Finished);
     QCOMPARE(f.log.earlyQuestions, 1);
-    QCOMPARE(ProtocolList.contains(EarlyFinishLine()), early);
+    QCOMPARE(ProtocolList.contains(RunTexts::EarlyFinishLine()), early);
     QCOMPARE(LinesAfterSummary(ProtocolList), 0);
     QVERIFY(IsSummaryLine(ProtocolList.last()));
     Tick(5); // the clock goes on ticking over the results screen
@@ -623,7 +624,7 @@ void FileFaultsTest::clockTicksWhileTheEarlyFinishBoxIsOpen() {
     const ProtocolBlocks protocol = SplitProtocol(ReadFileBytes(f.path("Protokol")));
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
-    QCOMPARE(protocol.blocks[0].contains(EarlyFinishLine()), early);
+    QCOMPARE(protocol.blocks[0].contains(RunTexts::EarlyFinishLine()), early);
 }
 
 RELIABILITY_MAIN(FileFaultsTest)

@@ -3,11 +3,12 @@
 // block, and the program must not grow while it serves them.
 #include <QElapsedTimer>
 #include <QFile>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "filechecks.h"
 #include "pupilsteps.h"
-#include "testrun/earlyfinish.h"
+#include "testrun/runtexts.h"
 
 namespace {
 // Under AddressSanitizer every step is several times slower and memory is
@@ -33,6 +34,12 @@ qint64 ResidentBytes() {
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The heap in use, to the byte: the resident memory moves in whole pages and
+// with the allocator's reuse of them, which hides a slow growth.
+qint64 HeapInUseBytes() {
+    return qint64(mallinfo2().uordblks);
 }
 
 QStringList ClassNames(const QString& prefix, int count) {
@@ -81,7 +88,7 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
 
     QList<Expected> expected;
     std::array<int, 4> endings{};
-    qint64 residentAt50 = 0, residentAtEnd = 0;
+    qint64 residentAt50 = 0, residentAtEnd = 0, heapAt50 = 0;
     QElapsedTimer elapsed;
     elapsed.start();
     for (int pupil = 0; pupil < Pupils; ++pupil) {
@@ -128,8 +135,10 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
         QVERIFY2(CloseResults(screens, pupil % 3 == 0), qPrintable(where));
         QVERIFY2(ProtocolList.isEmpty(), qPrintable(where));
 
-        if (pupil + 1 == MeasureAfterPupil)
+        if (pupil + 1 == MeasureAfterPupil) {
             residentAt50 = ResidentBytes();
+            heapAt50 = HeapInUseBytes();
+        }
 #if defined(SCHOOL_DAY_PUPILS)
         if ((pupil + 1) % 250 == 0)
             qInfo("resident memory after pupil %d: %lld KiB", pupil + 1, ResidentBytes() / 1024);
@@ -140,6 +149,8 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
           "%lld KiB",
           Pupils, elapsed.elapsed(), MeasureAfterPupil, residentAt50 / 1024, Pupils,
           residentAtEnd / 1024);
+    qInfo("heap in use after pupil %d: %lld KiB, after pupil %d: %lld KiB", MeasureAfterPupil,
+          heapAt50 / 1024, Pupils, HeapInUseBytes() / 1024);
     qInfo("planned endings: %d early at start, %d early later, %d by answers, %d by the clock",
           endings[0], endings[1], endings[2], endings[3]);
     QVERIFY(f.log.warnings.isEmpty());
@@ -163,7 +174,7 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
         QCOMPARE(line->mark, run.mark);
         QVERIFY(results.lines[pupil].contains(FixedStamp));
         const QStringList& block = protocol.blocks[pupil];
-        QCOMPARE(block.contains(EarlyFinishLine()), run.early);
+        QCOMPARE(block.contains(RunTexts::EarlyFinishLine()), run.early);
         QVERIFY(
             block[block.size() - 2].startsWith(run.pupil + u' ' + FixedStamp + u' ' + HostName));
     }

@@ -8,8 +8,8 @@
 #include "piperescuer.h"
 #include "runfixture.h"
 #include "scratchmount.h"
-#include "testrun/earlyfinish.h"
 #include "testrun/resultsline.h"
+#include "testrun/runtexts.h"
 
 namespace {
 // A test screen whose confirmation box stays open while the clock runs out
@@ -105,7 +105,8 @@ void FinishRunTest::earlyFinishAtStartAddsTwoProtocolLines() {
     AskEarlyFinish();
     QCOMPARE(ProtocolList,
              (QStringList{"Тэст перарваны па запатрабаванню...", SampleSummary(0, 0, 3)}));
-    QCOMPARE(EarlyFinishQuestion(), QString("Вы хочаце датэрмінова скончыць работу з тэстам?"));
+    QCOMPARE(RunTexts::EarlyFinishQuestion(),
+             QString("Вы хочаце датэрмінова скончыць работу з тэстам?"));
     QVERIFY(ReadBytes(SampleHost)
                 .endsWith("; \xe1\xe0\xeb:0 \xe7 20; \xf7\xe0\xf1:3 \xe7 600; "
                           "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));

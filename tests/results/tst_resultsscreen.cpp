@@ -12,7 +12,7 @@
 #include "lonescreen.h"
 #include "platform/fonts.h"
 #include "results/resultslayout.h"
-#include "results/resultswarnings.h"
+#include "results/resultstexts.h"
 #include "results/unit1.h"
 #include "runfixture.h"
 #include "standinboxes.h"
@@ -247,7 +247,7 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     form.showResults();
     form.close();
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ProtocolNotSavedWarning());
+    QCOMPARE(warnings[0].text, ResultsTexts::ProtocolNotSavedWarning());
     QCOMPARE(warnings[0].linesOnScreen, 2);
     QVERIFY(warnings[0].screenVisible);
     QVERIFY(ProtocolList.isEmpty());
@@ -270,7 +270,7 @@ void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
     BeginRun(8, 20);
     FinishRun();
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ResultNotSavedWarning());
+    QCOMPARE(warnings[0].text, ResultsTexts::ResultNotSavedWarning());
     QVERIFY(warnings[0].screenVisible);
     QVERIFY(TestRun.Finished);
     form.close();
@@ -300,7 +300,7 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     answer.start(20);
     form.close();
     answer.stop();
-    QCOMPARE(boxText, ProtocolNotSavedWarning());
+    QCOMPARE(boxText, ResultsTexts::ProtocolNotSavedWarning());
     QVERIFY(!form.isVisible());
     QCOMPARE(m_hooks.last(), QString("showTitle"));
 }

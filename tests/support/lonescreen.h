@@ -2,7 +2,7 @@
 // One screen of the program built on its own for a test: bound to the run as
 // the program's wiring binds it (the test and the results screen), and handing
 // over through the hooks the test gives instead of to the other screens.
-#include "shell/screenflow.h"
+#include "screens/screenflow.h"
 #include "testrun/ports.h"
 
 #include <type_traits>

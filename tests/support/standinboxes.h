@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/pupilboxes.h"
+#include "screens/pupilboxes.h"
 
 struct StandInBoxes : PupilBoxes {
     // `name` is the box's object name ("QuitBox", "EarlyFinishBox").

@@ -11,7 +11,7 @@ double JustAbove(double value) {
     return std::nextafter(value, std::numeric_limits<double>::max());
 }
 
-TaskContentRecord NumberTask(std::uint8_t kind, double expected, double tolerance, int points) {
+TaskContentRecord NumberTask(AnswerKind kind, double expected, double tolerance, int points) {
     TaskContentRecord task;
     task.Kind = kind;
     task.ExpectedValue = expected;
@@ -242,7 +242,7 @@ private slots:
     // A kind the program does not know is not evaluated at all.
     void unknownKindEarnsNothing() {
         TaskContentRecord task = SeveralTask();
-        task.Kind = 7;
+        task.Kind = static_cast<AnswerKind>(7);
         AnswerState answer;
         answer.Checked.fill(true);
         answer.Input1 = QStringLiteral("0");

@@ -40,7 +40,7 @@ struct ScreenFixture : PinnedRun {
 
     // Puts a task of this kind with `count` options "Адказ 1".. on screen, as NextTask does.
     void showTask(int kind, int count = 6) const {
-        TaskContent.Kind = static_cast<std::uint8_t>(kind);
+        TaskContent.Kind = static_cast<AnswerKind>(kind);
         TaskContent.OptionCount = static_cast<std::uint8_t>(count);
         TaskContent.Question = QStringLiteral("Пытанне");
         for (int i = 1; i <= MaxOptions; ++i) {

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "screenfixture.h"
-#include "testrun/earlyfinish.h"
+#include "testrun/runtexts.h"
 
 namespace {
 QList<int> TickedPositions(const ScreenFixture& f, int kind) {
@@ -349,7 +349,7 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     answer.start(10);
     QTest::keyClick(f.focus(), Qt::Key_Escape);
     answer.stop();
-    QCOMPARE(asked, QStringList{EarlyFinishQuestion()});
+    QCOMPARE(asked, QStringList{RunTexts::EarlyFinishQuestion()});
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!TestRun.Finished);
 }

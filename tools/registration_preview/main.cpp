@@ -2,6 +2,7 @@
 // directory, for looking at it and taking screenshots:
 //   registration_preview [--chosen]
 // With --chosen the first file is read and its third entry chosen by keys.
+#include "platform/caption.h"
 #include "platform/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
@@ -26,7 +27,7 @@ void PressKey(int key) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vornaly");
+    QApplication::setApplicationName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

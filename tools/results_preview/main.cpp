@@ -3,6 +3,7 @@
 // argument "lost" it also shows the warning about a results line not saved.
 #include <QApplication>
 
+#include "platform/caption.h"
 #include "platform/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "results/unit1.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Vornaly");
+    QApplication::setApplicationDisplayName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

@@ -2,6 +2,7 @@
 //   testscreen_preview WIDTH HEIGHT choice|number
 #include <QApplication>
 
+#include "platform/caption.h"
 #include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornaly"));
+    QApplication::setApplicationName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

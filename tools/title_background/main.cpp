@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/filenames.h"
+
 namespace {
 constexpr int TileSide = 96;
 
@@ -26,7 +28,7 @@ QRgb PatternAt(int x, int y) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bor6.bmp");
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(BackgroundFileName);
     QImage tile(TileSide, TileSide, QImage::Format_RGB32);
     for (int y = 0; y < TileSide; ++y)
         for (int x = 0; x < TileSide; ++x)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "platform/caption.h"
 #include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Vornaly"));
+    QApplication::setApplicationDisplayName(ApplicationCaption);
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     QApplication::installTranslator(&strings);

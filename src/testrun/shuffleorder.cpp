@@ -1,4 +1,4 @@
-#include "testscreen/shuffleorder.h"
+#include "testrun/shuffleorder.h"
 
 #include "platform/randomsource.h"
 

@@ -1,8 +1,8 @@
-#include "testrun/answerarea.h"
+#include "testrun/showtask.h"
 
 #include "testrun/ports.h"
+#include "testrun/shuffleorder.h"
 #include "testrun/testrun.h"
-#include "testscreen/shuffleorder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
+// NextTask: the task bank's generator for the group and stage, then the task on screen.
 #include "tasks/taskbank.h"
-#include "testrun/answerarea.h"
 #include "testrun/instructions.h"
+#include "testrun/showtask.h"
 #include "testrun/testrun.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/pupilboxes.h"
+#include "screens/pupilboxes.h"
 
 #include <QMessageBox>
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "pinnedrun.h"
-#include "testscreen/shuffleorder.h"
+#include "testrun/shuffleorder.h"
 
 namespace {
 using Order = std::array<std::uint8_t, MaxOptions + 1>;
