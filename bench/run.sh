@@ -24,9 +24,7 @@ pin=()
 [[ -n ${BENCH_CORES:-} ]] && pin=(taskset -c "$BENCH_CORES")
 build_pin=()
 [[ -n ${BENCH_BUILD_CORES:-} ]] && build_pin=(taskset -c "$BENCH_BUILD_CORES")
-# The tests are configured too: the school day is the soak test, built with
-# the tests' support library (only the targets below are built).
-"${build_pin[@]}" cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+"${build_pin[@]}" cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DVORNALY_EXTRAS=ON >/dev/null
 "${build_pin[@]}" cmake --build build-bench -j"${BENCH_BUILD_JOBS:-$(nproc)}" --target bench_startup \
     bench_bare_window bench_bare_window_text bench_title_startup bench_title_phases bench_title \
@@ -100,7 +98,7 @@ QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bin/registration/bench_classlist" \
 
 # A school day: 2,000 pupils in one process, in the classroom's locale.
 (cd "$(mktemp -d)" && LANG=be_BY.UTF-8 QT_QPA_PLATFORM=offscreen "${pin[@]}" "$bin/day/bench_day") \
-    2>&1 | grep -o 'resident memory after.*\|[0-9]* pupils in .*' >"$logs/day.log" || true
+    2>&1 | grep -o 'resident memory after.*\|[0-9]* pupils in .*\|heap in use after.*' >"$logs/day.log" || true
 
 # Key to frame, as a pupil goes through a turn, under a window manager as in
 # the classroom; one X server per size. The driver also reads the X server's
@@ -211,6 +209,13 @@ if [[ -n $day ]]; then
 else
     row "a school day, 2,000 pupils" "?" "" "no figure (see $logs/day.log)" "1 MiB"
 fi
+heap=$(grep 'heap in use after' "$logs/day.log" || true)
+if [[ -n $heap ]]; then
+    read -r at50 atEnd <<<"$(sed -E 's/.*after pupil [0-9]+: ([0-9]+) KiB, after pupil [0-9]+: ([0-9]+) KiB.*/\1 \2/' <<<"$heap")"
+    growth=$(awk -v a="$at50" -v b="$atEnd" 'BEGIN { printf "%.2f", (b - a) / 1024 }')
+    row "a school day: heap in use, growth from pupil 50 (MiB)" "$growth" "" \
+        "$((atEnd / 1024)) MiB at the end" ""
+fi
 echo
 
 echo "== start-up: launch to first painted frame, VmRSS then (ratio to the bare window) =="
@@ -222,7 +227,7 @@ cat "$logs/latency-bare-1024x768.log" "$logs/latency-bare-1920x1080.log"
 echo "== idle title screen, % of one core: goal program + X server <= 0.3 at 1920x1080 =="
 cat "$logs/idle.log"
 echo "== a school day in one process: goal growth <= 1 MiB from pupil 50 to pupil 2000 =="
-tail -n 2 "$logs/day.log"
+tail -n 3 "$logs/day.log"
 echo "== title screen drawing =="
 cat "$logs/title.log"
 echo "== test runs of the core =="

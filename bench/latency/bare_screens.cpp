@@ -4,7 +4,7 @@
 // keyboard; Escape hides it and gives the keyboard back. It answers the
 // latency driver's state line as the program's probe does.
 //   bench_bare_screens
-#include "shell/screenwindow.h"
+#include "screens/screenwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
