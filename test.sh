@@ -21,7 +21,9 @@ run_ctest() {
     passed=$((passed + ${count:-0}))
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORNALY_EXTRAS=ON >/dev/null
+echo "== format of the C++ files (clang-format, dry run) =="
+cmake --build build --target format-check
 cmake --build build -j"$jobs"
 run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/docs/screenshots}")"
+cmake -S "$root" -B "$root/build" -DVORNALY_EXTRAS=ON >/dev/null
 cmake --build "$root/build" --target screenshots >/dev/null
 mkdir -p "$out"
 work="$(mktemp -d)"

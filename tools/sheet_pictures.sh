@@ -10,6 +10,7 @@ out="$(realpath -m "${1:-$root/docs/screenshots}")"
 for tool in chromium pdftoppm; do
     command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install chromium poppler-utils)"; exit 1; }
 done
+cmake -S "$root" -B "$root/build" -DVORNALY_EXTRAS=ON >/dev/null
 cmake --build "$root/build" --target vornaly-sheet bench_sheet >/dev/null
 mkdir -p "$out"
 work="$(mktemp -d)"

@@ -4,13 +4,11 @@
 // so that the driver knows which keys a pupil would press next. The probe is
 // read only between the timed steps and never draws.
 //   vornaly_probe       (in a folder with bor6.bmp and class lists)
-#include "platform/fonts.h"
-#include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "shell/programmain.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
-#include "shell/vornalyapplication.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -109,13 +107,9 @@ void AnswerProbe(const ProgramScreens& screens) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    VornalyApplication app(argc, argv);
-    InstallFontSubstitutions();
-    BelarusianQtStrings strings;
-    VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
-    screens.ShowFirstScreen();
-    QSocketNotifier probe(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&probe, &QSocketNotifier::activated, [&screens] { AnswerProbe(screens); });
-    return VornalyApplication::exec();
+    return RunProgram(argc, argv, [](ProgramScreens& screens) {
+        // Deleted with the application; it answers only while the loop runs.
+        auto* probe = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+        QObject::connect(probe, &QSocketNotifier::activated, [&screens] { AnswerProbe(screens); });
+    });
 }

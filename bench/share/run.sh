@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-20}
 computers=15
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVORNALY_EXTRAS=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_share_write >/dev/null
 bench=$PWD/build-bench/bench/share/bench_share_write
 source tests/share/classroom.sh

@@ -4,7 +4,7 @@
 //   title_phases [launch-ns]     (run in a folder with bor6.bmp and class lists)
 #include "firstframe.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"

@@ -4,7 +4,7 @@
 //   title_startup [launch-ns]     (run in a folder with bor6.bmp and class lists)
 #include "firstframe.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "look/fonts.h"
 #include "platform/filenames.h"
-#include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"

@@ -1,10 +1,10 @@
 // The registration screen's event handlers.
 #include "registration/kto_u.h"
 
+#include "look/keycharacter.h"
 #include "platform/caption.h"
 #include "registration/classlist.h"
 #include "registration/classlistmodel.h"
-#include "registration/keycharacter.h"
 #include "registration/ktotexts.h"
 #include "screens/pupilboxes.h"
 
@@ -219,8 +219,7 @@ bool Tkto::eventFilter(QObject* watched, QEvent* event) {
     if ((keyEvent->key() == Qt::Key_End || keyEvent->key() == Qt::Key_PageDown) &&
         (watched == FileListBox1 || watched == ListBox1))
         MoveAsFromTheTop(static_cast<QAbstractItemView*>(watched));
-    const std::optional<QChar> key =
-        KeyPressCharacter(keyEvent->key(), keyEvent->modifiers(), keyEvent->text());
+    const std::optional<QChar> key = KeyPressCharacter(*keyEvent, KeyReading::CommandsTypeNothing);
     if (!key)
         return false; // arrows, Home, End, Tab: the widgets' own keys
     return HandleCharacter(watched, *key);

@@ -1,11 +1,14 @@
 #include "registration/kto_u.h"
 
+#include "look/bevel.h"
+#include "look/designfonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "platform/titlebounds.h"
 #include "registration/buttonpictures.h"
 #include "registration/classlistmodel.h"
 #include "registration/ktolayout.h"
 #include "registration/ktotexts.h"
-#include "registration/leftlinebevel.h"
 #include "screens/screenwindow.h"
 
 #include <QCloseEvent>
@@ -17,41 +20,13 @@
 
 namespace {
 
-const QString WindowFace = QStringLiteral("MS Sans Serif");
-const QColor Lime(0, 255, 0);
-const QColor Aqua(0, 255, 255);
-const QColor Navy(0, 0, 128);
-const QColor Red(255, 0, 0);
+using look::MakeLabel;
+using look::PixelFont;
+using look::WindowFace;
+
 constexpr int WindowFontPixels = 11;
 constexpr int HeadingPixels = 16;
 constexpr int TitlePixels = 37;
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// The text colour of an enabled widget; a disabled one keeps the greyed text.
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, color);
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-void SetBackground(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, color);
-    widget->setPalette(palette);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 } // namespace
 
@@ -62,12 +37,9 @@ Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
 
 void Tkto::FormCreate() {
     setWindowTitle(KtoTexts::WindowTitle());
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    look::SetButtonFaceBackground(this);
     setFont(PixelFont(WindowFace, WindowFontPixels));
-    SetTextColor(this, Qt::black);
+    look::SetTextColour(this, look::Black);
 
     CreateWidgets();
     const KtoLayout layout = ComputeKtoLayout(TitleBounds(), Label4->width());
@@ -111,7 +83,7 @@ void Tkto::CreateWidgets() {
     titleFont.setUnderline(true);
     Label1->setFont(titleFont);
     Label1->setAlignment(Qt::AlignCenter);
-    SetTextColor(Label1, Red);
+    look::SetTextColour(Label1, look::Red);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -127,9 +99,10 @@ void Tkto::CreateWidgets() {
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FileListBox1->setToolTip(KtoTexts::FilesTip());
     FileListBox1->setAccessibleName(KtoTexts::FilesHeading());
-    SetBackground(FileListBox1, Lime);
+    look::SetBaseBackground(FileListBox1, look::Lime);
 
-    Bevel4 = new LeftLineBevel(this);
+    Bevel4 = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Lowered, this);
+    Bevel4->setReadAsBorder(true);
     Bevel4->setObjectName(QStringLiteral("Bevel4"));
 
     m_names = new ClassListModel(this);
@@ -143,7 +116,7 @@ void Tkto::CreateWidgets() {
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox1->setToolTip(KtoTexts::NamesTip());
     ListBox1->setAccessibleName(KtoTexts::NamesHeading());
-    SetBackground(ListBox1, Aqua);
+    look::SetBaseBackground(ListBox1, look::Aqua);
 
     Label4 = MakeLabel(this, "Label4", KtoTexts::NamesHeading());
     Label4->setFont(PixelFont(WindowFace, HeadingPixels, true));
@@ -157,7 +130,7 @@ void Tkto::CreateWidgets() {
     Label6 = MakeLabel(this, "Label6", QString());
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColor(Label6, Navy);
+    look::SetTextColour(Label6, look::Navy);
 
     Label5 = MakeLabel(this, "Label5", QString());
     Label5->setAlignment(Qt::AlignCenter);

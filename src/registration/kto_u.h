@@ -7,6 +7,7 @@
 
 class ClassListModel;
 class QAbstractItemView;
+class Bevel;
 class QFrame;
 class QLabel;
 class QListView;
@@ -59,7 +60,7 @@ private:
     QFrame* Bevel1 = nullptr;
     QLabel* Label3 = nullptr;
     QListWidget* FileListBox1 = nullptr;
-    QFrame* Bevel4 = nullptr;
+    Bevel* Bevel4 = nullptr;
     QListView* ListBox1 = nullptr;
     QLabel* Label4 = nullptr;
     QPushButton* BitBtn1 = nullptr;

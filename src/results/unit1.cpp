@@ -1,5 +1,8 @@
 #include "results/unit1.h"
 
+#include "look/designfonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "platform/textfile.h"
 #include "platform/titlebounds.h"
 #include "results/protocolfile.h"
@@ -18,7 +21,6 @@
 
 namespace {
 constexpr int ListItemHeight = 16;
-const QColor Navy(0, 0, 128);
 
 // Every protocol line one fixed height, as in a list box with a set item height.
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -29,22 +31,14 @@ public:
     }
 };
 
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using look::PixelFont;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
-                  const QColor& color) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
+// A label centred at the top of its box, in `colour` whether enabled or not.
+QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                         const QColor& colour) {
+    QLabel* label = look::MakeLabel(parent, name, text, font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    look::SetTextColourInEveryState(label, colour);
     return label;
 }
 
@@ -59,23 +53,19 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
     setObjectName("Form1");
     setWindowTitle(ResultsTexts::WindowTitle());
-    setFont(PixelFont("MS Sans Serif", 11));
-    // The colour of button faces as the background; keeping the Window role
-    // leaves the labels' text in their own WindowText colour.
-    QPalette facePalette = palette();
-    facePalette.setColor(QPalette::Window, facePalette.color(QPalette::Button));
-    setPalette(facePalette);
-    setAutoFillBackground(true);
+    setFont(PixelFont(look::WindowFace, 11));
+    look::SetButtonFaceBackground(this);
 
     QFont titleFont = PixelFont("Times New Roman", 27, true);
     titleFont.setItalic(true);
-    Label2 = MakeLabel(this, "Label2", ResultsTexts::Heading(), titleFont, Navy);
+    Label2 = MakeCentredLabel(this, "Label2", ResultsTexts::Heading(), titleFont, look::Navy);
     QFont resultFont("Tahoma");
     resultFont.setBold(true);
-    Label1 = MakeLabel(this, "Label1", "Label1", resultFont, Qt::red);
+    Label1 = MakeCentredLabel(this, "Label1", "Label1", resultFont, look::Red);
     QFont listTitleFont = PixelFont("Times New Roman", 19, true);
     listTitleFont.setUnderline(true);
-    Label3 = MakeLabel(this, "Label3", ResultsTexts::ProtocolHeading(), listTitleFont, Navy);
+    Label3 = MakeCentredLabel(this, "Label3", ResultsTexts::ProtocolHeading(), listTitleFont,
+                              look::Navy);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
@@ -86,7 +76,7 @@ void TForm1::FormCreate() {
 
     Button1 = new QPushButton(ResultsTexts::Button1Caption(), this);
     Button1->setObjectName("Button1");
-    Button1->setFont(PixelFont("MS Sans Serif", 16, true));
+    Button1->setFont(PixelFont(look::WindowFace, 16, true));
     Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 

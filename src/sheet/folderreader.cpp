@@ -128,6 +128,13 @@ private:
         m_inputs.notRead.append(NotReadItem{file, line, reason, std::move(text)});
     }
 
+    // A file that cannot be opened or read from its start: its bytes count as
+    // done, and the sheet lists it as unreadable.
+    void unreadable(const QString& shown, qint64 size) {
+        advance(size);
+        notRead(shown, 0, NotReadReason::FileUnreadable);
+    }
+
     void readClassList(const QString& folder, const ClassListFile& list) {
         const QString shown = ShownPath(folder, list.Name);
         const ClassListReading reading = ReadClassList(list);
@@ -155,17 +162,11 @@ private:
         const QString shown = ShownPath(folder, name);
         QFile file;
         const qint64 size = FileSize(input.path);
-        if (!OpenPlainFileForReading(file, input.path)) {
-            advance(size);
-            notRead(shown, 0, NotReadReason::FileUnreadable);
-            return;
-        }
+        if (!OpenPlainFileForReading(file, input.path))
+            return unreadable(shown, size);
         QByteArray bytes = file.read(HeadSize);
-        if (file.error() != QFileDevice::NoError) {
-            advance(size);
-            notRead(shown, 0, NotReadReason::FileUnreadable);
-            return;
-        }
+        if (file.error() != QFileDevice::NoError)
+            return unreadable(shown, size);
         const std::optional<TextEncoding> encoding = ResultsFileEncoding(bytes);
         if (!encoding) {
             advance(size);
@@ -201,11 +202,8 @@ private:
         const QString shown = ShownPath(folder, input.name);
         QFile file;
         const qint64 size = FileSize(input.path);
-        if (!OpenPlainFileForReading(file, input.path)) {
-            advance(size);
-            notRead(shown, 0, NotReadReason::FileUnreadable);
-            return;
-        }
+        if (!OpenPlainFileForReading(file, input.path))
+            return unreadable(shown, size);
         ProtocolSource source;
         source.file = shown;
         source.bytes = file.readAll();

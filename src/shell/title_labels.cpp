@@ -2,9 +2,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "platform/fonts.h"
+#include "look/bevel.h"
+#include "look/fonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "shell/title_u.h"
-#include "shell/titlebevel.h"
 #include "shell/titletexts.h"
 
 namespace {
@@ -17,26 +19,32 @@ struct LabelLook {
     Qt::Alignment alignment;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const LabelLook& look) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font(InstalledFace(QString::fromLatin1(look.family)));
-    if (look.sizeInPixels)
-        font.setPixelSize(look.size);
+QLabel* MakeTitleLabel(QWidget* parent, const char* name, const QString& text,
+                       const LabelLook& labelLook) {
+    QFont font(InstalledFace(QString::fromLatin1(labelLook.family)));
+    if (labelLook.sizeInPixels)
+        font.setPixelSize(labelLook.size);
     else
-        font.setPointSize(look.size);
+        font.setPointSize(labelLook.size);
     font.setBold(true);
-    font.setUnderline(look.underline);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, look.colour);
-    label->setPalette(palette);
-    label->setAlignment(look.alignment | Qt::AlignTop);
+    font.setUnderline(labelLook.underline);
+    QLabel* label = look::MakeLabel(parent, name, QString(), font);
+    look::SetTextColourInEveryState(label, labelLook.colour);
+    label->setAlignment(labelLook.alignment | Qt::AlignTop);
     // Labels let the background show through and pass clicks to the screen.
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setText(text);
     return label;
+}
+
+// The title's bevels are drawn in the classic button shades whatever the
+// style's palette, and pass clicks to the screen below.
+Bevel* MakeTitleBevel(Bevel::Shape shape, Bevel::Style style, QWidget* parent) {
+    auto* bevel = new Bevel(shape, style, parent);
+    bevel->setShades(look::White, look::Grey);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
 }
 
 // The size of a label that fits its text.
@@ -47,36 +55,37 @@ QSize TextSize(const QLabel* label) {
 } // namespace
 
 void TForm0::CreateLabels() {
-    const QColor red(255, 0, 0);
-    const QColor black(0, 0, 0);
+    const QColor red = look::Red;
+    const QColor black = look::Black;
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment centre = Qt::AlignHCenter;
-    Label1 = MakeLabel(this, "Label1", TitleTexts::Heading(),
-                       {"Monotype Corsiva", 37, true, true, red, centre});
-    Label2 = MakeLabel(this, "Label2", TitleTexts::Subject(),
-                       {"Times New Roman", 24, true, true, black, left});
-    Label3 = MakeLabel(this, "Label3", TitleTexts::ClassName(),
-                       {"Times New Roman", 24, true, true, black, right});
+    Label1 = MakeTitleLabel(this, "Label1", TitleTexts::Heading(),
+                            {"Monotype Corsiva", 37, true, true, red, centre});
+    Label2 = MakeTitleLabel(this, "Label2", TitleTexts::Subject(),
+                            {"Times New Roman", 24, true, true, black, left});
+    Label3 = MakeTitleLabel(this, "Label3", TitleTexts::ClassName(),
+                            {"Times New Roman", 24, true, true, black, right});
     // Qt draws a carriage return as a blank, so the label shows the two lines
     // of its text split by a line feed.
     QString topic = TitleTexts::TopicText();
     topic.replace(QChar(13), QChar(10));
-    Label4 = MakeLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
-    Label5 = MakeLabel(this, "Label5", TitleTexts::School(),
-                       {"MS Sans Serif", 16, true, true, black, left});
-    Label6 = MakeLabel(this, "Label6", TitleTexts::Author(),
-                       {"MS Sans Serif", 16, true, true, black, right});
-    Label7 = MakeLabel(this, "Label7", TitleTexts::Year(),
-                       {"MS Sans Serif", 17, true, false, black, centre});
+    Label4 =
+        MakeTitleLabel(this, "Label4", topic, {"Times New Roman", 48, false, false, red, centre});
+    Label5 = MakeTitleLabel(this, "Label5", TitleTexts::School(),
+                            {"MS Sans Serif", 16, true, true, black, left});
+    Label6 = MakeTitleLabel(this, "Label6", TitleTexts::Author(),
+                            {"MS Sans Serif", 16, true, true, black, right});
+    Label7 = MakeTitleLabel(this, "Label7", TitleTexts::Year(),
+                            {"MS Sans Serif", 17, true, false, black, centre});
 }
 
 void TForm0::CreateBevels() {
-    Bevel1 = new TitleBevel(TitleBevel::Shape::Box, TitleBevel::Style::Lowered, this);
-    Bevel2 = new TitleBevel(TitleBevel::Shape::LeftLine, TitleBevel::Style::Raised, this);
-    Bevel3 = new TitleBevel(TitleBevel::Shape::TopLine, TitleBevel::Style::Raised, this);
-    Bevel4 = new TitleBevel(TitleBevel::Shape::RightLine, TitleBevel::Style::Raised, this);
-    Bevel5 = new TitleBevel(TitleBevel::Shape::BottomLine, TitleBevel::Style::Raised, this);
+    Bevel1 = MakeTitleBevel(Bevel::Shape::Box, Bevel::Style::Lowered, this);
+    Bevel2 = MakeTitleBevel(Bevel::Shape::LeftLine, Bevel::Style::Raised, this);
+    Bevel3 = MakeTitleBevel(Bevel::Shape::TopLine, Bevel::Style::Raised, this);
+    Bevel4 = MakeTitleBevel(Bevel::Shape::RightLine, Bevel::Style::Raised, this);
+    Bevel5 = MakeTitleBevel(Bevel::Shape::BottomLine, Bevel::Style::Raised, this);
 }
 
 TitleLabelSizes TForm0::MeasuredLabelSizes() const {

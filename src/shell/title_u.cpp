@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "look/fonts.h"
 #include "platform/filenames.h"
-#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "platform/titlebounds.h"
 #include "screens/pupilboxes.h"

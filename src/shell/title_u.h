@@ -13,7 +13,7 @@
 class QLabel;
 class QTimer;
 class TitleBandPart;
-class TitleBevel;
+class Bevel;
 
 class TForm0 : public QWidget {
     Q_OBJECT
@@ -39,11 +39,6 @@ public:
     QRegion TickRegion() const;
 
     QTimer* Timer2 = nullptr;
-    TitleBevel* Bevel1 = nullptr;
-    TitleBevel* Bevel2 = nullptr;
-    TitleBevel* Bevel3 = nullptr;
-    TitleBevel* Bevel4 = nullptr;
-    TitleBevel* Bevel5 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -88,4 +83,10 @@ private:
     QFont m_tickerFont;
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
+    // Placed by the screen alone; others find them by their object names.
+    Bevel* Bevel1 = nullptr;
+    Bevel* Bevel2 = nullptr;
+    Bevel* Bevel3 = nullptr;
+    Bevel* Bevel4 = nullptr;
+    Bevel* Bevel5 = nullptr;
 };

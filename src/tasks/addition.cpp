@@ -10,19 +10,10 @@ constexpr int PictureCount = 4;
 // The rest of both picture tasks: six options, of which only the one naming
 // figure P earns, shown in stored order.
 void FinishPictureTask(int pictureNumber, std::int8_t forfeitPoints, int nextStage) {
-    TaskContent.OptionText[1] = TaskTexts::OnPicture1();
-    TaskContent.OptionText[2] = TaskTexts::OnPicture2();
-    TaskContent.OptionText[3] = TaskTexts::OnPicture3();
-    TaskContent.OptionText[4] = TaskTexts::OnPicture4();
-    TaskContent.OptionText[5] = TaskTexts::NoRightPicture();
-    TaskContent.OptionText[6] = TaskTexts::NoRightAnswer();
-    TaskContent.OptionCount = 6;
-    TaskContent.TaskPoints = 2;
-    TaskContent.ForfeitPoints = forfeitPoints;
-    FillOptionPoints(6, 0);
-    TaskContent.OptionPoints[pictureNumber] = 2;
-    TaskContent.KeepOrder = true;
-    TaskContent.Kind = akOne;
+    SetOneRightOption({TaskTexts::OnPicture1(), TaskTexts::OnPicture2(), TaskTexts::OnPicture3(),
+                       TaskTexts::OnPicture4(), TaskTexts::NoRightPicture(),
+                       TaskTexts::NoRightAnswer()},
+                      pictureNumber, forfeitPoints, true);
     TestRun.Stage = nextStage;
 }
 

@@ -1,5 +1,6 @@
 #include "tasks/illustration.h"
 
+#include "look/palette.h"
 #include "tasks/pictures.h"
 #include "testrun/illustrationsurface.h"
 #include "testrun/ports.h"
@@ -7,10 +8,9 @@
 #include <QPainter>
 
 namespace {
-constexpr QColor Lime(0, 255, 0);
 
 void DrawPicture(const QString& name, int x, int y) {
-    TestScreenView().setIllustrationPanelColor(Lime);
+    TestScreenView().setIllustrationPanelColor(look::Lime);
     const QImage picture = TaskPicture(name);
     if (!picture.isNull()) {
         QPainter painter(&IllustrationImage());

@@ -29,18 +29,9 @@ void MakeProductChoiceTask() {
     TestRun.GroupValueB = static_cast<std::uint8_t>(multiplier);
     TestRun.GroupTextA = MultiplierText(multiplier);
     TaskContent.Question = TaskTexts::ProductChoiceQuestion(TestRun.GroupTextA);
-    TaskContent.OptionText[1] = TaskTexts::VectorB();
-    TaskContent.OptionText[2] = TaskTexts::VectorC();
-    TaskContent.OptionText[3] = TaskTexts::VectorE();
-    TaskContent.OptionText[4] = TaskTexts::VectorD();
-    TaskContent.OptionText[5] = TaskTexts::NoSuchVector();
-    TaskContent.OptionCount = 5;
-    TaskContent.TaskPoints = 2;
-    TaskContent.ForfeitPoints = 3;
-    FillOptionPoints(5, 0);
-    TaskContent.OptionPoints[multiplier] = 2;
-    TaskContent.KeepOrder = false;
-    TaskContent.Kind = akOne;
+    SetOneRightOption({TaskTexts::VectorB(), TaskTexts::VectorC(), TaskTexts::VectorE(),
+                       TaskTexts::VectorD(), TaskTexts::NoSuchVector()},
+                      multiplier, 3, false);
     TestRun.Stage = 3;
 }
 
@@ -50,9 +41,6 @@ void MakeProductModulusTask() {
     TestRun.GroupValueA = static_cast<std::uint8_t>(modulus);
     TaskContent.Question = TaskTexts::ProductModulusQuestion(modulus, TestRun.GroupTextA);
     const bool byTwo = TestRun.GroupValueB == 1 || TestRun.GroupValueB == 2;
-    TaskContent.ExpectedValue = byTwo ? 2.0 * modulus : modulus / 2.0;
-    TaskContent.Tolerance = 0.000001;
-    TaskContent.TaskPoints = 3;
-    TaskContent.Kind = akNumber;
+    SetNumberAnswer(byTwo ? 2.0 * modulus : modulus / 2.0, 0.000001, 3);
     TestRun.Stage = 0;
 }

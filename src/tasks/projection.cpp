@@ -20,6 +20,15 @@ int Component(int vector, int axis) {
 QString LetterOf(int vector) {
     return QString(QChar::fromLatin1(VectorNumbered(vector).Letter));
 }
+
+// Draws the axis a task asks about into GroupValueB and names it in
+// GroupTextB, the X axis as `nameOfX`.
+int DrawAxis(const QString& nameOfX) {
+    const int axis = Random(2) + 1;
+    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
+    TestRun.GroupTextB = axis == AxisX ? nameOfX : TaskTexts::LetterY();
+    return axis;
+}
 } // namespace
 
 void MakeProjectionTask() {
@@ -27,27 +36,19 @@ void MakeProjectionTask() {
     const int vector = Random(5) + 1;
     TestRun.GroupValueA = static_cast<std::uint8_t>(vector);
     TestRun.GroupTextA = LetterOf(vector);
-    const int axis = Random(2) + 1;
-    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
     // This first task names the X axis with the Cyrillic letter.
-    TestRun.GroupTextB = axis == AxisX ? TaskTexts::CyrillicX() : TaskTexts::LetterY();
+    const int axis = DrawAxis(TaskTexts::CyrillicX());
     TaskContent.Question = TaskTexts::ProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB);
-    TaskContent.ExpectedValue = Component(vector, axis);
-    TaskContent.Tolerance = WholeTolerance;
-    TaskContent.TaskPoints = 2;
+    SetNumberAnswer(Component(vector, axis), WholeTolerance, 2);
     TaskContent.ForfeitPoints = 7;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 3;
 }
 
 void MakeModulusTask() {
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
     TaskContent.Question = TaskTexts::ModulusQuestion(TestRun.GroupTextA);
-    TaskContent.ExpectedValue = std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y));
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 3;
+    SetNumberAnswer(std::sqrt(static_cast<double>(v.X * v.X + v.Y * v.Y)), TenthTolerance, 3);
     TaskContent.ForfeitPoints = 4;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 5;
 }
 
@@ -60,11 +61,8 @@ void MakeScaledProjectionTask() {
     TaskContent.Question =
         TaskTexts::ScaledProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextB, factor);
     const VectorComponent& v = VectorNumbered(TestRun.GroupValueA);
-    TaskContent.ExpectedValue = factor * (firstWasX ? v.Y : v.X);
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 2;
+    SetNumberAnswer(factor * (firstWasX ? v.Y : v.X), TenthTolerance, 2);
     TaskContent.ForfeitPoints = 2;
-    TaskContent.Kind = akNumber;
     TestRun.Stage = 7;
 }
 
@@ -74,14 +72,10 @@ void MakeSumProjectionTask() {
         second = Random(5) + 1;
     TestRun.GroupValueC = static_cast<std::uint8_t>(second);
     TestRun.GroupTextC = LetterOf(second);
-    const int axis = Random(2) + 1;
-    TestRun.GroupValueB = static_cast<std::uint8_t>(axis);
-    TestRun.GroupTextB = axis == AxisX ? TaskTexts::LetterX() : TaskTexts::LetterY();
+    const int axis = DrawAxis(TaskTexts::LetterX());
     TaskContent.Question = TaskTexts::SumProjectionQuestion(TestRun.GroupTextA, TestRun.GroupTextC,
                                                             TestRun.GroupTextB);
-    TaskContent.ExpectedValue = Component(TestRun.GroupValueA, axis) + Component(second, axis);
-    TaskContent.Tolerance = TenthTolerance;
-    TaskContent.TaskPoints = 2;
-    TaskContent.Kind = akNumber;
+    SetNumberAnswer(Component(TestRun.GroupValueA, axis) + Component(second, axis), TenthTolerance,
+                    2);
     TestRun.Stage = 0;
 }

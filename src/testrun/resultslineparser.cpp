@@ -4,6 +4,7 @@
 #include "testrun/testrun.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -54,26 +55,28 @@ bool TakePrefix(QStringView& text, QChar c) {
     return true;
 }
 
+// Removes `label` and the number after it from the end of `text`.
+std::optional<int> TakeLabelledNumber(QStringView& text, QStringView label) {
+    const auto value = TakeNumberSuffix(text);
+    if (!value || !TakeSuffix(text, label))
+        return std::nullopt;
+    return value;
+}
+
 // The stamp at the start of `text`; `text` is left after it.
 std::optional<QDateTime> TakeStamp(QStringView& text) {
     QStringView rest = text;
-    const auto year = TakeNumberPrefix(rest);
-    if (!year || !TakePrefix(rest, u'-'))
-        return std::nullopt;
-    const auto month = TakeNumberPrefix(rest);
-    if (!month || !TakePrefix(rest, u'-'))
-        return std::nullopt;
-    const auto day = TakeNumberPrefix(rest);
-    if (!day || !TakePrefix(rest, u' '))
-        return std::nullopt;
-    const auto hour = TakeNumberPrefix(rest);
-    if (!hour || !TakePrefix(rest, u':'))
-        return std::nullopt;
-    const auto minute = TakeNumberPrefix(rest);
-    if (!minute)
-        return std::nullopt;
-    const QDate date(*year, *month, *day);
-    const QTime time(*hour, *minute);
+    // "year-month-day hour:minute": five numbers and the four marks between them.
+    constexpr std::array<char16_t, 4> marks = {u'-', u'-', u' ', u':'};
+    std::array<int, 5> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto number = TakeNumberPrefix(rest);
+        if (!number || (i < marks.size() && !TakePrefix(rest, marks[i])))
+            return std::nullopt;
+        parts[i] = *number;
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4]);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     // The stamp is the wall clock as it was read; a time zone would move
@@ -89,6 +92,20 @@ bool InRange(int value, int highest) {
     return value >= 0 && value <= highest;
 }
 
+// The run of a line whose figures are each within what the program writes.
+std::optional<FinishedRun> RunOf(QStringView pupilLine, QStringView stamp, int score,
+                                 int secondsUsed, int mark) {
+    if (!InRange(mark, MaxMark) || !InRange(secondsUsed, TimeReserve) || !InRange(score, FullScore))
+        return std::nullopt;
+    FinishedRun run;
+    run.pupilLine = pupilLine.toString();
+    run.stamp = stamp.toString();
+    run.score = score;
+    run.secondsUsed = secondsUsed;
+    run.mark = mark;
+    return run;
+}
+
 } // namespace
 
 std::optional<QDateTime> ParseStamp(QStringView stamp) {
@@ -100,20 +117,17 @@ std::optional<QDateTime> ParseStamp(QStringView stamp) {
 }
 
 std::optional<FinishedRun> ParseResultsLine(QStringView line) {
-    FinishedRun run;
     QStringView rest = line;
     const QString reserve = RunTexts::OutOf() + QString::number(TimeReserve);
     const QString fullScore = RunTexts::OutOf() + QString::number(FullScore);
-    const auto mark = TakeNumberSuffix(rest);
-    if (!mark || !TakeSuffix(rest, RunTexts::MarkField()) || !TakeSuffix(rest, reserve))
+    const auto mark = TakeLabelledNumber(rest, RunTexts::MarkField());
+    if (!mark || !TakeSuffix(rest, reserve))
         return std::nullopt;
-    const auto seconds = TakeNumberSuffix(rest);
-    if (!seconds || !TakeSuffix(rest, RunTexts::TimeField()) || !TakeSuffix(rest, fullScore))
+    const auto seconds = TakeLabelledNumber(rest, RunTexts::TimeField());
+    if (!seconds || !TakeSuffix(rest, fullScore))
         return std::nullopt;
-    const auto score = TakeNumberSuffix(rest);
-    if (!score || !TakeSuffix(rest, RunTexts::ScoreField()))
-        return std::nullopt;
-    if (!InRange(*mark, MaxMark) || !InRange(*seconds, TimeReserve) || !InRange(*score, FullScore))
+    const auto score = TakeLabelledNumber(rest, RunTexts::ScoreField());
+    if (!score)
         return std::nullopt;
     // The stamp is the last blank-separated "date time" pair before "; бал:".
     const qsizetype timeStart = rest.lastIndexOf(u' ');
@@ -125,28 +139,17 @@ std::optional<FinishedRun> ParseResultsLine(QStringView line) {
     const QStringView stamp = rest.sliced(dateStart + 1);
     if (!ParseStamp(stamp))
         return std::nullopt;
-    run.pupilLine = rest.left(dateStart).toString();
-    run.stamp = stamp.toString();
-    run.score = *score;
-    run.secondsUsed = *seconds;
-    run.mark = *mark;
-    return run;
+    return RunOf(rest.left(dateStart), stamp, *score, *seconds, *mark);
 }
 
 std::optional<RunSummary> ParseSummaryLine(QStringView line) {
     QStringView rest = line;
     if (!TakeSuffix(rest, RunTexts::SummarySeconds()))
         return std::nullopt;
-    const auto seconds = TakeNumberSuffix(rest);
-    if (!seconds || !TakeSuffix(rest, RunTexts::SummaryTime()))
-        return std::nullopt;
-    const auto score = TakeNumberSuffix(rest);
-    if (!score || !TakeSuffix(rest, RunTexts::SummaryScore()))
-        return std::nullopt;
-    const auto mark = TakeNumberSuffix(rest);
-    if (!mark || !TakeSuffix(rest, RunTexts::SummaryMark()))
-        return std::nullopt;
-    if (!InRange(*mark, MaxMark) || !InRange(*seconds, TimeReserve) || !InRange(*score, FullScore))
+    const auto seconds = TakeLabelledNumber(rest, RunTexts::SummaryTime());
+    const auto score = seconds ? TakeLabelledNumber(rest, RunTexts::SummaryScore()) : std::nullopt;
+    const auto mark = score ? TakeLabelledNumber(rest, RunTexts::SummaryMark()) : std::nullopt;
+    if (!mark)
         return std::nullopt;
     // The computer's name may hold anything, the pupil line always ends with
     // ")": the first ") " followed by a stamp and a blank ends the pupil line.
@@ -163,14 +166,10 @@ std::optional<RunSummary> ParseSummaryLine(QStringView line) {
         if (std::any_of(computer.begin(), computer.end(),
                         [](QChar c) { return c.category() == QChar::Other_Control; }))
             return std::nullopt; // the program writes such characters as blanks
-        RunSummary summary;
-        summary.run.pupilLine = rest.left(close + 1).toString();
-        summary.run.stamp = stamp.toString();
-        summary.run.score = *score;
-        summary.run.secondsUsed = *seconds;
-        summary.run.mark = *mark;
-        summary.computerName = computer.toString();
-        return summary;
+        const auto run = RunOf(rest.left(close + 1), stamp, *score, *seconds, *mark);
+        if (!run)
+            return std::nullopt;
+        return RunSummary{*run, computer.toString()};
     }
     return std::nullopt;
 }

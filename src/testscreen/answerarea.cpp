@@ -1,11 +1,13 @@
 #include "testscreen/answerarea.h"
 
+#include "look/keycharacter.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "platform/numberconv.h"
 #include "testrun/grading.h"
 #include "testscreen/accessibletexts.h"
 #include "testscreen/keyfilter.h"
 #include "testscreen/optionaccessible.h"
-#include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
@@ -23,24 +25,7 @@ constexpr int MaxInputLength = 40;
 // The character a key press types, as the key handlers see it; a null
 // character for keys that type nothing (arrows, Home, Delete...).
 QChar TypedCharacter(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(KeyEnter);
-    case Qt::Key_Escape:
-        return QChar(KeyEsc);
-    case Qt::Key_Backspace:
-        return QChar(KeyBackspace);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return QChar(); // moving the focus and deleting forward type no character
-    default:
-        break;
-    }
-    if (event->matches(QKeySequence::Paste))
-        return QChar(u'\x16'); // a paste types a control character, which the filter refuses
-    return event->text().isEmpty() ? QChar() : event->text().front();
+    return KeyPressCharacter(*event, KeyReading::EditingField).value_or(QChar());
 }
 
 QString OptionCaption(int position) {
@@ -233,7 +218,7 @@ bool AnswerArea::eventFilter(QObject* watched, QEvent* event) {
         return false;
     CheckKeyPress(watched, key);
     // Enter and Esc are used up here; every other character goes on to the widget.
-    return key == QChar(KeyEnter) || key == QChar(KeyEsc);
+    return key == EnterCharacter || key == EscCharacter;
 }
 
 void AnswerArea::CheckKeyPress(QObject*, QChar key) {

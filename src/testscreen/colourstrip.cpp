@@ -1,5 +1,7 @@
 #include "testscreen/colourstrip.h"
 
+#include "look/palette.h"
+
 #include <QPainter>
 #include <array>
 
@@ -9,8 +11,7 @@ struct Block {
     QColor fill;
 };
 
-constexpr QColor Grey(128, 128, 128), Blue(0, 0, 255), Aqua(0, 255, 255), Lime(0, 255, 0),
-    Yellow(255, 255, 0), Red(255, 0, 0);
+using look::Aqua, look::Blue, look::Grey, look::Lime, look::Red, look::Yellow;
 
 constexpr std::array<Block, 11> Blocks{{{1, 11, Grey},
                                         {11, 23, Blue},

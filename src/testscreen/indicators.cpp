@@ -1,10 +1,12 @@
 #include "testscreen/indicators.h"
 
+#include "look/bevel.h"
+#include "look/designfonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "testrun/testrun.h"
 #include "testscreen/accessibletexts.h"
-#include "testscreen/bevelpanel.h"
 #include "testscreen/colourstrip.h"
-#include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
@@ -23,10 +25,9 @@ int Right(const QRect& r) {
     return r.left() + r.width();
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
+// A label as large as its text.
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
+    QLabel* label = look::MakeLabel(parent, name, text, font);
     label->adjustSize();
     return label;
 }
@@ -77,20 +78,20 @@ void PlaceAt(QWidget* widget, QPoint at) {
 
 TestIndicators::TestIndicators(QWidget* window) {
     using namespace look;
-    Label6 = MakeLabel(window, "Label6", TestTexts::Label6DesignText(), DesignFont(10, Bold));
+    Label6 = MakeFittedLabel(window, "Label6", TestTexts::Label6DesignText(), DesignFont(10, Bold));
     Edit4 = MakeField(window, "Edit4", QString());
     Edit4->setReadOnly(true);
-    Label7 = MakeLabel(window, "Label7", QString(), DesignFont(8, Bold | Underlined));
+    Label7 = MakeFittedLabel(window, "Label7", QString(), DesignFont(8, Bold | Underlined));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColour(Label7, Black);
-    Label5 = MakeLabel(window, "Label5", TestTexts::Label5Text(), DesignFont(8));
+    Label5 = MakeFittedLabel(window, "Label5", TestTexts::Label5Text(), DesignFont(8));
     Image1 = new QLabel(window);
     Image1->setObjectName(QStringLiteral("Image1"));
     TrackBar2 = MakeTrackBar(window, "TrackBar2", 10);
     TrackBar2->setTickPosition(QSlider::NoTicks);
 
-    Panel1 = new BevelPanel(window, QStringLiteral("Panel1"), Yellow, {false, 2, 2});
-    Label4 = MakeLabel(Panel1, "Label4", TestTexts::Label4Text(), DesignFont(10, Bold));
+    Panel1 = new Bevel(window, QStringLiteral("Panel1"), Yellow, {false, 2, 2});
+    Label4 = MakeFittedLabel(Panel1, "Label4", TestTexts::Label4Text(), DesignFont(10, Bold));
     Edit2 = MakeField(Panel1, "Edit2", QString());
     Edit3 = MakeField(Panel1, "Edit3", QString());
     ProgressBar1 = new QProgressBar(Panel1);
@@ -101,11 +102,11 @@ TestIndicators::TestIndicators(QWidget* window) {
     // Disabled as a whole, but what it holds keeps its enabled look.
     KeepEnabledLook(Panel1);
 
-    Label3 = MakeLabel(window, "Label3", TestTexts::Label3DesignText(), DesignFont(10, Bold));
+    Label3 = MakeFittedLabel(window, "Label3", TestTexts::Label3DesignText(), DesignFont(10, Bold));
     Edit1 = MakeField(window, "Edit1", QString());
     Edit1->setReadOnly(true);
-    Label1 = MakeLabel(window, "Label1", QString(), DesignFont(8));
-    Label2 = MakeLabel(window, "Label2", QStringLiteral("0"), DesignFont(8));
+    Label1 = MakeFittedLabel(window, "Label1", QString(), DesignFont(8));
+    Label2 = MakeFittedLabel(window, "Label2", QStringLiteral("0"), DesignFont(8));
     TrackBar1 = MakeTrackBar(window, "TrackBar1", 10);
     TrackBar1->setTickPosition(QSlider::TicksAbove);
 

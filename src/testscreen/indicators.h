@@ -8,7 +8,7 @@ class QLineEdit;
 class QProgressBar;
 class QSlider;
 class QWidget;
-class BevelPanel;
+class Bevel;
 struct TestLayout;
 
 class TestIndicators {
@@ -33,7 +33,7 @@ private:
     QLabel* Label5;
     QLabel* Image1;
     QSlider* TrackBar2;
-    BevelPanel* Panel1;
+    Bevel* Panel1;
     QLabel* Label4;
     QLineEdit* Edit2;
     QLineEdit* Edit3;

@@ -36,14 +36,14 @@ bool ExponentFits(const QString& text) {
 InputKeyDecision DecideInputKey(QChar key, const QString& text, bool firstField,
                                 std::uint8_t kind) {
     const char16_t c = key.unicode();
-    if (c == KeyBackspace || IsDigit(key))
+    if (key == BackspaceCharacter || IsDigit(key))
         return InputKeyDecision::Accept;
-    if (c == KeyEnter) {
+    if (key == EnterCharacter) {
         if (firstField && kind == akTwoNumbers)
             return InputKeyDecision::FocusInputEdit2;
         return InputKeyDecision::FocusButton1;
     }
-    if (c == KeyEsc)
+    if (key == EscCharacter)
         return InputKeyDecision::AskEarlyFinish;
     bool fits = false;
     if (c == u',' || c == u'.')
@@ -59,9 +59,9 @@ CheckKeyDecision DecideCheckKey(QChar key, std::uint8_t kind, int optionCount,
                                 const std::array<bool, MaxOptions + 1>& radioTicked) {
     using Action = CheckKeyDecision::Action;
     const char16_t c = key.unicode();
-    if (c == KeyEnter)
+    if (key == EnterCharacter)
         return {Action::FocusButton1, 0};
-    if (c == KeyEsc)
+    if (key == EscCharacter)
         return {Action::AskEarlyFinish, 0};
     if (c < u'1' || c > u'9')
         return {};

@@ -6,11 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "look/keycharacter.h"
 #include "testrun/testrun.h"
-
-constexpr char16_t KeyBackspace = 8;
-constexpr char16_t KeyEnter = 13;
-constexpr char16_t KeyEsc = 27;
 
 enum class InputKeyDecision {
     Accept,          // the field takes the character

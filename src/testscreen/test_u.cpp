@@ -1,5 +1,9 @@
 #include "testscreen/test_u.h"
 
+#include "look/bevel.h"
+#include "look/designfonts.h"
+#include "look/palette.h"
+#include "look/widgetlook.h"
 #include "platform/caption.h"
 #include "platform/titlebounds.h"
 #include "screens/pupilboxes.h"
@@ -8,12 +12,10 @@
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"
 #include "testscreen/answerarea.h"
-#include "testscreen/bevelpanel.h"
 #include "testscreen/illustrationview.h"
 #include "testscreen/indicators.h"
 #include "testscreen/labeltext.h"
 #include "testscreen/lightbulb.h"
-#include "testscreen/screenlook.h"
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
@@ -30,16 +32,16 @@ namespace {
 // The lines that the instruction and the status line are made to hold.
 constexpr int InstructionLines = 3, StatusLines = 2;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
+// A label whose text is never read as rich text.
+QLabel* MakePlainLabel(QWidget* parent, const char* name, const QFont& font) {
+    QLabel* label = look::MakeLabel(parent, name, QString(), font);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text) {
-    QLabel* label = MakeLabel(parent, name, look::DesignFont(10, look::Bold | look::Underlined));
+    QLabel* label =
+        MakePlainLabel(parent, name, look::DesignFont(10, look::Bold | look::Underlined));
     look::SetTextColour(label, look::Navy);
     label->setText(text);
     label->adjustSize();
@@ -47,7 +49,7 @@ QLabel* MakeHeading(QWidget* parent, const char* name, const QString& text) {
 }
 
 QLabel* MakeWrappingLabel(QWidget* parent, const char* name) {
-    QLabel* label = MakeLabel(parent, name, look::DesignFont(10));
+    QLabel* label = MakePlainLabel(parent, name, look::DesignFont(10));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -73,24 +75,24 @@ void TTest::createDesignWidgets() {
     setFont(look::DesignFont(WindowFontPt));
     m_indicators = std::make_unique<TestIndicators>(this);
 
-    Panel2 = new BevelPanel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
+    Panel2 = new Bevel(this, QStringLiteral("Panel2"), look::Aqua, {true, 4, 4});
     Label8 = MakeHeading(Panel2, "Label8", TestTexts::Label8Text());
     Label10 = MakeWrappingLabel(Panel2, "Label10");
 
-    Panel3 = new BevelPanel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
+    Panel3 = new Bevel(this, QStringLiteral("Panel3"), look::Lime, {true, 4, 0});
     Label14 = MakeHeading(Panel3, "Label14", TestTexts::Label14Text());
     Image2 = new IllustrationView(Panel3);
     Image2->setAccessibleName(TestTexts::Label14Text());
 
-    Panel5 = new BevelPanel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window),
-                            {false, 2, 2});
+    Panel5 =
+        new Bevel(this, QStringLiteral("Panel5"), palette().color(QPalette::Window), {false, 2, 2});
     Label9 = MakeHeading(Panel5, "Label9", TestTexts::Label9Text());
 
-    Label12 = MakeLabel(this, "Label12", look::DesignFont(8, look::Bold));
+    Label12 = MakePlainLabel(this, "Label12", look::DesignFont(8, look::Bold));
     look::SetTextColour(Label12, look::Red);
     Label12->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel4 = new BevelPanel(this, QStringLiteral("Panel4"), look::Aqua, {false, 2, 2});
+    Panel4 = new Bevel(this, QStringLiteral("Panel4"), look::Aqua, {false, 2, 2});
     Label11 = MakeWrappingLabel(Panel4, "Label11");
 
     SpeedButton1 = new QToolButton(this);
@@ -101,7 +103,7 @@ void TTest::createDesignWidgets() {
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    Label13 = MakeLabel(this, "Label13", look::DesignFont(9));
+    Label13 = MakePlainLabel(this, "Label13", look::DesignFont(9));
     look::SetTextColour(Label13, look::Red);
     Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -218,7 +220,7 @@ void TTest::illustrationChanged() {
 }
 
 void TTest::setIllustrationPanelColor(const QColor& color) {
-    look::SetBackground(Panel3, color);
+    look::SetWindowBackground(Panel3, color);
 }
 
 void TTest::disableForFinishedRun() {

@@ -9,7 +9,7 @@
 #include "testrun/ports.h"
 
 class AnswerArea;
-class BevelPanel;
+class Bevel;
 class IllustrationView;
 class QLabel;
 class QPushButton;
@@ -54,15 +54,15 @@ private:
     void Button1Click();
 
     std::unique_ptr<TestIndicators> m_indicators; // the widgets belong to the window
-    BevelPanel* Panel2 = nullptr;
+    Bevel* Panel2 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label10 = nullptr;
-    BevelPanel* Panel3 = nullptr;
+    Bevel* Panel3 = nullptr;
     QLabel* Label14 = nullptr;
     IllustrationView* Image2 = nullptr;
-    BevelPanel* Panel5 = nullptr;
+    Bevel* Panel5 = nullptr;
     QLabel* Label9 = nullptr;
-    BevelPanel* Panel4 = nullptr;
+    Bevel* Panel4 = nullptr;
     QLabel* Label11 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QLabel* Label13 = nullptr;

@@ -37,7 +37,7 @@ inline void Breathe(int ms = 60) {
 class LiveProgram {
 public:
     LiveProgram() : m_run({.computerName = LiveHost, .randomSeed = 4711}) {
-        WriteClassFile(QStringLiteral("9a.kl"), LivePupils);
+        WriteCp1251Lines(QStringLiteral("9a.kl"), LivePupils);
         screens = std::make_unique<ProgramScreens>();
         screens->ShowFirstScreen();
     }

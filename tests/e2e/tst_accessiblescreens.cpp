@@ -4,9 +4,9 @@
 // score, time, status) can be read through the accessibility interface.
 #include "../e2e/pupilkeys.h"
 
+#include "look/fonts.h"
 #include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"

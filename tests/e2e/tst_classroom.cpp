@@ -5,7 +5,7 @@
 // and write none that was not earned.
 #include "liveprogram.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "shell/vornalyapplication.h"
 #include "testrun/runtexts.h"
 

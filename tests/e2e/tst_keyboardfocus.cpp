@@ -4,8 +4,8 @@
 #include "oneclassprogram.h"
 #include "pupilkeys.h"
 
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/randomsource.h"

@@ -6,7 +6,7 @@
 // and no block is empty.
 #include "liveprogram.h"
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "shell/vornalyapplication.h"
 
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // registration, and quitting.
 #include "pupilkeys.h"
 
+#include "look/fonts.h"
 #include "pinnedrun.h"
-#include "platform/fonts.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"

@@ -5,9 +5,9 @@
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
 
+#include "look/fonts.h"
 #include "pinnedrun.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -30,11 +30,6 @@ const QStringList Pupils = {QStringLiteral("Алесь Барысевіч"), QSt
 constexpr int TicksPerTask = 7; // seconds the pupils take over each task
 
 enum class Pupil { AnswersEverythingRight, AnswersEverythingWrong, FinishesEarly };
-
-QByteArray ReadAll(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -185,8 +180,8 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
         leaveResults();
         WaitUntilActive(m_screens->Form0);
     }
-    QCOMPARE(ReadAll("klas-3"), Cp1251Lines(results));
-    QCOMPARE(ReadAll("Protokol"), Cp1251Lines(protocol));
+    QCOMPARE(ReadFileBytes("klas-3"), Cp1251Lines(results));
+    QCOMPARE(ReadFileBytes("Protokol"), Cp1251Lines(protocol));
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 
 #include "piperescuer.h"
 #include "scratchmount.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,22 +15,6 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
-
-namespace {
-QByteArray Contents(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteContents(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class AppendLinesTest : public QObject {
     Q_OBJECT
@@ -43,7 +28,7 @@ private slots:
         QCOMPARE(AppendLines(name, {QStringLiteral("Адказ"), QStringLiteral("a b")}),
                  FileResult::Ok);
         QCOMPARE(AppendLines(name, {QString(), QStringLiteral("ў")}), FileResult::Ok);
-        QCOMPARE(Contents(name), QByteArray("\xC0\xE4\xEA\xE0\xE7\r\na b\r\n\r\n\xA2\r\n"));
+        QCOMPARE(ReadFileBytes(name), QByteArray("\xC0\xE4\xEA\xE0\xE7\r\na b\r\n\r\n\xA2\r\n"));
     }
 
     // A line break inside a line cannot split it or forge a line of its own.
@@ -52,7 +37,7 @@ private slots:
         const QString name = dir.filePath(QStringLiteral("Protokol"));
         QCOMPARE(AppendLines(name, {"\rname", "a\r\n" + QString(42, u'-') + "\r\nb", "c\nd"}),
                  FileResult::Ok);
-        QCOMPARE(Contents(name), " name\r\na  " + QByteArray(42, '-') + "  b\r\nc d\r\n");
+        QCOMPARE(ReadFileBytes(name), " name\r\na  " + QByteArray(42, '-') + "  b\r\nc d\r\n");
     }
 
     // A file that can be neither opened nor created is reported, not thrown.
@@ -97,9 +82,9 @@ void AppendLinesTest::refusesWhatIsNotAPlainFile() {
     const QString inside = folder.filePath(QStringLiteral("9a.kl"));
     const QString target = outside.filePath(QStringLiteral("notes"));
     const QByteArray before("kept\r\n");
-    WriteContents(inside, before);
+    WriteFileBytes(inside, before);
     if (kind != u"dangling")
-        WriteContents(target, before);
+        WriteFileBytes(target, before);
 
     if (kind == u"pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
@@ -123,11 +108,11 @@ void AppendLinesTest::refusesWhatIsNotAPlainFile() {
     }
     QVERIFY2(!rescued, "the append waited on the named pipe");
     QCOMPARE(result, FileResult::NotPlainFile);
-    QCOMPARE(Contents(inside), before);
+    QCOMPARE(ReadFileBytes(inside), before);
     if (kind == u"dangling")
         QVERIFY(!QFileInfo::exists(target));
     else
-        QCOMPARE(Contents(target), before);
+        QCOMPARE(ReadFileBytes(target), before);
 }
 
 void AppendLinesTest::readOnlyFileSystemIsReported() {
@@ -136,13 +121,13 @@ void AppendLinesTest::readOnlyFileSystemIsReported() {
     if (!mount.mountTmpfs(dir.path(), "64k"))
         QSKIP(qPrintable(mount.whyNot()));
     const QString existing = dir.filePath(QStringLiteral("Protokol"));
-    WriteContents(existing, "kept\r\n");
+    WriteFileBytes(existing, "kept\r\n");
     if (!mount.remountReadOnly())
         QSKIP(qPrintable(mount.whyNot()));
     QCOMPARE(AppendLines(existing, {QStringLiteral("line")}), FileResult::CannotOpen);
     QCOMPARE(AppendLines(dir.filePath(QStringLiteral("klas-7")), {QStringLiteral("line")}),
              FileResult::CannotOpen);
-    QCOMPARE(Contents(existing), QByteArray("kept\r\n"));
+    QCOMPARE(ReadFileBytes(existing), QByteArray("kept\r\n"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("klas-7"))));
 }
 
@@ -154,7 +139,7 @@ void AppendLinesTest::tornRecordOnAFullDiskIsTakenBack() {
     // The file's last page has 44 bytes left once the rest is taken.
     const QString name = dir.filePath(QStringLiteral("klas-7"));
     const QByteArray earlier = QByteArray(4096 - 44 - 2, 'a') + "\r\n";
-    WriteContents(name, earlier);
+    WriteFileBytes(name, earlier);
     const QString filler = dir.filePath(QStringLiteral("filler"));
     QVERIFY(FillFileSystem(filler));
 
@@ -162,13 +147,13 @@ void AppendLinesTest::tornRecordOnAFullDiskIsTakenBack() {
                                           "час:412 з 600; адзнака:9");
     QVERIFY(record.size() > 44);
     QCOMPARE(AppendLines(name, {record}), FileResult::WriteFailed);
-    QCOMPARE(Contents(name), earlier);
+    QCOMPARE(ReadFileBytes(name), earlier);
 
     QVERIFY(QFile::remove(filler));
     const QString next = QStringLiteral("Пятроў Пётр (9a) 2026-3-5 9:7; бал:3 з 20; час:80 з "
                                         "600; адзнака:2");
     QCOMPARE(AppendLines(name, {next}), FileResult::Ok);
-    QCOMPARE(Contents(name), earlier + ToCp1251(next) + "\r\n");
+    QCOMPARE(ReadFileBytes(name), earlier + ToCp1251(next) + "\r\n");
 }
 
 QTEST_GUILESS_MAIN(AppendLinesTest)

@@ -1,6 +1,7 @@
 #pragma once
 // Class list files for the tests, written as the school's files are:
 // Windows-1251 with CR LF line ends.
+#include "../support/cp1251lines.h"
 #include "platform/cp1251.h"
 
 #include <QFile>
@@ -9,12 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A file named by bytes that need not be UTF-8, as a Windows stick brings them.
 inline void WriteBytesByName(const QByteArray& path, const QByteArray& bytes) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -22,11 +17,4 @@ inline void WriteBytesByName(const QByteArray& path, const QByteArray& bytes) {
     const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     ::close(fd);
     QVERIFY(whole);
-}
-
-inline void WriteClassList(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    WriteBytes(path, bytes);
 }

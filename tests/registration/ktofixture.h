@@ -73,8 +73,8 @@ class KtoWorkplace {
 public:
     KtoWorkplace() : m_run({.titleBounds = QRect(0, 0, 800, 600)}) {
         m_ready = QDir::current() == QDir(m_run.folder());
-        WriteClassList("9a.kl", Class9a);
-        WriteClassList("9b.kl", Class9b);
+        WriteCp1251Lines("9a.kl", Class9a);
+        WriteCp1251Lines("9b.kl", Class9b);
         m_boxes.onError = [this](QWidget*, const QString& caption, const QString& text) {
             errorBoxes.append(caption + u'|' + text);
         };

@@ -200,7 +200,7 @@ void TestClassList::piecesReadAsTheWholeFile() {
 void TestClassList::readingAFileReportsWhatHappened() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WriteClassList(dir.filePath("9a.kl"), {"Іваноў Іван", "Пятроў Пётр"});
+    WriteCp1251Lines(dir.filePath("9a.kl"), {"Іваноў Іван", "Пятроў Пётр"});
     const ClassListReading read = ReadClassList(dir.filePath("9a.kl"));
     QCOMPARE(read.Result, ClassListResult::Ok);
     QCOMPARE(read.FileName, QStringLiteral("9a.kl"));
@@ -241,7 +241,7 @@ void TestClassList::aListOfHalfAGibibyteAndMoreIsRead() {
 void TestClassList::aFileNamedInWindows1251IsListedAndRead() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    WriteClassList(dir.filePath("9a.kl"), {"Іваноў Іван"});
+    WriteCp1251Lines(dir.filePath("9a.kl"), {"Іваноў Іван"});
     // "9 Г.kl" as Windows writes it: 0xC3 for Г, not UTF-8.
     WriteBytesByName(QFile::encodeName(dir.path()) + "/9 \xC3.kl",
                      ToCp1251(QStringLiteral("Пятроў Пётр\r\n")));
@@ -275,7 +275,7 @@ void TestClassList::listingFindsTheClassListFiles() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const char* name : {"B.kl", "a.kl", "C.KL", "10 Б.kl", "x.txt", ".x.kl", "9a.kl.bak"})
-        WriteClassList(dir.filePath(QString::fromUtf8(name)), {"Іваноў Іван"});
+        WriteCp1251Lines(dir.filePath(QString::fromUtf8(name)), {"Іваноў Іван"});
     QVERIFY(QDir(dir.path()).mkdir("y.kl"));
     QCOMPARE(ListClassFiles(QDir(dir.path())), (QStringList{"10 Б.kl", "a.kl", "B.kl", "C.KL"}));
 
@@ -291,7 +291,7 @@ void TestClassList::onlyPlainFilesAreListedAndRead() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QDir folder(dir.path());
-    WriteClassList(folder.filePath("9a.kl"), {"Іваноў Іван"});
+    WriteCp1251Lines(folder.filePath("9a.kl"), {"Іваноў Іван"});
     QVERIFY(QFile::link(folder.filePath("9a.kl"), folder.filePath("9b.kl")));
     QVERIFY(QFile::link(folder.filePath("gone"), folder.filePath("9c.kl")));
     const QByteArray pipe = QFile::encodeName(folder.filePath("9d.kl"));

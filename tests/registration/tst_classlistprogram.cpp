@@ -47,7 +47,7 @@ void WriteLongLists(const QDir& dir) {
     for (int i = 1; i <= 150; ++i)
         pupils << QStringLiteral("Вучань %1").arg(i);
     for (int i = 0; i < 30; ++i)
-        WriteClassFile(dir.filePath(QStringLiteral("a%1.kl").arg(i, 2, 10, QChar(u'0'))), pupils);
+        WriteCp1251Lines(dir.filePath(QStringLiteral("a%1.kl").arg(i, 2, 10, QChar(u'0'))), pupils);
 }
 
 // On a real window system a screen takes a while to become active.

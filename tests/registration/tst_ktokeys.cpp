@@ -1,6 +1,6 @@
 // The registration screen driven by the keyboard alone, as most pupils do.
 #include "ktofixture.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 
 #include <QFile>
 #include <memory>
@@ -204,7 +204,7 @@ void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);
-    WriteClassList("10a.kl", Class9b);
+    WriteCp1251Lines("10a.kl", Class9b);
     QVERIFY(screen.close());
     QVERIFY(Open(screen));
     QCOMPARE(w.files->count(), 2);

@@ -1,7 +1,7 @@
 // The registration screen: its texts and looks, the mouse, and class list
 // files that cannot be read.
 #include "ktofixture.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 
 #include <QFile>
 #include <memory>

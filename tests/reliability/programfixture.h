@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "cp1251lines.h"
 #include "pinnedrun.h"
 #include "platform/cp1251.h"
 #include "registration/kto_u.h"
@@ -24,24 +25,6 @@
 inline const QString HostName = QStringLiteral("klas-7");
 inline const QDateTime FixedMoment(QDate(2024, 5, 14), QTime(9, 15, 0));
 inline const QString FixedStamp = QStringLiteral("2024-5-14 9:15");
-
-inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-inline QByteArray ReadFileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void WriteClassFile(const QString& path, const QStringList& names) {
-    QByteArray bytes;
-    for (const QString& name : names)
-        bytes += ToCp1251(name) + "\r\n";
-    WriteFileBytes(path, bytes);
-}
 
 // Lets queued window-system events (activation, focus) arrive; no sleeping.
 inline void Settle() {

@@ -33,8 +33,8 @@ const QStringList Class9a{"Іваноў Іван", "Сідарава Ганна"
 const QStringList Class9b{"Акуленка Віктар", "Бабровіч Яна"};
 
 void TwoClassLists(const QDir& dir) {
-    WriteClassFile(dir.filePath("9a.kl"), Class9a);
-    WriteClassFile(dir.filePath("9b.kl"), Class9b);
+    WriteCp1251Lines(dir.filePath("9a.kl"), Class9a);
+    WriteCp1251Lines(dir.filePath("9b.kl"), Class9b);
 }
 
 // Registration's own widgets, found by their design names.
@@ -477,7 +477,7 @@ void FileFaultsTest::hostileComputerNamesStayInTheirPlace() {
 
 void FileFaultsTest::classNameOutsideTheCodePageIsWrittenWithQuestionMarks() {
     ProgramFixture f(
-        [](const QDir& dir) { WriteClassFile(dir.filePath(QStringLiteral("9ą✓.kl")), Class9a); });
+        [](const QDir& dir) { WriteCp1251Lines(dir.filePath(QStringLiteral("9ą✓.kl")), Class9a); });
     QVERIFY(ShortTurn(f, 0));
     const QByteArray results = ReadFileBytes(f.path(HostName));
     QVERIFY2(results.startsWith(ToCp1251(Class9a[0]) + " (9?\?) "), results.constData());

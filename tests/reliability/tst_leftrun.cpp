@@ -7,7 +7,7 @@
 
 namespace {
 void OneClassList(const QDir& dir) {
-    WriteClassFile(dir.filePath("9a.kl"), {"Іваноў Іван", "Сідарава Ганна"});
+    WriteCp1251Lines(dir.filePath("9a.kl"), {"Іваноў Іван", "Сідарава Ганна"});
 }
 
 // The margin click: the title screen comes to the front over the test screen.

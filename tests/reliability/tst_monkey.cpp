@@ -77,9 +77,9 @@ void MonkeyTest::monkeyNeverBreaksTheRunsPromises() {
     QFETCH(std::uint32_t, seed);
     ProgramFixture f(
         [](const QDir& dir) {
-            WriteClassFile(dir.filePath("9a.kl"), {"Іваноў Іван", "Сідарава Ганна"});
-            WriteClassFile(dir.filePath("9b.kl"),
-                           {"Акуленка Віктар", "Бабровіч Яна", "Козел Ян", "Міхалевіч Ніна"});
+            WriteCp1251Lines(dir.filePath("9a.kl"), {"Іваноў Іван", "Сідарава Ганна"});
+            WriteCp1251Lines(dir.filePath("9b.kl"),
+                             {"Акуленка Віктар", "Бабровіч Яна", "Козел Ян", "Міхалевіч Ніна"});
         },
         seed);
     Monkey monkey(*f.screens, seed);

@@ -73,8 +73,8 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
     const QStringList classA = ClassNames(QStringLiteral("Асоба"), 30);
     const QStringList classB = ClassNames(QStringLiteral("Эльф"), 25);
     ProgramFixture f([&](const QDir& dir) {
-        WriteClassFile(dir.filePath("9a.kl"), classA);
-        WriteClassFile(dir.filePath("9b.kl"), classB);
+        WriteCp1251Lines(dir.filePath("9a.kl"), classA);
+        WriteCp1251Lines(dir.filePath("9b.kl"), classB);
     });
     ProgramScreens& screens = *f.screens;
     f.earlyFinishAnswer = [](const QString&) { return true; };

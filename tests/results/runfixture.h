@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "pinnedrun.h"
+#include "testfiles.h"
 #include "testrun/testrun.h"
 
 inline const QString SamplePupil = QStringLiteral("Пятроў Пётр (9a)");
@@ -39,13 +40,8 @@ inline void BeginRun(int score = 0, int timeLeft = TimeReserve) {
     TestRun.TimeLeft = static_cast<std::uint16_t>(timeLeft);
 }
 
-inline QByteArray ReadBytes(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QByteArray ReadFixture(const QString& name) {
-    return ReadBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
+    return ReadFileBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
 }
 
 // Points `linkName` at the full device, so that opening works and writing fails.

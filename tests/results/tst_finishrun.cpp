@@ -93,7 +93,7 @@ void FinishRunTest::eachRunAppendsOneResultsLineAndShowsResults() {
     BeginRun(20, 0);
     FinishRun();
     QCOMPARE(m_fixture->files(), QStringList{SampleHost});
-    QCOMPARE(ReadBytes(SampleHost), ReadFixture("results_two_runs.txt"));
+    QCOMPARE(ReadFileBytes(SampleHost), ReadFixture("results_two_runs.txt"));
     QCOMPARE(fakes.results.shown, 2);
     QCOMPARE(fakes.results.notSavedReports, 0);
 }
@@ -107,7 +107,7 @@ void FinishRunTest::earlyFinishAtStartAddsTwoProtocolLines() {
              (QStringList{"Тэст перарваны па запатрабаванню...", SampleSummary(0, 0, 3)}));
     QCOMPARE(RunTexts::EarlyFinishQuestion(),
              QString("Вы хочаце датэрмінова скончыць работу з тэстам?"));
-    QVERIFY(ReadBytes(SampleHost)
+    QVERIFY(ReadFileBytes(SampleHost)
                 .endsWith("; \xe1\xe0\xeb:0 \xe7 20; \xf7\xe0\xf1:3 \xe7 600; "
                           "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));
     QCOMPARE(fakes.results.shown, 1);
@@ -134,14 +134,14 @@ void FinishRunTest::finishByClockReportsAllSecondsUsed() {
     Timer1Timer();
     QVERIFY(TestRun.Finished);
     QCOMPARE(ProtocolList, QStringList{SampleSummary(0, 0, 600)});
-    QVERIFY(ReadBytes(SampleHost)
+    QVERIFY(ReadFileBytes(SampleHost)
                 .endsWith(":0 \xe7 20; \xf7\xe0\xf1:600 \xe7 600; "
                           "\xe0\xe4\xe7\xed\xe0\xea\xe0:0\r\n"));
     // The test screen shows the final counters, and the clock stays put.
     QCOMPARE(fakes.screen.group, 1);
     QCOMPARE(fakes.screen.maxReachable, FullScore);
     Timer1Timer();
-    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+    QCOMPARE(ReadFileBytes(SampleHost).count("\r\n"), 1);
     QCOMPARE(fakes.results.shown, 1);
 }
 
@@ -152,7 +152,7 @@ void FinishRunTest::yesAfterClockFinishedFinishesNothingTwice() {
     StartSampleRun(screen, 590);
     AskEarlyFinish();
     QCOMPARE(ProtocolList, QStringList{SampleSummary(0, 0, 600)});
-    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+    QCOMPARE(ReadFileBytes(SampleHost).count("\r\n"), 1);
     QCOMPARE(fakes.results.shown, 1);
 }
 
@@ -168,7 +168,7 @@ void FinishRunTest::finishRunRunsAtMostOnce() {
     m_fixture->machine().pin({.localNow = SampleMoment.addSecs(120)});
     TestRun.Score = 20;
     FinishRun();
-    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+    QCOMPARE(ReadFileBytes(SampleHost).count("\r\n"), 1);
     QCOMPARE(ProtocolList.size(), 1);
     QCOMPARE(TestRun.Stamp, stamp);
     QCOMPARE(fakes.results.shown, 1);
@@ -274,7 +274,7 @@ void FinishRunTest::unsafeComputerNameWritesFallbackFileHere() {
     BeginRun(12, 100);
     FinishRun();
     QCOMPARE(m_fixture->files(), QStringList{FallbackResultsFileName});
-    QCOMPARE(ReadBytes(FallbackResultsFileName).count("\r\n"), 1);
+    QCOMPARE(ReadFileBytes(FallbackResultsFileName).count("\r\n"), 1);
     QCOMPARE(parent.entryList(everything), QStringList{"work"});
     QCOMPARE(fakes.results.notSavedReports, 0);
     // The protocol names the computer as the system reported it, save for

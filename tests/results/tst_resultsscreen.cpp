@@ -10,7 +10,7 @@
 
 #include "fakescreens.h"
 #include "lonescreen.h"
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
@@ -206,7 +206,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     QCOMPARE(form.ListBox1->count(), 2);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(!form.isVisible());
-    QCOMPARE(ReadBytes("Protokol"), firstBlock);
+    QCOMPARE(ReadFileBytes("Protokol"), firstBlock);
     QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(form.ListBox1->count(), 0);
@@ -219,7 +219,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     QCOMPARE(form.ListBox1->count(), 7);
     form.close();
     BindTestScreen(nullptr);
-    QCOMPARE(ReadBytes("Protokol"), fixture);
+    QCOMPARE(ReadFileBytes("Protokol"), fixture);
 }
 
 void ScreenTest::protocolFileFaultsStillHandBack_data() {
@@ -281,7 +281,7 @@ void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
     form.close();
     BindTestScreen(nullptr);
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(ReadBytes(SampleHost).count("\r\n"), 1);
+    QCOMPARE(ReadFileBytes(SampleHost).count("\r\n"), 1);
 }
 
 void ScreenTest::warningIsModalBoxThatThePupilAnswers() {

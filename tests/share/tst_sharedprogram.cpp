@@ -10,8 +10,8 @@
 #include "../e2e/pupilkeys.h"
 #include "../support/cp1251lines.h"
 
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "platform/hostname.h"
 #include "registration/kto_u.h"
 #include "results/protocolfile.h"

@@ -18,9 +18,7 @@ namespace SheetFixture {
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(path));
+    WriteFileBytes(path, bytes);
 }
 
 // A file under a name given as bytes, which need not be UTF-8.

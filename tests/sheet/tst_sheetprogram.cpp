@@ -28,11 +28,6 @@ Outcome RunSheet(const QStringList& arguments, const QString& workingFolder) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList Texts(const QList<const HtmlNode*>& nodes) {
     QStringList texts;
     for (const HtmlNode* node : nodes)
@@ -121,7 +116,7 @@ void TestSheetProgram::makeSheet() {
     QDir(m_root().path()).mkdir("out");
     m_outcome = RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path());
     QString error;
-    m_page = ReadHtmlTree(ReadAll(m_root().filePath("out/sheet.html")), &error);
+    m_page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
     QVERIFY2(m_page, qPrintable(error));
 }
 
@@ -239,7 +234,7 @@ void TestSheetProgram::whatCouldNotBeReadIsListed() {
 
 void TestSheetProgram::theTableForSpreadsheetsHoldsOneRowPerRun() {
     makeSheet();
-    const QByteArray csv = ReadAll(m_root().filePath("out/sheet.csv"));
+    const QByteArray csv = ReadFileBytes(m_root().filePath("out/sheet.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(csv.mid(3)),
              QStringLiteral(
@@ -266,7 +261,7 @@ void TestSheetProgram::itChangesNoFileItReads() {
 
 void TestSheetProgram::thePageIsSelfContainedAndPrintable() {
     makeSheet();
-    const QString page = QString::fromUtf8(ReadAll(m_root().filePath("out/sheet.html")));
+    const QString page = QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet.html")));
     for (const char* outside :
          {"<script", "http:", "https:", "src=", "url(", "@import", "<link", "onload", "<img"})
         QVERIFY2(!page.contains(QLatin1String(outside), Qt::CaseInsensitive), outside);
@@ -285,11 +280,11 @@ void TestSheetProgram::theCurrentFolderIsReadAndWrittenByDefault() {
     WriteBytes(folder + "/klas-1",
                Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9)}));
     QCOMPARE(RunSheet({}, folder).exitCode, 0);
-    const QByteArray first = ReadAll(folder + "/sheet.csv");
+    const QByteArray first = ReadFileBytes(folder + "/sheet.csv");
     QVERIFY(first.contains("klas-1;17;412;9"));
     // The folder named twice, once as the current folder, is read once.
     QCOMPARE(RunSheet({".", folder}, folder).exitCode, 0);
-    QCOMPARE(ReadAll(folder + "/sheet.csv"), first);
+    QCOMPARE(ReadFileBytes(folder + "/sheet.csv"), first);
 }
 
 void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
@@ -299,7 +294,7 @@ void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
                Cp1251Lines({Results("Коваль Ганна (9b)", "2026-3-6 11:5", 12, 333, 6)}));
     QCOMPARE(RunSheet({}, folder).exitCode, 0);
     QString error;
-    const auto page = ReadHtmlTree(ReadAll(folder + "/sheet.html"), &error);
+    const auto page = ReadHtmlTree(ReadFileBytes(folder + "/sheet.html"), &error);
     QVERIFY2(page, qPrintable(error));
     const QList<ShownPupil> pupils = PupilsOf(*page->all("section", "class").first());
     QCOMPARE(pupils.size(), 2);
@@ -315,8 +310,9 @@ void TestSheetProgram::filesNamedInWindows1251AreRead() {
     WriteRawName(folder + '/' + ToCp1251("клас-1"),
                  Cp1251Lines({Results("Пятроў Пётр (9в)", "2026-3-5 9:5", 17, 412, 9)}));
     QCOMPARE(RunSheet({}, m_root().path()).exitCode, 0);
-    QCOMPARE(QString::fromUtf8(ReadAll(m_root().filePath("sheet.csv")).mid(3)).split("\r\n").at(1),
-             "9в;Пятроў Пётр;2026-03-05;9:05;клас-1;17;412;9");
+    QCOMPARE(
+        QString::fromUtf8(ReadFileBytes(m_root().filePath("sheet.csv")).mid(3)).split("\r\n").at(1),
+        "9в;Пятроў Пётр;2026-03-05;9:05;клас-1;17;412;9");
 }
 
 void TestSheetProgram::exitCodesTellWhatWasRead_data() {

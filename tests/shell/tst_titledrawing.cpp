@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/fonts.h"
+#include "look/bevel.h"
+#include "look/fonts.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
-#include "shell/titlebevel.h"
 #include "titletestfixture.h"
 
 namespace {
@@ -119,7 +119,8 @@ void TestTitleDrawing::tickRepaintsOnlyTheBands() {
     QVERIFY(screenSpy.regions.isEmpty()); // background, bevels and labels untouched
     QCOMPARE(title.TickRegion(), FrameBandRegion(title.size()) + title.Layout().tickerRect);
     QVERIFY(!title.TickRegion().intersects(title.Label4->geometry()));
-    QVERIFY(!title.TickRegion().intersects(title.Bevel1->geometry()));
+    QVERIFY(!title.TickRegion().intersects(
+        title.findChild<QWidget*>(QStringLiteral("Bevel1"))->geometry()));
 
     // A tick paints the ticker band in PeakColor, its text starting with blanks.
     QImage ticker(title.TickerBand->size(), QImage::Format_RGB32);

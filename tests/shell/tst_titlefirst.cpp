@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "lonescreen.h"
+#include "look/bevel.h"
+#include "look/fonts.h"
 #include "platform/cp1251.h"
-#include "platform/fonts.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
-#include "shell/titlebevel.h"
 #include "shell/titletexts.h"
 #include "standinboxes.h"
 #include "titletestfixture.h"
@@ -73,13 +73,15 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
     QVERIFY(title.isWindow());
     QCOMPARE(title.geometry(), QRect(0, 0, 1024, 768));
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(title.findChild<TitleBevel*>(QStringLiteral("Bevel%1").arg(i)));
+        QVERIFY(title.findChild<Bevel*>(QStringLiteral("Bevel%1").arg(i)));
     for (int i = 1; i <= 7; ++i)
         QVERIFY(title.findChild<QLabel*>(QStringLiteral("Label%1").arg(i)));
-    QCOMPARE(title.Bevel1->geometry(), QRect(140, 140, 744, 488));
-    QCOMPARE(title.Bevel1->shape(), TitleBevel::Shape::Box);
-    QCOMPARE(title.Bevel1->style(), TitleBevel::Style::Lowered);
-    QCOMPARE(title.Bevel4->style(), TitleBevel::Style::Raised);
+    const auto* bevel1 = title.findChild<Bevel*>(QStringLiteral("Bevel1"));
+    const auto* bevel4 = title.findChild<Bevel*>(QStringLiteral("Bevel4"));
+    QCOMPARE(bevel1->geometry(), QRect(140, 140, 744, 488));
+    QCOMPARE(bevel1->shape(), Bevel::Shape::Box);
+    QCOMPARE(bevel1->style(), Bevel::Style::Lowered);
+    QCOMPARE(bevel4->style(), Bevel::Style::Raised);
     auto* timer = title.findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 99);

@@ -1,9 +1,9 @@
 // The pixels of the task pictures: sizes, colours, strokes and arrowheads
 // where the tables put them, labels clear of strokes, nothing cut off.
 #include "pixelprobe.h"
-#include "tasks/vectorcomponents.h"
 #include "tasks/picturedrawing.h"
 #include "tasks/pictures.h"
+#include "tasks/vectorcomponents.h"
 
 #include <QPainter>
 #include <QtTest>

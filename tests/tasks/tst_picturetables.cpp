@@ -1,8 +1,8 @@
 // The geometry tables of the task pictures: which figure shows c = a + b,
 // the multiples of a in "3_1" and the components of the vectors in "4_1".
-#include "tasks/vectorcomponents.h"
 #include "tasks/pictures.h"
 #include "tasks/picturetables.h"
+#include "tasks/vectorcomponents.h"
 
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 #include "answers.h"
+#include "cp1251lines.h"
 #include "fakescreens.h"
 #include "platform/cp1251.h"
 #include "runfixture.h"
@@ -7,14 +8,6 @@
 
 namespace {
 const QString Pupil = QStringLiteral("Іваноў Пятрусь, 9 \"Б\"");
-
-// The protocol as the file will hold it.
-QByteArray FileBytes(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += ToCp1251(line) + "\r\n";
-    return bytes;
-}
 
 // The lines appended by answering the task on screen.
 QStringList LinesOfAnswer(BoundFakes& fakes, const AnswerState& answer) {
@@ -49,7 +42,7 @@ private slots:
             ToCp1251(question) + "\r\n" + "\xC0\xE4\xEA\xE0\xE7\r\n" +        // Адказ
             "\xCD\xE0 \xF0\xFB\xF1\xF3\xED\xEA\xF3 " + QByteArray::number(picture) + // На рысунку P
             "\r\n\xC1\xE0\xEB: 2 \xE7 2\r\n"; // Бал: 2 з 2
-        QCOMPARE(FileBytes(lines), expected);
+        QCOMPARE(Cp1251Lines(lines), expected);
         QCOMPARE(ToCp1251(Pupil).left(6), QByteArray("\xB2\xE2\xE0\xED\xEE\xA2"));
     }
 

@@ -19,7 +19,7 @@ QString TypeIntoFreshField(QString text, const QString& keys) {
         if (selected)
             text.clear();
         selected = false;
-        if (key == QChar(KeyBackspace))
+        if (key == BackspaceCharacter)
             text.chop(1);
         else
             text += key;
@@ -52,7 +52,7 @@ void KeyFilterTest::inputKeyDecidesByTheWholeText_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<InputKeyDecision>("decision");
     const auto Accept = InputKeyDecision::Accept, Refuse = InputKeyDecision::Refuse;
-    const QChar back(KeyBackspace), enter(KeyEnter), esc(KeyEsc);
+    const QChar back = BackspaceCharacter, enter = EnterCharacter, esc = EscCharacter;
     QTest::newRow("backspace accepted") << back << "12" << true << 2 << Accept;
     QTest::newRow("digit 0 accepted over the blank") << QChar(u'0') << " " << true << 2 << Accept;
     QTest::newRow("digit 9 accepted after an exponent")
@@ -143,7 +143,7 @@ void KeyFilterTest::typedSequencesLeaveWhatTheFilterLetsThrough_data() {
                                                     << "1";
     QTest::newRow("e accepted over the blank") << "e"
                                                << "e";
-    QTest::newRow("e refused once the blank is rubbed out") << QString(QChar(KeyBackspace)) + "e"
+    QTest::newRow("e refused once the blank is rubbed out") << QString(BackspaceCharacter) + "e"
                                                             << "";
     QTest::newRow("lone minus passes") << "-"
                                        << "-";
@@ -190,9 +190,9 @@ void KeyFilterTest::checkKeyActsOnThePositionTyped_data() {
     QTest::newRow("unknown kind: digits do nothing")
         << QChar(u'1') << 7 << 6 << QList<int>{} << Action::None << 0;
     QTest::newRow("enter goes to Далей")
-        << QChar(KeyEnter) << one << 6 << QList<int>{} << Action::FocusButton1 << 0;
+        << EnterCharacter << one << 6 << QList<int>{} << Action::FocusButton1 << 0;
     QTest::newRow("esc asks to finish early")
-        << QChar(KeyEsc) << several << 6 << QList<int>{} << Action::AskEarlyFinish << 0;
+        << EscCharacter << several << 6 << QList<int>{} << Action::AskEarlyFinish << 0;
 }
 
 void KeyFilterTest::checkKeyActsOnThePositionTyped() {

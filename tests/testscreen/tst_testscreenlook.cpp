@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "screenfixture.h"
 #include "tasks/illustration.h"
 #include "testrun/instructions.h"

@@ -2,8 +2,8 @@
 // directory, for looking at it and taking screenshots:
 //   registration_preview [--chosen]
 // With --chosen the first file is read and its third entry chosen by keys.
+#include "look/fonts.h"
 #include "platform/caption.h"
-#include "platform/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 

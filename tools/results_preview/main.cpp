@@ -3,8 +3,8 @@
 // argument "lost" it also shows the warning about a results line not saved.
 #include <QApplication>
 
+#include "look/fonts.h"
 #include "platform/caption.h"
-#include "platform/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "results/unit1.h"
 #include "testrun/resultsline.h"

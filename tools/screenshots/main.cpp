@@ -1,7 +1,7 @@
 // Takes a picture of each of the four screens as a pupil sees them, for the
 // README: run by tools/screenshots.sh under Xvfb in a copy of demo/.
 //   screenshots OUTPUT_FOLDER
-#include "platform/fonts.h"
+#include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"

@@ -2,8 +2,8 @@
 //   testscreen_preview WIDTH HEIGHT choice|number
 #include <QApplication>
 
+#include "look/fonts.h"
 #include "platform/caption.h"
-#include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
 #include "testrun/ports.h"

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "look/fonts.h"
 #include "platform/caption.h"
-#include "platform/fonts.h"
 #include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
 #include "shell/title_u.h"

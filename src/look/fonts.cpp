@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "look/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,15 +1,18 @@
 #pragma once
-// The fonts and colours of the test screen's design.
-#include <QColor>
+// The fonts of the design's screens: the window face and the sizes the
+// screens give their labels, lists and buttons.
 #include <QFont>
-
-class QWidget;
+#include <QString>
 
 namespace look {
-constexpr QColor Yellow(255, 255, 0), Aqua(0, 255, 255), Lime(0, 255, 0), Navy(0, 0, 128),
-    Red(255, 0, 0), Black(0, 0, 0);
+// The face of every screen's window and most of its widgets.
+inline const QString WindowFace = QStringLiteral("MS Sans Serif");
 
 enum FontStyle { Regular = 0, Bold = 1, Underlined = 2 };
+
+// `family` at a size in pixels, as the registration and results screens have
+// their fonts, whatever the screen's resolution.
+QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // The window's face ("MS Sans Serif", substituted where missing) at `points`.
 QFont DesignFont(int points, int styles = Regular);
@@ -18,10 +21,4 @@ QFont DesignFont(int points, int styles = Regular);
 // until `lines` lines of it fit `height` pixels: the faces that stand in for
 // the design's are taller, and the labels keep the design's sizes.
 QFont DesignFontFitting(int points, int lines, int height);
-
-// Fills the widget's background with `colour` (panels).
-void SetBackground(QWidget* widget, const QColor& colour);
-void SetTextColour(QWidget* widget, const QColor& colour);
-// The disabled widget keeps its enabled look (what sits on the disabled Panel1).
-void KeepEnabledLook(QWidget* widget);
 } // namespace look

@@ -1,18 +1,28 @@
-#include "registration/keycharacter.h"
+#include "look/keycharacter.h"
 
-std::optional<QChar> KeyPressCharacter(int key, Qt::KeyboardModifiers modifiers,
-                                       const QString& text) {
+#include <QKeyEvent>
+
+std::optional<QChar> KeyPressCharacter(const QKeyEvent& event, KeyReading reading) {
+    const int key = event.key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return EnterCharacter;
     if (key == Qt::Key_Escape)
         return EscCharacter;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return std::nullopt;
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (reading == KeyReading::EditingField) {
+        if (key == Qt::Key_Backspace)
+            return BackspaceCharacter;
+        if (key == Qt::Key_Delete)
+            return std::nullopt; // the field deletes forward by itself
+        if (event.matches(QKeySequence::Paste))
+            return PasteCharacter;
+    } else if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
-    if (text.isEmpty())
+    }
+    if (event.text().isEmpty())
         return std::nullopt;
-    return text.front();
+    return event.text().front();
 }
 
 QChar AccessLetter(const QString& caption) {

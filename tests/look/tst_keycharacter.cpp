@@ -1,0 +1,79 @@
+// The character a key press types, as the registration screen's lists and
+// buttons read it and as the answer area's fields and options read it.
+#include <QKeyEvent>
+#include <QTest>
+
+#include "look/keycharacter.h"
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+constexpr int NoCharacter = -1;
+
+int Read(int key, Qt::KeyboardModifiers modifiers, const QString& text, KeyReading reading) {
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    const std::optional<QChar> character = KeyPressCharacter(event, reading);
+    return character ? character->unicode() : NoCharacter;
+}
+} // namespace
+
+class KeyCharacterTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each row: what a list or button reads, and what a field reads.
+    void bothReadingsOfOneKeyPress_data();
+    void bothReadingsOfOneKeyPress();
+};
+
+void KeyCharacterTest::bothReadingsOfOneKeyPress_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("listOrButton");
+    QTest::addColumn<int>("field");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const int enter = EnterCharacter.unicode(), esc = EscCharacter.unicode();
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << enter << enter;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << "\r" << enter << enter;
+    QTest::newRow("Ctrl+Enter is still Enter")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\r" << enter
+        << enter;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << none << "\x1b" << esc << esc;
+    QTest::newRow("Tab types nothing")
+        << int(Qt::Key_Tab) << none << "\t" << NoCharacter << NoCharacter;
+    QTest::newRow("Shift+Tab types nothing")
+        << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << NoCharacter
+        << NoCharacter;
+    QTest::newRow("arrow types nothing")
+        << int(Qt::Key_Left) << none << "" << NoCharacter << NoCharacter;
+    QTest::newRow("Cyrillic letter")
+        << int(Qt::Key_unknown) << none << QString(QChar(0x0439)) << 0x0439 << 0x0439;
+    QTest::newRow("digit") << int(Qt::Key_5) << none << "5" << int('5') << int('5');
+    QTest::newRow("Alt+digit: only a field sees the digit")
+        << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier) << "5" << NoCharacter
+        << int('5');
+    QTest::newRow("Ctrl+A: only a field sees the control character")
+        << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x01" << NoCharacter
+        << 0x01;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << 8 << 8;
+    QTest::newRow("Ctrl+Backspace still rubs out in a field")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\b"
+        << NoCharacter << 8;
+    QTest::newRow("Delete is left to the field")
+        << int(Qt::Key_Delete) << none << "\x7f" << 0x7f << NoCharacter;
+    QTest::newRow("Ctrl+V pastes one refused character into a field")
+        << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x16" << NoCharacter
+        << int(PasteCharacter.unicode());
+}
+
+void KeyCharacterTest::bothReadingsOfOneKeyPress() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QTEST(Read(key, modifiers, text, KeyReading::CommandsTypeNothing), "listOrButton");
+    QTEST(Read(key, modifiers, text, KeyReading::EditingField), "field");
+}
+
+QTEST_MAIN(KeyCharacterTest)
+#include "tst_keycharacter.moc"
