@@ -9,7 +9,13 @@
 // burst that follows the key (nothing more for 30 ms); its first damage is
 // shown as well. The title's band and ticker and the test screen's clock
 // redraw themselves on their timers; their damage is left out.
-//   bench_latency PROBE BACKGROUND ROUNDS LABEL     (DISPLAY set, no window manager)
+//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare]   (DISPLAY set)
+// With "bare", PROBE is bench_bare_screens: the floor of showing and hiding
+// a screen, the same way, with nothing painted in it.
+// BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
+// their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
+// moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
+// the same clock, so a profile can be cut into steps).
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 
@@ -84,6 +90,36 @@ std::vector<std::string> Split(const std::string& text, char by) {
     return parts;
 }
 
+// CPU time of all the threads of process `pid` so far, in ms.
+double CpuMsOf(pid_t pid) {
+    double ns = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
+// The X server's and the window manager's CPU time together (their process
+// ids in BENCH_LATENCY_SERVER_PIDS), or 0 when not given.
+double ServerCpuMs() {
+    static const std::vector<pid_t> pids = [] {
+        std::vector<pid_t> list;
+        if (const char* text = std::getenv("BENCH_LATENCY_SERVER_PIDS"))
+            for (const std::string& word : Split(text, ' '))
+                list.push_back(pid_t(std::atoi(word.c_str())));
+        return list;
+    }();
+    double ms = 0;
+    for (const pid_t pid : pids)
+        ms += CpuMsOf(pid);
+    return ms;
+}
+
 // One line of the probe: "name=value" words.
 struct ProgramState {
     std::map<std::string, std::string> fields;
@@ -117,19 +153,7 @@ public:
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
-    // CPU time of all the program's threads so far, in ms.
-    double CpuMs() const {
-        double ns = 0;
-        const std::string tasks = "/proc/" + std::to_string(m_pid) + "/task";
-        std::error_code error;
-        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-            std::ifstream stat(task.path() / "schedstat");
-            double onCpu = 0;
-            if (stat >> onCpu)
-                ns += onCpu;
-        }
-        return ns / 1e6;
-    }
+    double CpuMs() const { return CpuMsOf(m_pid); }
     ProgramState Ask() {
         ProgramState state;
         if (write(m_in, "?\n", 2) != 2)
@@ -206,6 +230,7 @@ public:
         Drain();
         const KeyCode code = XKeysymToKeycode(m_dpy, key);
         const double start = NowMs();
+        m_lastKeyAt = start;
         XTestFakeKeyEvent(m_dpy, code, True, CurrentTime);
         XTestFakeKeyEvent(m_dpy, code, False, CurrentTime);
         XFlush(m_dpy);
@@ -240,6 +265,9 @@ public:
         return seen;
     }
 
+    // When the last key was pressed, in ms of CLOCK_MONOTONIC.
+    double LastKeyAt() const { return m_lastKeyAt; }
+
     void Drain() {
         XSync(m_dpy, False);
         while (XPending(m_dpy)) {
@@ -264,6 +292,7 @@ private:
     int m_damageEvent = 0;
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
+    double m_lastKeyAt = 0;
     std::vector<Rect> m_timerRects, m_clockRects;
 };
 
@@ -285,7 +314,7 @@ StepTime FramesOf(const std::vector<Drawn>& seen, unsigned long window) {
 }
 
 struct Figures {
-    std::vector<double> first, done, cpu;
+    std::vector<double> first, done, cpu, serverCpu;
 };
 
 double Median(std::vector<double> v) {
@@ -320,9 +349,11 @@ void WriteClassList(const std::string& folder) {
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare]\n", argv[0]);
         return 2;
     }
+    // "bare": PROBE is bench_bare_screens, whose one screen is shown and hidden.
+    const bool bare = argc > 5 && std::string(argv[5]) == "bare";
     const std::string program = argv[1];
     const int rounds = std::max(1, std::atoi(argv[3]));
     const std::string label = argv[4];
@@ -355,11 +386,12 @@ int main(int argc, char* argv[]) {
 
     // The program's CPU time in the last key's step (the probe's answers
     // come after it and are not counted).
-    double stepCpu = 0;
+    double stepCpu = 0, stepServerCpu = 0;
     const auto press = [&](KeySym key) {
-        const double before = probe.CpuMs();
+        const double before = probe.CpuMs(), serverBefore = ServerCpuMs();
         std::vector<Drawn> seen = screen.Press(key);
         stepCpu = probe.CpuMs() - before;
+        stepServerCpu = ServerCpuMs() - serverBefore;
         return seen;
     };
     std::map<std::string, Figures> steps;
@@ -381,9 +413,12 @@ int main(int argc, char* argv[]) {
             state = probe.Ask();
         }
         if (std::getenv("BENCH_LATENCY_TRACE"))
-            std::fprintf(stderr, "%s: active=%s window=%s focus=%s group=%s, %zu damages\n",
+            std::fprintf(stderr,
+                         "%s: active=%s window=%s focus=%s group=%s, %zu damages, key at "
+                         "%.3f ms, last damage %.3f ms after it\n",
                          name.c_str(), state["active"].c_str(), state["window"].c_str(),
-                         state["focus"].c_str(), state["group"].c_str(), seen.size());
+                         state["focus"].c_str(), state["group"].c_str(), seen.size(),
+                         screen.LastKeyAt(), seen.empty() ? -1.0 : seen.back().at);
         if (!inFront()) {
             std::fprintf(stderr, "after \"%s\": %s is in front, not %s\n", name.c_str(),
                          state["active"].c_str(), active);
@@ -402,10 +437,16 @@ int main(int argc, char* argv[]) {
         steps[name].first.push_back(t.first);
         steps[name].done.push_back(t.done);
         steps[name].cpu.push_back(stepCpu);
+        steps[name].serverCpu.push_back(stepServerCpu);
     };
 
     // Round 0 warms up: every screen and box shown once, not counted.
-    for (int round = 0; round <= rounds; ++round) {
+    for (int round = 0; bare && round <= rounds; ++round) {
+        step("bare window shown", press(XK_space), "Screen", round > 0);
+        step("bare window hidden", press(XK_Escape), "Form0", round > 0);
+        usleep(100000);
+    }
+    for (int round = 0; !bare && round <= rounds; ++round) {
         const bool counted = round > 0;
         step("title -> registration", press(XK_space), "kto", counted);
         step("class list file chosen (30 pupils)", press(XK_Down), "kto", counted);
@@ -441,15 +482,17 @@ int main(int argc, char* argv[]) {
         usleep(100000);
     }
 
-    std::printf("%-10s %-40s %9s %9s %9s %9s %9s   goal\n", label.c_str(),
-                "step (key to frame, ms)", "median", "worst", "1st med", "1st worst", "cpu med");
+    std::printf("%-10s %-40s %9s %9s %9s %9s %9s %9s   goal\n", label.c_str(),
+                "step (key to frame, ms)", "median", "worst", "1st med", "1st worst", "cpu med",
+                "X+wm cpu");
     for (const std::string& name : order) {
         const Figures& f = steps[name];
         const bool digit = name.rfind("digit", 0) == 0;
         const double goalMedian = digit ? 2 : 8, goalWorst = digit ? 2 : 16;
         const double median = Median(f.done), worst = Worst(f.done);
-        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
+        std::printf("%-10s %-40s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f   %s (n=%zu)\n", label.c_str(),
                     name.c_str(), median, worst, Median(f.first), Worst(f.first), Median(f.cpu),
+                    Median(f.serverCpu),
                     median <= goalMedian && worst <= goalWorst ? "met" : "MISSED", f.done.size());
     }
     std::filesystem::remove_all(folder);

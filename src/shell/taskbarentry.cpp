@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,12 +30,21 @@ struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 
+// An atom is the X server's for as long as it runs: each name is asked for
+// once, not at every showing of a screen (each asking is a round trip to the
+// server while it is busy mapping the window).
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    known.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 // Adds the two states to the window's _NET_WM_STATE before it is mapped;
