@@ -48,8 +48,7 @@ QLineEdit* MakeInputEdit(QWidget* panel, const char* name, const QRect& at) {
 }
 
 QLabel* MakeInputLabel(QWidget* panel, const char* name, const QRect& at) {
-    auto* label = new QLabel(panel);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = look::MakeLabel(panel, name, QString());
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(at);
     label->hide();
@@ -94,8 +93,7 @@ AnswerArea::AnswerArea(QWidget* panel5, QWidget* button1, const TestLayout& layo
         connect(edit, &QLineEdit::textEdited, this, [this] { m_refusalNote->hide(); });
     }
 
-    m_refusalNote = new QLabel(TestTexts::RefusalNote(), panel5);
-    m_refusalNote->setObjectName(QStringLiteral("RefusalNote"));
+    m_refusalNote = look::MakeLabel(panel5, "RefusalNote", TestTexts::RefusalNote());
     m_refusalNote->setWordWrap(true);
     m_refusalNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     look::SetTextColour(m_refusalNote, look::Red);

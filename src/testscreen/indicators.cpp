@@ -85,8 +85,7 @@ TestIndicators::TestIndicators(QWidget* window) {
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColour(Label7, Black);
     Label5 = MakeFittedLabel(window, "Label5", TestTexts::Label5Text(), DesignFont(8));
-    Image1 = new QLabel(window);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = MakeLabel(window, "Image1", QString());
     TrackBar2 = MakeTrackBar(window, "TrackBar2", 10);
     TrackBar2->setTickPosition(QSlider::NoTicks);
 
