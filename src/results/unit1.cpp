@@ -3,7 +3,7 @@
 #include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
-#include "platform/textfile.h"
+#include "platform/recorddelivery.h"
 #include "platform/titlebounds.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
@@ -129,19 +130,23 @@ void TForm1::showResults() {
     // hidden before, it would leave the keyboard to the window under the
     // pointer for a moment, and a key typed then would land there.
     Button2->setFocus(Qt::OtherFocusReason);
-    if (m_resultNotSaved) {
-        m_resultNotSaved = false;
-        Warn(ResultsTexts::ResultNotSavedWarning());
-        activateWindow(); // the keyboard back from the box, with or without a window manager
-    }
+}
+
+void TForm1::reportResultKept() {
+    Tell(ResultsTexts::ResultKeptNotice());
 }
 
 void TForm1::reportResultNotSaved() {
-    m_resultNotSaved = true;
+    Tell(ResultsTexts::ResultNotSavedWarning());
 }
 
-void TForm1::Warn(const QString& text) {
-    Boxes().warn(this, QApplication::applicationDisplayName(), text);
+// Over this screen while it is up, else over the screen the pupil is on now
+// (a protocol's news comes when the title is back).
+void TForm1::Tell(const QString& text) {
+    QWidget* const over = isVisible() ? this : QApplication::activeWindow();
+    Boxes().warn(over, QApplication::applicationDisplayName(), text);
+    if (over)
+        over->activateWindow(); // the keyboard back from the box, with or without a window manager
 }
 
 void TForm1::ShowProtocol() {
@@ -184,10 +189,16 @@ void TForm1::FormClose() {
 void TForm1::WriteProtocol() {
     m_protocolOwed = false;
     ProtocolList.append(" ");
-    // A block that did not reach the file whole, for whatever reason, is a
-    // lost protocol: the pupil calls the teacher while it is still on screen.
-    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        Warn(ResultsTexts::ProtocolNotSavedWarning());
+    // Kept on the computer at once and written by the delivery thread; the
+    // pupil hears of it only when it did not reach the file.
+    SubmitRecord(ProtocolFileName, ProtocolBlock(ProtocolList),
+                 [screen = QPointer<TForm1>(this)](RecordOutcome outcome) {
+                     if (!screen || outcome == RecordOutcome::Written)
+                         return;
+                     screen->Tell(outcome == RecordOutcome::Kept
+                                      ? ResultsTexts::ProtocolKeptNotice()
+                                      : ResultsTexts::ProtocolNotSavedWarning());
+                 });
     ProtocolList.clear();
     ListBox1->clear();
 }

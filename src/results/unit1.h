@@ -24,6 +24,7 @@ public:
     // ResultsPort
     void setResultText(const QString& text) override;
     void showResults() override;
+    void reportResultKept() override;
     void reportResultNotSaved() override;
     // A results screen left behind (the next pupil starts, the program ends):
     // its run's block is written now and the screen is hidden.
@@ -49,10 +50,9 @@ private:
     void FormClose();
     void WriteProtocol();
     void ShowProtocol();
-    void Warn(const QString& text);
+    void Tell(const QString& text);
 
     ScreenFlowHooks m_flow;
-    bool m_resultNotSaved = false;
     bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet
 };

@@ -2,6 +2,7 @@
 
 #include "look/fonts.h"
 #include "platform/qtstrings_be.h"
+#include "platform/recorddelivery.h"
 #include "shell/startup.h"
 #include "shell/vornalyapplication.h"
 
@@ -14,5 +15,8 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     screens.ShowFirstScreen();
     if (beforeLoop)
         beforeLoop(screens);
-    return VornalyApplication::exec();
+    const int status = VornalyApplication::exec();
+    // A record still on its way is written now or waits in the spool for the next start.
+    FinishPendingRecords();
+    return status;
 }

@@ -10,6 +10,7 @@
 #include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
 
+#include "platform/recorddelivery.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
 
@@ -136,6 +137,8 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
         KeepOutOfTaskBar(screen);
     BindToRun();
     ConnectScreenFlow();
+    // Records an earlier run kept on this computer go to their files now.
+    DeliverKeptRecords();
 }
 
 ProgramScreens::~ProgramScreens() {

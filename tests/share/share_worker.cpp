@@ -75,7 +75,7 @@ int Append(const QString& file, int first, int count, qint64 startMs) {
 }
 
 int Hold(const QString& file, bool alive) {
-    AppendLock lock(file);
+    AppendLock lock(file, CurrentFileTimings());
     if (lock.state() != AppendLock::State::Held)
         return 1;
     std::printf("held\n");
