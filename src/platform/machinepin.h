@@ -2,8 +2,8 @@
 // What the program takes from the machine it runs on: the computer's name,
 // the local clock, the random seed, the screen the title screen fills and the
 // working folder; and where records wait (the spool), whether a folder is
-// shared and how long the program waits on one. Tests and the preview tools pin them for a scope through
-// PinnedMachine; the program itself never does.
+// shared and how long the program waits on one. Tests and the preview tools pin them for a scope
+// through PinnedMachine; the program itself never does.
 #include <QDateTime>
 #include <QRect>
 #include <QString>

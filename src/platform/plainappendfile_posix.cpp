@@ -93,8 +93,8 @@ QByteArray PlainAppendFile::read(qint64 offset, qint64 length) const {
     QByteArray bytes(length, Qt::Uninitialized);
     qint64 done = 0;
     while (m_handle >= 0 && done < length) {
-        const ssize_t n = ::pread(Fd(m_handle), bytes.data() + done, size_t(length - done),
-                                  off_t(offset + done));
+        const ssize_t n =
+            ::pread(Fd(m_handle), bytes.data() + done, size_t(length - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -128,9 +128,9 @@ PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
     if (written.start < 0)
         return written;
     while (written.length < block.size()) {
-        const ssize_t n = ::pwrite(fd, block.constData() + written.length,
-                                   size_t(block.size() - written.length),
-                                   off_t(written.start + written.length));
+        const ssize_t n =
+            ::pwrite(fd, block.constData() + written.length, size_t(block.size() - written.length),
+                     off_t(written.start + written.length));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

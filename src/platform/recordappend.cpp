@@ -61,7 +61,8 @@ FileResult WriteRecord(const QString& fileName, const QByteArray& block, const A
 }
 } // namespace
 
-FileResult AppendRecord(const QString& fileName, const QByteArray& block, const AppendRules& rules) {
+FileResult AppendRecord(const QString& fileName, const QByteArray& block,
+                        const AppendRules& rules) {
     if (!rules.shared)
         return WriteRecord(fileName, block, rules);
     const AppendLock lock(fileName, rules.timings, rules.giveUp);

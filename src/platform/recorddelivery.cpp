@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -172,13 +173,58 @@ DeliveryThread& Current() {
         current = new DeliveryThread(++generation);
     return *current;
 }
+
+// Whether a working folder is shared, asked once per folder: the file
+// system is asked on the screens' thread, and a server that went away may
+// keep that question waiting.
+bool FolderIsShared(const RecordPlaces& places, const QString& target) {
+    if (places.shared)
+        return *places.shared;
+    static QHash<QString, bool> known;
+    const QString folder = QFileInfo(target).path();
+    const auto found = known.constFind(folder);
+    if (found != known.constEnd())
+        return *found;
+    return *known.insert(folder, places.isShared(target));
+}
+
+bool SpoolHoldsRecordOf(const RecordSpool& spool, const QString& target) {
+    const QList<RecordSpool::Entry> entries = spool.entries();
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const RecordSpool::Entry& entry) { return entry.target == target; });
+}
+
+void ReportLater(const RecordReport& report, RecordOutcome outcome) {
+    if (report && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [report, outcome] { report(outcome); },
+            Qt::QueuedConnection);
+}
 } // namespace
 
 void SubmitRecord(const QString& fileName, const QStringList& lines, RecordReport report) {
     const RecordPlaces places = CurrentRecordPlaces();
-    Handed record{{}, QFileInfo(fileName).absoluteFilePath(), Cp1251Record(lines),
-                  std::move(report)};
-    record.entry = RecordSpool(places.spoolFolder).keep(record.target, record.block).value_or(QString());
+    Handed record{
+        {}, QFileInfo(fileName).absoluteFilePath(), Cp1251Record(lines), std::move(report)};
+    RecordSpool spool(places.spoolFolder);
+    // A folder of this computer's own disk takes the record at once, as fast
+    // as the spool would, unless older records of the file wait for it.
+    if (!FolderIsShared(places, record.target) && !SpoolHoldsRecordOf(spool, record.target)) {
+        AppendRules rules;
+        rules.timings = places.timings;
+        if (AppendRecord(record.target, record.block, rules) == FileResult::Ok) {
+            ReportLater(record.report, RecordOutcome::Written);
+            return;
+        }
+        if (!spool.keep(record.target, record.block)) {
+            ReportLater(record.report, RecordOutcome::Lost);
+            return;
+        }
+        ReportLater(record.report, RecordOutcome::Kept);
+        Current().wake(places);
+        return;
+    }
+    record.entry = spool.keep(record.target, record.block).value_or(QString());
     Current().handOver(std::move(record), places);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // How the program's records reach their files without the screens ever
-// waiting on a shared folder. A record handed over is first kept in the
-// computer's spool (platform/recordspool.h), synced, so that nothing shown
-// to the pupil is lost whatever happens next; one delivery thread then
+// waiting on a shared folder. A record for a shared folder is first kept in
+// the computer's spool (platform/recordspool.h), synced, so that nothing
+// shown to the pupil is lost whatever happens next; one delivery thread then
 // writes the spool's records into their files, oldest first, through the one
-// append routine. A record its file does not take (the lock is not free, the
-// server is away, the disk is full) stays in the spool and is tried again
-// before the next record, at the next start, and every minute or so while
-// the program idles; records of one file never overtake each other.
+// append routine. A record for a folder on this computer's own disk is
+// written at once, as fast as the spool would take it, and kept in the
+// spool when the file does not take it. A record its file did not take (the
+// lock is not free, the server is away, the disk is full) stays in the spool
+// and is tried again before the next record, at the next start, and every
+// minute or so while the program idles; records of one file never overtake
+// each other.
 #include <QString>
 #include <QStringList>
 

@@ -56,9 +56,8 @@ std::optional<QString> RecordSpool::keep(const QString& target, const QByteArray
     const QByteArray bytes = QByteArray(Magic) + '\n' +
                              QFile::encodeName(target).toPercentEncoding() + '\n' +
                              QByteArray::number(block.size()) + '\n' + block;
-    const QStringList names =
-        QDir(m_folder).entryList({QStringLiteral("*") + QLatin1String(Record)}, QDir::Files,
-                                 QDir::Name);
+    const QStringList names = QDir(m_folder).entryList(
+        {QStringLiteral("*") + QLatin1String(Record)}, QDir::Files, QDir::Name);
     qint64 number = names.isEmpty() ? 1 : names.last().section(u'.', 0, 0).toLongLong() + 1;
     // Another program of this user may take a number meanwhile: the next one then.
     for (int attempt = 0; attempt < 20; ++attempt, ++number) {
@@ -77,9 +76,8 @@ std::optional<QString> RecordSpool::keep(const QString& target, const QByteArray
 
 QList<RecordSpool::Entry> RecordSpool::entries() const {
     QList<Entry> found;
-    const QStringList names =
-        QDir(m_folder).entryList({QStringLiteral("*") + QLatin1String(Record)}, QDir::Files,
-                                 QDir::Name);
+    const QStringList names = QDir(m_folder).entryList(
+        {QStringLiteral("*") + QLatin1String(Record)}, QDir::Files, QDir::Name);
     for (const QString& file : names) {
         const QString name = file.section(u'.', 0, 0);
         std::optional<Entry> entry = ReadEntry(name, path(name, Record));
@@ -110,7 +108,8 @@ bool RecordSpool::noteAttempt(const Entry& entry, qint64 start) {
     const bool whole = file.isOpen() && file.write(line).length == line.size() && file.sync();
     const bool closed = file.close();
     return whole && closed &&
-           (file.opened() != PlainAppendFile::Opened::Created || SyncFolderOf(path(entry.name, Attempt)));
+           (file.opened() != PlainAppendFile::Opened::Created ||
+            SyncFolderOf(path(entry.name, Attempt)));
 }
 
 void RecordSpool::remove(const Entry& entry) {

@@ -143,7 +143,9 @@ void TForm1::reportResultNotSaved() {
 // Over this screen while it is up, else over the screen the pupil is on now
 // (a protocol's news comes when the title is back).
 void TForm1::Tell(const QString& text) {
-    QWidget* const over = isVisible() ? this : QApplication::activeWindow();
+    QWidget* over = isVisible() ? this : m_flow.screenInFront();
+    if (!over)
+        over = QApplication::activeWindow();
     Boxes().warn(over, QApplication::applicationDisplayName(), text);
     if (over)
         over->activateWindow(); // the keyboard back from the box, with or without a window manager
