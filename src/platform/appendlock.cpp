@@ -95,10 +95,11 @@ AppendLock::AppendLock(const QString& target, const FileTimings& timings,
         }
         if (now >= nextLook) {
             nextLook = now + 200ms;
+            // A breaker left by a computer that died while breaking goes first.
+            if (const auto staleBreaker = breakerWatch.staleLock(now))
+                BreakStaleLock(m_path + QStringLiteral(".break"), *staleBreaker);
             if (const auto stale = watch.staleLock(now))
                 BreakStaleLock(m_path, *stale);
-            else if (const auto staleBreaker = breakerWatch.staleLock(now))
-                BreakStaleLock(m_path + QStringLiteral(".break"), *staleBreaker);
         }
         std::this_thread::sleep_for(
             std::chrono::microseconds(2000 + QRandomGenerator::system()->bounded(8000)));
