@@ -7,7 +7,9 @@
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSet>
 
 #include <algorithm>
@@ -113,6 +115,11 @@ void DeliveryThread::run() {
 // none after it in this pass.
 void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> handed) {
     RecordSpool spool(places.spoolFolder);
+    // Another program of this user delivering the same spool would write
+    // its records twice: one at a time, the other tries at its next pass.
+    QDir().mkpath(places.spoolFolder);
+    QLockFile delivering(places.spoolFolder + QStringLiteral("/delivery.lock"));
+    const bool alone = delivering.tryLock(0);
     QSet<QString> refusing;
     const auto append = [&](const QString& target, const QByteArray& block, AppendRules rules) {
         rules.shared = places.isShared(target);
@@ -128,7 +135,7 @@ void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
     QHash<QString, RecordOutcome> outcomes; // of the spool's entries tried now
     for (const RecordSpool::Entry& entry : spool.entries()) {
         bool written = false;
-        if (!refusing.contains(entry.target)) {
+        if (alone && !refusing.contains(entry.target)) {
             AppendRules rules;
             rules.mayBeThere = entry.attempted;
             rules.earlierStart = entry.attemptStart;
@@ -143,7 +150,8 @@ void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
     }
     for (const Handed& record : handed) {
         if (!record.entry.isEmpty()) {
-            report(record, outcomes.value(record.entry, RecordOutcome::Kept));
+            // Not in the spool any more: an earlier pass delivered it.
+            report(record, outcomes.value(record.entry, RecordOutcome::Written));
             continue;
         }
         // Not in the spool: this is its only attempt, after the older records of its file.

@@ -268,9 +268,9 @@ int main(int argc, char** argv) {
     const QString command = args.value(1);
     std::optional<PinnedMachine> retry;
     if (qEnvironmentVariableIsSet("SHARE_RETRY_MS"))
-        retry.emplace(MachinePin{.fileTimings = FileTimings{
-                                     .retryEvery = std::chrono::milliseconds(
-                                         qEnvironmentVariableIntValue("SHARE_RETRY_MS"))}});
+        retry.emplace(MachinePin{
+            .fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(
+                                           qEnvironmentVariableIntValue("SHARE_RETRY_MS"))}});
     if (command == "submit" && args.size() == 6)
         return Submit(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "keep" && args.size() == 5)

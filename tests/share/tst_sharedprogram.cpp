@@ -22,9 +22,9 @@
 #include "platform/recorddelivery.h"
 #include "platform/recordplaces.h"
 #include "platform/recordspool.h"
-#include "results/resultstexts.h"
 #include "registration/kto_u.h"
 #include "results/protocolfile.h"
+#include "results/resultstexts.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
@@ -112,8 +112,8 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     const qint64 retry = EnvNumber("VORNALY_SHARE_RETRY_MS", 0);
     std::optional<PinnedMachine> pin;
     if (retry > 0)
-        pin.emplace(MachinePin{
-            .fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(retry)}});
+        pin.emplace(
+            MachinePin{.fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(retry)}});
     BoxAnswerer boxes;
     ProgramScreens screens;
     screens.ShowFirstScreen();
@@ -180,11 +180,16 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(), 90000);
     QVERIFY(FinishPendingRecords());
     if (kept) {
-        QVERIFY2(boxes.texts.contains(ResultsTexts::ResultKeptNotice()) &&
-                     boxes.texts.contains(ResultsTexts::ProtocolKeptNotice()),
+        // Told of every record the folder did not take at once (which of
+        // them depends on when the blocker stops), and of no loss.
+        const QStringList notices{ResultsTexts::ResultKeptNotice(),
+                                  ResultsTexts::ProtocolKeptNotice()};
+        QVERIFY2(!boxes.texts.isEmpty() &&
+                     std::all_of(boxes.texts.begin(), boxes.texts.end(),
+                                 [&](const QString& text) { return notices.contains(text); }),
                  qPrintable(boxes.texts.join(u'|')));
-        QVERIFY(!boxes.texts.contains(ResultsTexts::ResultNotSavedWarning()));
-        QVERIFY(!boxes.texts.contains(ResultsTexts::ProtocolNotSavedWarning()));
+        qInfo("%s: told %lld times that a record is kept", qPrintable(ComputerName()),
+              static_cast<long long>(boxes.texts.size()));
     } else {
         QCOMPARE(boxes.texts, QStringList{});
     }
