@@ -237,7 +237,10 @@ void SubmitRecord(const QString& fileName, const QStringList& lines, RecordRepor
 }
 
 void DeliverKeptRecords() {
-    Current().wake(CurrentRecordPlaces());
+    const RecordPlaces places = CurrentRecordPlaces();
+    // Asked now, at start-up, while the working folder is read anyway.
+    FolderIsShared(places, QDir::current().absoluteFilePath(QStringLiteral("Protokol")));
+    Current().wake(places);
 }
 
 bool FinishPendingRecords(std::chrono::milliseconds bound) {

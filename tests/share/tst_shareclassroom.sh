@@ -162,10 +162,12 @@ case_killed_while_delivering() {
         unshare -u sh -c 'hostname klas-3 && exec "$@"' sh env XDG_DATA_HOME="$spool" \
             "$worker" deliver &
         pid=$!
-        for _ in $(seq 1500); do
+        # Killed once that many blocks arrived, while a delivery has begun
+        # (noted its offset) and not yet been cleared from the spool.
+        for _ in $(seq 3000); do
             (($(LC_ALL=C grep -ac 'klas-3, [^,]* 1[0-4][0-9], [^ ]* 0:' "$SHARE_DIR/Protokol") \
-                >= at + 2)) && break
-            sleep 0.02
+                >= at + 2)) && compgen -G "$spool/vornaly/*.at" >/dev/null && break
+            sleep 0.005
         done
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null
