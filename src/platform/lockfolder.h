@@ -27,7 +27,7 @@ LockEntry LookAtLockEntry(const QString& path);
 
 // Renames a lock folder, so that its name is free at once. True when the
 // folder is now under the new name, also when the call reported an error
-// (SMB clients have been seen to rename and report failure).
+// (smbnetfs, the SMB client over FUSE of the classroom tests, did so).
 bool RenameLockFolder(const QString& from, const QString& to);
 
 // Removes an empty folder; true when the server says it is gone.

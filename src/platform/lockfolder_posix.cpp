@@ -48,6 +48,6 @@ bool RenameLockFolder(const QString& from, const QString& to) {
 
 bool RemoveLockFolder(const QString& path) {
     ::rmdir(QFile::encodeName(path).constData());
-    // smbnetfs has been seen to report a removal that left the folder behind.
+    // smbnetfs, in the classroom tests, reported removals that left the folder behind.
     return LookAtLockEntry(path).kind == LockEntry::Kind::Missing;
 }
