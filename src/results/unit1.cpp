@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 constexpr int ListItemHeight = 16;
@@ -143,6 +144,11 @@ void TForm1::reportResultNotSaved() {
 // Over this screen while it is up, else over the screen the pupil is on now
 // (a protocol's news comes when the title is back).
 void TForm1::Tell(const QString& text) {
+    // A box already open (a question, an earlier notice) is answered first.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this, text] { Tell(text); });
+        return;
+    }
     QWidget* over = isVisible() ? this : m_flow.screenInFront();
     if (!over)
         over = QApplication::activeWindow();
