@@ -115,11 +115,14 @@ void DeliveryThread::run() {
 // none after it in this pass.
 void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> handed) {
     RecordSpool spool(places.spoolFolder);
+    if (handed.empty() && spool.entries().isEmpty())
+        return; // nothing kept: the user's data folder stays as it was
     // Another program of this user delivering the same spool would write
     // its records twice: one at a time, the other tries at its next pass.
     QDir().mkpath(places.spoolFolder);
     QLockFile delivering(places.spoolFolder + QStringLiteral("/delivery.lock"));
     const bool alone = delivering.tryLock(0);
+    const QList<RecordSpool::Entry> entries = spool.entries(); // as the lock leaves them
     QSet<QString> refusing;
     const auto append = [&](const QString& target, const QByteArray& block, AppendRules rules) {
         rules.shared = places.isShared(target);
@@ -133,7 +136,7 @@ void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
         return AppendRecord(target, block, rules) == FileResult::Ok;
     };
     QHash<QString, RecordOutcome> outcomes; // of the spool's entries tried now
-    for (const RecordSpool::Entry& entry : spool.entries()) {
+    for (const RecordSpool::Entry& entry : entries) {
         bool written = false;
         if (alone && !refusing.contains(entry.target)) {
             AppendRules rules;
