@@ -10,15 +10,13 @@
 #include "platform/recordspool.h"
 #include "platform/textfile.h"
 
+#include "lockblocker.h"
 #include "pinnedrun.h"
 #include "scratchmount.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QTest>
-#include <atomic>
-#include <sys/stat.h>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -28,32 +26,6 @@ const FileTimings Short{.lockWait = 600ms, .staleAge = 300ms, .retryEvery = 200m
 QByteArray Record(const QString& text) {
     return Cp1251Record({QString(42, u'-'), text, QStringLiteral(" ")});
 }
-
-// A pupil's loop that keeps a lock folder there and fresh, as
-// `mkdir -p X.lock; touch X.lock` every 100 ms would.
-class LockBlocker {
-public:
-    explicit LockBlocker(const QString& lock) : m_lock(QFile::encodeName(lock)) {
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                ::mkdir(m_lock.constData(), 0777);
-                ::utimensat(AT_FDCWD, m_lock.constData(), nullptr, 0);
-                std::this_thread::sleep_for(100ms);
-            }
-        });
-    }
-    ~LockBlocker() { stop(); }
-    void stop() {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    QByteArray m_lock;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
-};
 
 // The entries of a folder, hidden ones too.
 QStringList Entries(const QString& folder) {

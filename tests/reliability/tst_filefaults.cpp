@@ -21,10 +21,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include "lockblocker.h"
 #include "piperescuer.h"
 #include "scratchmount.h"
 
 #include "filechecks.h"
+#include "platform/recordspool.h"
 #include "pupilsteps.h"
 #include "results/resultstexts.h"
 #include "testrun/runtexts.h"
@@ -129,6 +131,12 @@ private slots:
     // next record follows it.
     void everyLostRecordIsToldInABox_data();
     void everyLostRecordIsToldInABox();
+
+    // A shared folder whose lock folders a pupil keeps fresh: finishing and
+    // leaving the results screen never wait for it, the pupil is told
+    // afterwards that both records are kept on the computer, and once the
+    // pupil stops they arrive in the folder.
+    void blockedSharedFolderNeverHoldsTheScreens();
 
     // A power cut right after the results screen comes up, and again after it
     // is left: the disk as it is then holds the results line and the
@@ -372,6 +380,33 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
         QVERIFY(protocol.blocks[1].join(u'|').contains(Class9a[1]));
         QVERIFY(protocol.blocks[2].join(u'|').contains(Class9a[2]));
     }
+    QVERIFY(f.log.unexpected.isEmpty());
+}
+
+void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
+    ProgramFixture f(TwoClassLists);
+    f.machine().pin({.sharedFolder = true,
+                     .fileTimings = FileTimings{.lockWait = std::chrono::milliseconds(1500),
+                                                .staleAge = std::chrono::milliseconds(300),
+                                                .retryEvery = std::chrono::milliseconds(300)}});
+    LockBlocker resultsBlocker(f.path(HostName + ".lock"));
+    LockBlocker protocolBlocker(f.path("Protokol.lock"));
+    QTRY_VERIFY(QFileInfo(f.path("Protokol.lock")).isDir());
+    QVERIFY(ShortTurn(f, 1));
+    // Back on the title screen while the delivery still waits for the lock.
+    QVERIFY(f.log.warnings.isEmpty());
+    QVERIFY(!QFile::exists(f.path(HostName)) && !QFile::exists(f.path("Protokol")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        f.log.warnings,
+        (QStringList{ResultsTexts::ResultKeptNotice(), ResultsTexts::ProtocolKeptNotice()}), 15000);
+    QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 2);
+
+    resultsBlocker.stop();
+    protocolBlocker.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(SplitCrLf(ReadFileBytes(f.path(HostName))).lines.size(), qsizetype(1),
+                              15000);
+    QTRY_COMPARE(SplitProtocol(ReadFileBytes(f.path("Protokol"))).blocks.size(), qsizetype(1));
+    QVERIFY(RecordSpool(f.spoolPath()).entries().isEmpty());
     QVERIFY(f.log.unexpected.isEmpty());
 }
 
