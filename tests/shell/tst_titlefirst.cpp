@@ -43,7 +43,7 @@ void TestTitleFirst::titleIsDrawnBeforeTheOtherScreensAreBuilt() {
     ScratchWorkingDir dir;
     FirstPaintNotes notes;
     qApp->installEventFilter(&notes);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    ProgramScreens screens = ProgramScreens::TitleShownFirst();
     qApp->removeEventFilter(&notes);
     QCOMPARE(notes.painted, QStringLiteral("Form0"));
     QCOMPARE(notes.windowsThen, QStringList{QStringLiteral("Form0")});
