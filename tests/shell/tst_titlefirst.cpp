@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "look/fonts.h"
+#include "pinnedrun.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -40,7 +41,7 @@ private slots:
 };
 
 void TestTitleFirst::titleIsDrawnBeforeTheOtherScreensAreBuilt() {
-    ScratchWorkingDir dir;
+    const PinnedRun program({.randomSeed = TitleSeed});
     FirstPaintNotes notes;
     qApp->installEventFilter(&notes);
     ProgramScreens screens = ProgramScreens::TitleShownFirst();

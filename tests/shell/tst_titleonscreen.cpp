@@ -38,6 +38,7 @@ QString WrongBandPixel(const QImage& shown, QSize frame, const Rgb& peak) {
 
 void TestTitleOnScreen::bandPixelsTakeTheirRingColour() {
     ScratchWorkingDir dir;
+    const PinnedMachine seed({.randomSeed = TitleSeed});
     TForm0 title;
     title.Timer2->stop();
     title.show();
