@@ -3,17 +3,16 @@
 // group goes on after it, and which row is on screen. Tests take the chain
 // from here instead of spelling it out again.
 #include <QList>
-#include <cstddef>
 #include <iterator>
 
 #include "tasks/tasksequence.h"
 #include "testrun/testrun.h"
 
-inline constexpr std::size_t TaskRows = std::size(TaskSequence);
+inline constexpr int TaskRows = static_cast<int>(std::size(TaskSequence));
 
 // The stage the generator of `row` sets next: the next row's, 0 after the
 // last row of its group.
-inline int StageAfterRow(std::size_t row) {
+inline int StageAfterRow(int row) {
     const bool more = row + 1 < TaskRows && TaskSequence[row + 1].group == TaskSequence[row].group;
     return more ? TaskSequence[row + 1].stage : 0;
 }
@@ -33,9 +32,9 @@ inline int RowOnScreen() {
     if (TestRun.GroupNumber < 1 || TestRun.GroupNumber > GroupCount)
         return -1;
     const int group = TestRun.GroupPlan[TestRun.GroupNumber];
-    for (std::size_t row = 0; row < TaskRows; ++row)
+    for (int row = 0; row < TaskRows; ++row)
         if (TaskSequence[row].group == group && StageAfterRow(row) == TestRun.Stage)
-            return static_cast<int>(row);
+            return row;
     return -1;
 }
 

@@ -298,7 +298,7 @@ private slots:
             TestRun = TestRunRecord{};
             QList<int> points, forfeits;
             int group = 0;
-            for (std::size_t row = 0; row < TaskRows; ++row) {
+            for (int row = 0; row < TaskRows; ++row) {
                 const TaskStep& step = TaskSequence[row];
                 if (step.group != group) {
                     QCOMPARE(step.group, group + 1);
@@ -314,14 +314,14 @@ private slots:
             }
             QCOMPARE(group, GroupCount);
             QCOMPARE(std::accumulate(points.begin(), points.end(), 0), FullScore);
-            for (std::size_t row = 0; row < TaskRows; ++row) {
+            for (int row = 0; row < TaskRows; ++row) {
                 int laterInGroup = 0;
-                for (std::size_t later = row + 1;
+                for (int later = row + 1;
                      later < TaskRows && TaskSequence[later].group == TaskSequence[row].group;
                      ++later)
-                    laterInGroup += points[static_cast<int>(later)];
+                    laterInGroup += points[later];
                 if (StageAfterRow(row) != 0)
-                    QCOMPARE(forfeits[static_cast<int>(row)], laterInGroup);
+                    QCOMPARE(forfeits[row], laterInGroup);
             }
         }
     }

@@ -64,7 +64,7 @@ private slots:
                 AcceptAnswer();
             }
             QCOMPARE(groupsShown, GroupOfEachRow());
-            QCOMPARE(fakes.screen.shownTasks, static_cast<int>(TaskRows));
+            QCOMPARE(fakes.screen.shownTasks, TaskRows);
             QCOMPARE(TestRun.Score, FullScore);
             QCOMPARE(TestRun.MaxReachable, FullScore);
             QCOMPARE(TestRun.GroupNumber, 3);
