@@ -8,6 +8,7 @@
 #include "piperescuer.h"
 #include "platform/cp1251.h"
 #include "platform/recordspool.h"
+#include "resultfiles.h"
 #include "runfixture.h"
 #include "scratchmount.h"
 #include "testrun/resultsline.h"

@@ -14,6 +14,7 @@
 #include "look/fonts.h"
 #include "platform/cp1251.h"
 #include "platform/recordspool.h"
+#include "resultfiles.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
