@@ -10,8 +10,10 @@ const QString RowEnd = QStringLiteral("\r\n");
 
 void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSink& out) {
     for (const PupilRow& pupil : pupils) {
-        for (const int index : pupil.runs) {
-            const RecordedRun& run = inputs.runs[index];
+        for (const SheetRun& row : pupil.runs) {
+            if (!row.finished())
+                continue;
+            const RecordedRun& run = inputs.runs[row.run];
             const QStringList fields{pupil.className,
                                      pupil.name,
                                      IsoDateText(run.moment.date()),

@@ -1,7 +1,10 @@
 #pragma once
-// The lines of one results file read back into runs.
+// The lines of one results file read back into runs, a piece at a time, so
+// that a file of any size is read whole with little memory.
 #include "sheet/sheetinputs.h"
 #include "sheet/textdecoding.h"
+
+#include <QStringDecoder>
 
 struct BadResultsLine {
     qsizetype line = 0;
@@ -16,4 +19,21 @@ struct ResultsFileReading {
 };
 
 // Blank lines are passed over; every other line is a run or a bad line.
+class ResultsFileParser {
+public:
+    explicit ResultsFileParser(TextEncoding encoding);
+    // The next bytes of the file, cut anywhere.
+    void feed(QByteArrayView bytes);
+    // After the last piece.
+    ResultsFileReading finish();
+
+private:
+    void line(QStringView text);
+
+    TextEncoding m_encoding;
+    QStringDecoder m_decoder;
+    QString m_pending; // the start of a line whose end has not come yet
+    ResultsFileReading m_reading;
+};
+
 ResultsFileReading ReadResultsFile(QByteArrayView bytes, TextEncoding encoding);

@@ -48,6 +48,11 @@ inline QString SummaryTime() {
 inline QString SummarySeconds() {
     return QStringLiteral(" секунд.");
 }
+// The closing line of a run left unfinished: pupil, stamp and computer, this,
+// the score, then SummaryTime, the seconds used and SummarySeconds.
+inline QString LeftUnfinished() {
+    return QStringLiteral(". Тэст пакінуты нескончаным. Балы ");
+}
 // Label1 of the results screen: the pupil's line, this, and the mark.
 inline QString FinishedAndMark() {
     return QStringLiteral("\rТэст скончаны!\rВаша адзнака ");

@@ -39,7 +39,8 @@ QStringList Texts(const QList<const HtmlNode*>& nodes) {
 struct ShownPupil {
     QString name;
     QStringList dates, computers, scores, seconds, marks;
-    QString last, best, note, link;
+    QString note, link;
+    QStringList flags; // of each run, joined
 };
 
 QList<ShownPupil> PupilsOf(const HtmlNode& section) {
@@ -48,18 +49,41 @@ QList<ShownPupil> PupilsOf(const HtmlNode& section) {
         ShownPupil pupil;
         pupil.name = body->textOf("name");
         pupil.dates = Texts(body->all("td", "date"));
-        pupil.computers = Texts(body->all("td", "computer"));
+        pupil.computers.clear();
         pupil.scores = Texts(body->all("td", "score"));
         pupil.seconds = Texts(body->all("td", "seconds"));
         pupil.marks = Texts(body->all("td", "mark"));
-        pupil.last = body->textOf("last");
-        pupil.best = body->textOf("best");
+        // The computer's cell: its name, then what the row says of the run.
+        for (const HtmlNode* cell : body->all("td", "computer")) {
+            QString computer = cell->text;
+            QStringList flags;
+            for (const HtmlNode* flag : cell->all("span", "flag")) {
+                flags.append(flag->text);
+                computer.remove(flag->text);
+            }
+            pupil.computers.append(computer.trimmed());
+            pupil.flags.append(flags.join(", "));
+        }
         pupil.note = body->textOf("note");
         const QList<const HtmlNode*> links = body->all("a");
         pupil.link = links.isEmpty() ? QString() : links.first()->attributes.value("href");
         pupils.append(pupil);
     }
     return pupils;
+}
+
+// The grid of all lessons: each row's marks, from the oldest lesson.
+QList<QStringList> GridRows(const HtmlNode& section, QStringList* days = nullptr) {
+    QList<QStringList> rows;
+    const HtmlNode* grid = section.all("table", "grid").value(0);
+    if (!grid)
+        return rows;
+    if (days)
+        *days = Texts(grid->all("th", "day"));
+    for (const HtmlNode* body : grid->all("tbody"))
+        for (const HtmlNode* row : body->all("tr"))
+            rows.append(Texts(row->all("td")));
+    return rows;
 }
 
 QList<int> ChartCounts(const HtmlNode& section) {
@@ -127,44 +151,57 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     QCOMPARE(classes.size(), 2);
     const HtmlNode& class9a = *classes[0];
     QCOMPARE(class9a.all("h2").first()->text, "Клас 9a");
-    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl");
-    QCOMPARE(class9a.textOf("tested"), "2 з 3");
-    QCOMPARE(class9a.textOf("mean"), "5,5"); // last marks 7 and 4
-    QCOMPARE(class9a.textOf("median"), "5,5");
-    QCOMPARE(ChartCounts(class9a), (QList<int>{0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0}));
+    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl; пратаколы класа");
+    // The page opens on the latest lesson, counted on its own.
+    const HtmlNode& lesson = *class9a.all("section", "lesson").first();
+    QCOMPARE(lesson.all("h3").first()->text, "Урок 06.03.2026");
+    QCOMPARE(lesson.textOf("tested"), "1 з 3");
+    QCOMPARE(lesson.textOf("mean"), "7"); // the last mark of the day
+    QCOMPARE(lesson.textOf("median"), "7");
+    QCOMPARE(ChartCounts(lesson), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    QCOMPARE(lesson.all("g", "bar")[7]->all("title").first()->text, "Адзнака 7: 1 вучань");
 
     // The copy of the list on the stick adds no pupil; its blank line is none.
-    const QList<ShownPupil> pupils = PupilsOf(class9a);
+    const QList<ShownPupil> pupils = PupilsOf(lesson);
     QCOMPARE(pupils.size(), 3);
     QCOMPARE(pupils[0].name, "Пятроў Пётр");
-    QCOMPARE(pupils[0].dates,
-             (QStringList{"05.03.2026 09:05", "06.03.2026 09:00", "06.03.2026 10:05"}));
-    QCOMPARE(pupils[0].computers, (QStringList{"klas-2", "klas-3", "klas-1"}));
-    QCOMPARE(pupils[0].scores, (QStringList{"17", "20", "14"}));
-    QCOMPARE(pupils[0].seconds, (QStringList{"412", "580", "500"}));
-    QCOMPARE(pupils[0].marks, (QStringList{"9", "10", "7"}));
-    QCOMPARE(pupils[0].last, "7");
-    QCOMPARE(pupils[0].best, "10");
-    QCOMPARE(pupils[0].note, "паўторна, спроб: 3");
+    QCOMPARE(pupils[0].dates, (QStringList{"06.03.2026 09:00", "06.03.2026 10:05"}));
+    QCOMPARE(pupils[0].computers, (QStringList{"klas-3", "klas-1"}));
+    QCOMPARE(pupils[0].scores, (QStringList{"20", "14"}));
+    QCOMPARE(pupils[0].seconds, (QStringList{"580", "500"}));
+    QCOMPARE(pupils[0].marks, (QStringList{"10", "7"}));
+    QCOMPARE(pupils[0].note, "паўторна, спроб: 2");
+    // The run of klas-1 left no block in either "Protokol".
+    QCOMPARE(pupils[0].flags, (QStringList{"", "няма ў пратаколе"}));
     QCOMPARE(pupils[1].name, "Іваноў Іван");
-    QCOMPARE(pupils[1].marks, QStringList{"4"});
-    QCOMPARE(pupils[1].last, "4");
-    QCOMPARE(pupils[1].best, "4");
-    QCOMPARE(pupils[1].note, "");
+    QCOMPARE(pupils[1].marks, QStringList{"—"});
+    QCOMPARE(pupils[1].note, "няма выніку");
     QCOMPARE(pupils[2].name, "Сідарава Алена");
-    QCOMPARE(pupils[2].note, "адсутнічаў");
-    QCOMPARE(pupils[2].last, "—");
+    QCOMPARE(pupils[2].note, "няма выніку");
+
+    // Every lesson at a glance: the mark of each day, "н" for a day missed.
+    QStringList days;
+    QCOMPARE(GridRows(class9a, &days),
+             (QList<QStringList>{{"1", "Пятроў Пётр", "9", "7 (2)", "7", "10"},
+                                 {"2", "Іваноў Іван", "4", "н", "4", "4"},
+                                 {"3", "Сідарава Алена", "н", "н", "—", "—"}}));
+    QCOMPARE(days, (QStringList{"05.03", "06.03"}));
+    const HtmlNode* grid = class9a.all("table", "grid").first();
+    QCOMPARE(Texts(grid->all("td", "tested")), (QStringList{"2", "1"}));
+    QCOMPARE(Texts(grid->all("td", "mean")), (QStringList{"6,5", "7"}));
 
     const HtmlNode& class9b = *classes[1];
-    QCOMPARE(class9b.textOf("tested"), "1 з 2");
-    QCOMPARE(class9b.textOf("mean"), "6");
-    QCOMPARE(class9b.textOf("median"), "6");
-    QCOMPARE(ChartCounts(class9b), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
-    const QList<ShownPupil> pupils9b = PupilsOf(class9b);
+    const HtmlNode& lesson9b = *class9b.all("section", "lesson").first();
+    QCOMPARE(lesson9b.textOf("tested"), "1 з 2");
+    QCOMPARE(lesson9b.textOf("mean"), "6");
+    QCOMPARE(lesson9b.textOf("median"), "6");
+    QCOMPARE(ChartCounts(lesson9b), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    const QList<ShownPupil> pupils9b = PupilsOf(lesson9b);
     QCOMPARE(pupils9b.size(), 2);
     QCOMPARE(pupils9b[0].computers, QStringList{"klas-2"});
+    QCOMPARE(pupils9b[0].flags, QStringList{""});
     QCOMPARE(pupils9b[1].name, "Мароз Андрэй");
-    QCOMPARE(pupils9b[1].note, "адсутнічаў");
+    QCOMPARE(pupils9b[1].note, "няма выніку");
 }
 
 void TestSheetProgram::resultsOfPupilsInNoClassListAreListedApart() {
@@ -184,25 +221,43 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     QCOMPARE(classes.size(), 2);
     const QList<ShownPupil> pupils9a = PupilsOf(*classes[0]);
     const QList<ShownPupil> pupils9b = PupilsOf(*classes[1]);
-    QVERIFY(pupils9a[0].link.startsWith('#'));
-    const HtmlNode* petr = m_page->byId(pupils9a[0].link.mid(1));
+    // The protocols are on a page of the class's own, so that the main page stays small.
+    QVERIFY(pupils9a[0].link.startsWith("sheet-protocols-1.html#"));
+    QVERIFY(!m_page->all("article").size());
+    QString error;
+    const auto page9a =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-1.html")), &error);
+    QVERIFY2(page9a, qPrintable(error));
+    const HtmlNode* petr = page9a->byId(pupils9a[0].link.section('#', 1));
     QVERIFY(petr);
     // One block from each folder's "Protokol", named by its run, oldest first
-    // though the folder of the newer one was named first.
+    // though the folder of the newer one was named first; each a table of
+    // the task, the answer and the points.
     const QList<const HtmlNode*> blocks = petr->all("article", "block");
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0]->text.contains("05.03.2026 09:05, klas-2"));
-    QVERIFY(blocks[0]->text.contains("Вектар а = (3; 4). Знайдзіце |а|."));
-    QVERIFY(blocks[0]->text.contains("Бал: 2 з 2"));
-    QVERIFY(blocks[1]->text.contains("06.03.2026 09:00, klas-3"));
+    QVERIFY(blocks[0]->all("h3").first()->text.startsWith("05.03.2026 09:05, klas-2"));
+    const HtmlNode* answers = blocks[0]->all("table", "answers").first();
+    const QList<const HtmlNode*> rows = answers->all("tbody").first()->all("tr");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(Texts(rows[0]->all("td")),
+             (QStringList{"1", "Вектар а = (3; 4). Знайдзіце |а|.", "5", "2 з 2"}));
+    QVERIFY(blocks[1]->all("h3").first()->text.startsWith("06.03.2026 09:00, klas-3"));
     QVERIFY(pupils9a[2].link.isEmpty()); // absent, and no protocol either
     // The absent pupil whose only block broke off still has it, marked as cut.
-    const HtmlNode* moroz = m_page->byId(pupils9b[1].link.mid(1));
+    QVERIFY(pupils9b[1].link.startsWith("sheet-protocols-2.html#"));
+    const auto page9b =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-2.html")), &error);
+    QVERIFY2(page9b, qPrintable(error));
+    const HtmlNode* moroz = page9b->byId(pupils9b[1].link.section('#', 1));
     QVERIFY(moroz);
     const QList<const HtmlNode*> cut = moroz->all("article", "cut");
     QCOMPARE(cut.size(), 1);
     QVERIFY(cut[0]->text.contains("блок абрэзаны"));
-    QVERIFY(cut[0]->text.contains("Заданне 1"));
+    // The pupils in no class list have a page too; its link leads back.
+    const auto unlisted =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-0.html")), &error);
+    QVERIFY2(unlisted, qPrintable(error));
+    QCOMPARE(unlisted->all("a", "back").first()->attributes.value("href"), "sheet.html#unlisted");
 }
 
 void TestSheetProgram::whatCouldNotBeReadIsListed() {
@@ -219,7 +274,7 @@ void TestSheetProgram::whatCouldNotBeReadIsListed() {
     QCOMPARE(rows, (QStringList{"shared/Protokol | 28 | блок пратакола абрэзаны",
                                 "shared/klas-1 | 3 | не радок вынікаў",
                                 "shared/klas-2 | 3 | невядомае кадаванне",
-                                "shared/unreadable |  | файл немагчыма адкрыць"}));
+                                "shared/unreadable |  | спасылка на іншы файл: не чыталася"}));
     QVERIFY(m_page->all("p", "notice").first()->text.contains("4"));
     // The terminal hears it too.
     QVERIFY(QString::fromUtf8(m_outcome.err).contains("shared/klas-1:3: не радок вынікаў"));
@@ -254,8 +309,9 @@ void TestSheetProgram::itChangesNoFileItReads() {
     QTest::qWait(20); // a write would show in the modification times
     QCOMPARE(RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path()).exitCode, 1);
     auto after = Snapshot(m_root().path());
-    QVERIFY(after.remove(m_root().filePath("out/sheet.html")) == 1);
-    QVERIFY(after.remove(m_root().filePath("out/sheet.csv")) == 1);
+    for (const char* written : {"sheet.html", "sheet.csv", "sheet-protocols-0.html",
+                                "sheet-protocols-1.html", "sheet-protocols-2.html"})
+        QVERIFY2(after.remove(m_root().filePath("out/") + written) == 1, written);
     QCOMPARE(after, before);
 }
 
@@ -300,7 +356,7 @@ void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
     QCOMPARE(pupils.size(), 2);
     QCOMPARE(pupils[0].name, "Коваль Ганна");
     QCOMPARE(pupils[0].marks, QStringList{"6"});
-    QCOMPARE(pupils[1].note, "адсутнічаў");
+    QCOMPARE(pupils[1].note, "няма выніку");
     QVERIFY(PupilsOf(*page->byId("unlisted")).isEmpty());
 }
 
@@ -322,7 +378,7 @@ void TestSheetProgram::exitCodesTellWhatWasRead_data() {
     QTest::newRow("everything read") << QStringList{"-o", "out", "good"} << 0 << true;
     QTest::newRow("a bad line") << QStringList{"-o", "out", "bad"} << 1 << true;
     QTest::newRow("named pipes as a results file, Protokol and a class list")
-        << QStringList{"-o", "out", "good", "pipes"} << 0 << true;
+        << QStringList{"-o", "out", "good", "pipes"} << 1 << true;
     QTest::newRow("one of two folders missing")
         << QStringList{"-o", "out", "good", "none"} << 1 << true;
     QTest::newRow("no folder can be read") << QStringList{"-o", "out", "none"} << 2 << false;
@@ -357,8 +413,9 @@ void TestSheetProgram::helpAndVersionAreShown() {
     const Outcome help = RunSheet({"--help"}, m_root().path());
     QCOMPARE(help.exitCode, 0);
     const QString text = QString::fromUtf8(help.out);
-    QVERIFY(text.contains("Ужыванне: vornaly-sheet [-o ПАПКА] [ПАПКА…]"));
-    QVERIFY(text.contains("Usage: vornaly-sheet [-o OUTDIR] [FOLDER...]"));
+    QVERIFY(text.contains("Ужыванне: vornaly-sheet [-o ПАПКА] [--from ДАТА] [--to ДАТА] [ПАПКА…]"));
+    QVERIFY(
+        text.contains("Usage: vornaly-sheet [-o OUTDIR] [--from DATE] [--to DATE] [FOLDER...]"));
     QVERIFY(QDir(m_root().path()).isEmpty()); // help writes no sheet
     const Outcome version = RunSheet({"--version"}, m_root().path());
     QCOMPARE(version.exitCode, 0);
