@@ -115,7 +115,7 @@ private:
               << u"</h2>\n"
               << u"<p class=\"source\">" << SheetTexts::ClassLists() << u": "
               << Escaped(sheetClass.files.join(QStringLiteral(", ")))
-              << QStringLiteral("; <a class=\"protocols\" href=\"%1\">%2</a>")
+              << QStringLiteral("<span class=\"protocols\">; <a href=\"%1\">%2</a></span>")
                      .arg(ProtocolPageName(sheetClass.page), SheetTexts::ProtocolsLink())
               << u"</p>\n";
         if (!sheetClass.lessons.isEmpty())
@@ -181,10 +181,11 @@ private:
                  u"<col class=\"seconds\"/><col class=\"mark\"/><col class=\"note\"/>"
                  u"</colgroup>\n<thead><tr><th>"
               << SheetTexts::Number() << u"</th><th>" << SheetTexts::Pupil() << u"</th><th>"
-              << SheetTexts::DateTime() << u"</th><th>" << SheetTexts::Computer() << u"</th><th>"
-              << SheetTexts::Score() << u"</th><th>" << SheetTexts::Seconds() << u"</th><th>"
-              << SheetTexts::Mark() << u"</th><th>" << SheetTexts::Note()
-              << u"</th></tr></thead>\n";
+              << (lesson && lesson->from == lesson->to ? SheetTexts::Clock()
+                                                       : SheetTexts::DateTime())
+              << u"</th><th>" << SheetTexts::Computer() << u"</th><th>" << SheetTexts::Score()
+              << u"</th><th>" << SheetTexts::Seconds() << u"</th><th>" << SheetTexts::Mark()
+              << u"</th><th>" << SheetTexts::Note() << u"</th></tr></thead>\n";
         for (qsizetype i = 0; i < pupils.size(); ++i)
             pupilRows(pupils[i], int(i + 1), page, lesson);
         m_out << u"</table>\n";
@@ -198,6 +199,8 @@ private:
             for (const SheetRun& run : pupil.runs)
                 runs.append(&run);
         const int rows = std::max<int>(1, int(runs.size()));
+        // Within a lesson of one day the day stands in its heading.
+        const bool oneDay = lesson && lesson->from == lesson->to;
         const QString rowId = page > 0 ? QStringLiteral("row-%1-%2").arg(page).arg(number)
                                        : QStringLiteral("row-u-%1").arg(number);
         m_out << QStringLiteral("<tbody class=\"pupil%1\" id=\"%2\">")
@@ -241,7 +244,8 @@ private:
                 mark = QStringLiteral("—");
             }
             m_out << (run.finished() ? u"<tr>" : u"<tr class=\"left\">")
-                  << (r == 0 ? head : QString()) << Cell("date", Moment(run.moment))
+                  << (r == 0 ? head : QString())
+                  << Cell("date", oneDay ? Moment(run.moment).sliced(11) : Moment(run.moment))
                   << Cell("computer", Escaped(computer) + RunFlags(run, m_inputs))
                   << Cell("score", score) << Cell("seconds", seconds) << Cell("mark", mark)
                   << (r == 0 ? tail : QString()) << u"</tr>";
@@ -271,11 +275,14 @@ private:
                   << u"</td><td class=\"name\">" << Escaped(pupil.name) << u"</td>";
             for (const LessonFigures* lesson : std::as_const(lessons)) {
                 int tries = 0;
-                for (const SheetRun* run : RunsIn(pupil, lesson->lesson))
+                const QList<const SheetRun*> runs = RunsIn(pupil, lesson->lesson);
+                for (const SheetRun* run : runs)
                     tries += run->finished() ? 1 : 0;
                 const int mark = LastMarkIn(pupil, lesson->lesson, m_inputs);
-                if (mark < 0)
+                if (runs.isEmpty())
                     m_out << u"<td class=\"missed\">" << SheetTexts::MissedMark() << u"</td>";
+                else if (mark < 0) // there, but no run finished
+                    m_out << u"<td class=\"left\">—</td>";
                 else
                     m_out << u"<td>" << QString::number(mark)
                           << (tries > 1 ? QStringLiteral(" (%1)").arg(tries) : QString())

@@ -18,11 +18,13 @@ th, td { border: 1px solid #999; padding: 2px 6px; vertical-align: top; }
 thead th { background: #e6edf7; }
 table.figures th { text-align: left; font-weight: normal; background: none; }
 table.pupils, table.tasks, table.answers, table.not-read { width: 100%; table-layout: fixed; }
-table.pupils col.no { width: 2.2em; }
-table.pupils col.name { width: 28%; }
-table.pupils col.date { width: 8.2em; }
+table.pupils col.no { width: 2.6em; }
+table.pupils col.name { width: 30%; }
+table.pupils col.date { width: 6.2em; }
 table.pupils col.computer { width: 16%; }
 table.pupils col.score, table.pupils col.seconds, table.pupils col.mark { width: 4.6em; }
+table.pupils th { font-size: 8.5pt; }
+td.no, td.note { white-space: nowrap; }
 td.no, td.score, td.seconds, td.mark, td.last, td.best, td.line, td.group, td.answered,
 td.points, td.tested { text-align: right; }
 td.last, td.best, td.mark { font-weight: bold; }
@@ -61,7 +63,12 @@ a.back { font-size: 9pt; font-weight: normal; }
 @page { size: A4; margin: 12mm; }
 @media print {
   body { margin: 0; font-size: 9pt; }
-  nav, a.back, a.protocols, section.lessons { display: none; }
+  nav, a.back, span.protocols, section.lessons { display: none; }
+  body { font-size: 8.5pt; }
+  th, td { padding: 0 3px; line-height: 1.2; }
+  h1 { font-size: 13pt; } h2 { font-size: 12pt; margin-top: 0; } h3 { font-size: 10pt; }
+  svg.chart { height: 90px; width: auto; }
+  span.flag { font-size: 7.5pt; }
   section.class, section.annex { break-before: page; content-visibility: visible; }
   section.class:first-of-type { break-before: auto; }
   tbody.pupil, tr, article, .summary, h2, h3 { break-inside: avoid; }

@@ -67,6 +67,9 @@ inline QString Pupil() {
 inline QString DateTime() {
     return QStringLiteral("Дата і час");
 }
+inline QString Clock() {
+    return QStringLiteral("Час");
+}
 inline QString Computer() {
     return QStringLiteral("Камп'ютар");
 }
@@ -74,7 +77,7 @@ inline QString Score() {
     return QStringLiteral("Балы з 20");
 }
 inline QString Seconds() {
-    return QStringLiteral("Час, с");
+    return QStringLiteral("Секунд");
 }
 inline QString Mark() {
     return QStringLiteral("Адзнака");
@@ -97,7 +100,8 @@ inline QString MissedMark() {
     return QStringLiteral("н");
 }
 inline QString MissedLegend() {
-    return QStringLiteral("н — няма выніку за ўрок; у дужках — спробы, калі іх некалькі.");
+    return QStringLiteral(
+        "н — не было на ўроку; — тэст не скончаны; у дужках — спробы, калі іх некалькі.");
 }
 inline QString Lesson() {
     return QStringLiteral("Урок");
@@ -157,7 +161,7 @@ inline QString BackToSheet() {
     return QStringLiteral("да класнага ліста");
 }
 inline QString Repeated() {
-    return QStringLiteral("паўторна, спроб:");
+    return QStringLiteral("спроб:");
 }
 inline QString Protocol() {
     return QStringLiteral("пратакол");

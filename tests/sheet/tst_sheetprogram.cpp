@@ -120,6 +120,17 @@ private slots:
     void exitCodesTellWhatWasRead_data();
     void exitCodesTellWhatWasRead();
     void helpAndVersionAreShown();
+    // A pupil can plant links in the shared folder: none is read, and none
+    // in the output folder is written through.
+    void linksAreNeitherReadNorWrittenThrough();
+    // Copies on a stick or renamed on the way count once, in any order of folders.
+    void copiesCountOnceWhateverTheirOrderOrName_data();
+    void copiesCountOnceWhateverTheirOrderOrName();
+    // What the teacher should not take on trust is said in the pupil's row.
+    void runsWithoutTheirBlockOrLeftUnfinishedAreFlagged();
+    void controlCharactersReachNoPageRaw();
+    void daysChosenAreOneLesson();
+    void eachTaskShowsTheShareOfPointsTheClassEarned();
 
 private:
     void makeSheet();
@@ -165,12 +176,12 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     const QList<ShownPupil> pupils = PupilsOf(lesson);
     QCOMPARE(pupils.size(), 3);
     QCOMPARE(pupils[0].name, "Пятроў Пётр");
-    QCOMPARE(pupils[0].dates, (QStringList{"06.03.2026 09:00", "06.03.2026 10:05"}));
+    QCOMPARE(pupils[0].dates, (QStringList{"09:00", "10:05"})); // the day is the lesson's
     QCOMPARE(pupils[0].computers, (QStringList{"klas-3", "klas-1"}));
     QCOMPARE(pupils[0].scores, (QStringList{"20", "14"}));
     QCOMPARE(pupils[0].seconds, (QStringList{"580", "500"}));
     QCOMPARE(pupils[0].marks, (QStringList{"10", "7"}));
-    QCOMPARE(pupils[0].note, "паўторна, спроб: 2");
+    QCOMPARE(pupils[0].note, "спроб: 2");
     // The run of klas-1 left no block in either "Protokol".
     QCOMPARE(pupils[0].flags, (QStringList{"", "няма ў пратаколе"}));
     QCOMPARE(pupils[1].name, "Іваноў Іван");
@@ -420,6 +431,216 @@ void TestSheetProgram::helpAndVersionAreShown() {
     const Outcome version = RunSheet({"--version"}, m_root().path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith("vornaly-sheet 1."));
+}
+
+void TestSheetProgram::linksAreNeitherReadNorWrittenThrough() {
+    const QString root = m_root().path();
+    WriteBytes(root + "/private/names.txt", Cp1251Lines({"Сакрэт Адзін", "Сакрэт Два"}));
+    WriteBytes(root + "/private/results",
+               Cp1251Lines({Results("Чужы Вучань (9a)", "2026-3-5 9:5", 20, 100, 10)}));
+    WriteBytes(root + "/private/victim", "ахвяра");
+    WriteBytes(root + "/share/9a.kl", Cp1251Lines({"Пятроў Пётр"}));
+    WriteBytes(root + "/share/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9)}));
+    QVERIFY(QFile::link(root + "/private/names.txt", root + "/share/leak.kl"));
+    QVERIFY(QFile::link(root + "/private/results", root + "/share/klas-9"));
+    QVERIFY(QFile::link(root + "/private/results", root + "/share/Protokol"));
+    QVERIFY(mkfifo(QFile::encodeName(root + "/share/klas-5").constData(), 0600) == 0);
+    // By default the sheet goes into the folder read, where pupils may write.
+    for (const char* name : {"sheet.html", "sheet.csv", "sheet-protocols-1.html"})
+        QVERIFY(QFile::link(root + "/private/victim", root + "/share/" + name));
+
+    const Outcome outcome = RunSheet({}, root + "/share");
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(ReadFileBytes(root + "/private/victim"), QByteArray("ахвяра"));
+    for (const char* name : {"sheet.html", "sheet.csv", "sheet-protocols-1.html"}) {
+        const QFileInfo written(root + "/share/" + name);
+        QVERIFY2(written.isFile() && !written.isSymLink(), name);
+    }
+    const QByteArray html = ReadFileBytes(root + "/share/sheet.html");
+    QVERIFY(!html.contains("Сакрэт"));
+    QVERIFY(!html.contains("Чужы"));
+    QVERIFY(!ReadFileBytes(root + "/share/sheet.csv").contains("Чужы"));
+    QString error;
+    const auto page = ReadHtmlTree(html, &error);
+    QVERIFY2(page, qPrintable(error));
+    QStringList rows;
+    for (const HtmlNode* row : page->byId("not-read")->all("tr")) {
+        if (!row->all("td").isEmpty())
+            rows.append(row->textOf("file") + " | " + row->textOf("reason"));
+    }
+    rows.sort();
+    QCOMPARE(rows, (QStringList{"Protokol | спасылка на іншы файл: не чыталася",
+                                "klas-5 | не звычайны файл (канал, прылада): не чытаўся",
+                                "klas-9 | спасылка на іншы файл: не чыталася",
+                                "leak.kl | спасылка на іншы файл: не чыталася"}));
+    QCOMPARE(PupilsOf(*page->all("section", "class").first()).first().marks, QStringList{"9"});
+}
+
+void TestSheetProgram::copiesCountOnceWhateverTheirOrderOrName_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("stick first") << QStringList{"stick/klas-3", "shared"};
+    QTest::newRow("shared first") << QStringList{"shared", "stick/klas-3"};
+}
+
+void TestSheetProgram::copiesCountOnceWhateverTheirOrderOrName() {
+    QFETCH(QStringList, folders);
+    WriteClassroom(m_root().path());
+    // A copy saved under the name a file manager gives it.
+    QVERIFY(QFile::copy(m_root().filePath("stick/klas-3/klas-3"),
+                        m_root().filePath("shared/klas-3 (1)")));
+    QDir(m_root().path()).mkdir("out");
+    QCOMPARE(RunSheet(QStringList{"-o", "out"} + folders, m_root().path()).exitCode, 1);
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    QCOMPARE(page->textOf("copies"),
+             "Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў 2, блокаў пратакола 1.");
+    const QList<ShownPupil> petr = PupilsOf(*page->all("section", "class").first());
+    QCOMPARE(petr[0].scores, (QStringList{"20", "14"}));
+    // Every block once: two of Пятроў, one of Іваноў, and Мароз's cut one.
+    const QString protocols9a =
+        QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet-protocols-1.html")));
+    QCOMPARE(protocols9a.count("<article class=\"block\">"), 3);
+    const QStringList csv =
+        QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet.csv"))).split("\r\n");
+    QCOMPARE(csv.size(), 8); // the heading, six runs, and after the last line end
+}
+
+void TestSheetProgram::runsWithoutTheirBlockOrLeftUnfinishedAreFlagged() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван", "Сідарава Алена"}));
+    // The results file was renamed; its block names the computer that wrote it.
+    WriteBytes(folder + "/klas-3 (1)",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9),
+                            Results("Сідарава Алена (9a)", "2026-3-5 9:7", 6, 300, 3)}));
+    QStringList protocol = Block("Пятроў Пётр (9a)", "2026-3-5 9:5", "klas-3", 17, 412, 9);
+    // Іваноў's run was left when the next pupil registered at klas-4.
+    protocol += ProtocolBlock({"Іваноў Іван (9a)", "Заданне 1", "Вектар а = (3; 4). Знайдзіце |а|.",
+                               "Адказ", "5", "Бал: 2 з 2",
+                               "Іваноў Іван (9a) 2026-3-5 9:20 klas-4. Тэст пакінуты "
+                               "нескончаным. Балы 2. Час 130 секунд.",
+                               " "});
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    const Outcome outcome = RunSheet({}, folder);
+    QCOMPARE(outcome.exitCode, 0); // a run left unfinished is no block cut short
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(folder + "/sheet.html"), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode& lesson = *page->all("section", "lesson").first();
+    QCOMPARE(lesson.textOf("tested"), "2 з 3");
+    const QList<ShownPupil> pupils = PupilsOf(lesson);
+    QCOMPARE(pupils[0].computers, QStringList{"klas-3 (1)"});
+    QCOMPARE(pupils[0].flags, QStringList{"пратакол: камп'ютар klas-3"});
+    QCOMPARE(pupils[1].dates, QStringList{"09:20"});
+    QCOMPARE(pupils[1].computers, QStringList{"klas-4"});
+    QCOMPARE(pupils[1].scores, QStringList{"2"});
+    QCOMPARE(pupils[1].seconds, QStringList{"130"});
+    QCOMPARE(pupils[1].marks, QStringList{"—"});
+    QCOMPARE(pupils[1].flags, QStringList{"тэст пакінуты нескончаным"});
+    QCOMPARE(pupils[2].flags, QStringList{"няма ў пратаколе"});
+    QCOMPARE(GridRows(*page->all("section", "class").first()),
+             (QList<QStringList>{{"1", "Пятроў Пётр", "9", "9", "9"},
+                                 {"2", "Іваноў Іван", "—", "—", "—"},
+                                 {"3", "Сідарава Алена", "3", "3", "3"}}));
+    const QString protocols = QString::fromUtf8(ReadFileBytes(folder + "/sheet-protocols-1.html"));
+    QCOMPARE(protocols.count("<article class=\"block left\">"), 1);
+    QVERIFY(protocols.contains("05.03.2026 09:20, тэст пакінуты нескончаным"));
+    QVERIFY(!ReadFileBytes(folder + "/sheet.csv").contains("Іваноў"));
+}
+
+void TestSheetProgram::controlCharactersReachNoPageRaw() {
+    const QString folder = m_root().path();
+    const QString planted = QString("Пят") + QChar(0) + "роў" + QChar(1) + QChar(0x1b) + "[2J" +
+                            QString(3000, u'Ш') + " (9a)";
+    WriteBytes(folder + "/klas-1", Cp1251Lines({Results(planted, "2026-3-5 9:5", 17, 412, 9)}));
+    WriteBytes(folder + "/Protokol",
+               Cp1251Lines(Block(planted, "2026-3-5 9:5", "klas-1", 17, 412, 9)));
+    QCOMPARE(RunSheet({}, folder).exitCode, 0);
+    for (const char* name : {"sheet.html", "sheet-protocols-0.html"}) {
+        const QByteArray page = ReadFileBytes(folder + "/" + name);
+        for (const char c : page)
+            QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\t', name);
+        QVERIFY(QString::fromUtf8(page).contains(u"Пят\u2400роў\u2401\u241b[2J"));
+    }
+}
+
+void TestSheetProgram::daysChosenAreOneLesson() {
+    WriteClassroom(m_root().path());
+    QDir(m_root().path()).mkdir("out");
+    const QStringList folders{"stick/klas-3", "shared"};
+    QCOMPARE(
+        RunSheet(QStringList{"-o", "out", "--from", "2026-03-05", "--to", "2026-03-06"} + folders,
+                 m_root().path())
+            .exitCode,
+        1);
+    QString error;
+    auto page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode* lesson = page->all("section", "lesson").first();
+    QCOMPARE(lesson->all("h3").first()->text, "Урок 05.03.2026 – 06.03.2026");
+    QCOMPARE(lesson->textOf("tested"), "2 з 3");
+    QCOMPARE(lesson->textOf("mean"), "5,5"); // last marks 7 and 4
+    QCOMPARE(PupilsOf(*lesson).first().dates,
+             (QStringList{"05.03.2026 09:05", "06.03.2026 09:00", "06.03.2026 10:05"}));
+
+    QCOMPARE(RunSheet(QStringList{"-o", "out", "--to", "2026-03-05"} + folders, m_root().path())
+                 .exitCode,
+             1);
+    page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    lesson = page->all("section", "lesson").first();
+    QCOMPARE(lesson->textOf("tested"), "2 з 3");
+    QCOMPARE(PupilsOf(*lesson).first().marks, QStringList{"9"});
+    QCOMPARE(QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet.csv"))).count("\r\n"),
+             4); // the heading and three runs of the fifth
+    const Outcome wrong = RunSheet({"--from", "5.3.2026"}, m_root().path());
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(QString::fromUtf8(wrong.err).contains("--from 5.3.2026"));
+}
+
+void TestSheetProgram::eachTaskShowsTheShareOfPointsTheClassEarned() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
+    WriteBytes(folder + "/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 100, 1),
+                            Results("Іваноў Іван (9a)", "2026-3-5 9:10", 1, 90, 0),
+                            Results("Пятроў Пётр (9a)", "2026-3-5 9:30", 5, 200, 3)}));
+    const QString modulus = "Вектар а = (%1; %2). Знайдзіце |а|.";
+    QStringList protocol = BlockWithTasks(
+        "Пятроў Пётр (9a)", "2026-3-5 9:5", "klas-1",
+        {{1, modulus.arg(3).arg(4), {"5"}, 2, 2}, {2, "Памножце вектар а на 3.", {"(9; 1)"}, 0, 2}},
+        100, 1);
+    protocol += BlockWithTasks("Іваноў Іван (9a)", "2026-3-5 9:10", "klas-1",
+                               {{1, modulus.arg(6).arg(-8), {"14"}, 1, 2}}, 90, 0);
+    // Only a pupil's last run of the lesson counts: his first one above does not.
+    protocol += BlockWithTasks("Пятроў Пётр (9a)", "2026-3-5 9:30", "klas-1",
+                               {{1, modulus.arg("-1,5").arg(2), {"2,5"}, 2, 2},
+                                {2, "Памножце вектар а на -2.", {"(-2; 4)", "(1; 1)"}, 3, 4}},
+                               200, 3);
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    QCOMPARE(RunSheet({}, folder).exitCode, 0);
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(folder + "/sheet.html"), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode* tasks = page->all("table", "tasks").first();
+    QList<QStringList> rows;
+    for (const HtmlNode* row : tasks->all("tbody").first()->all("tr"))
+        rows.append(Texts(row->all("td")));
+    QCOMPARE(rows,
+             (QList<QStringList>{{"1", "Вектар а = (…; …). Знайдзіце |а|.", "2", "3 з 4", "75 %"},
+                                 {"2", "Памножце вектар а на ….", "1", "3 з 4", "75 %"}}));
+    // The pupil's answers as a table of task, answer and points.
+    const auto protocols = ReadHtmlTree(ReadFileBytes(folder + "/sheet-protocols-1.html"), &error);
+    QVERIFY2(protocols, qPrintable(error));
+    const HtmlNode* last = protocols->all("article", "block")[1];
+    QList<QStringList> answers;
+    for (const HtmlNode* row : last->all("tbody").first()->all("tr"))
+        answers.append(Texts(row->all("td")));
+    QCOMPARE(answers,
+             (QList<QStringList>{{"1", modulus.arg("-1,5").arg(2), "2,5", "2 з 2"},
+                                 {"2", "Памножце вектар а на -2.", "(-2; 4)\n(1; 1)", "3 з 4"}}));
+    QCOMPARE(last->all("tr", "lost").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSheetProgram)
