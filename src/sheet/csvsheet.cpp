@@ -1,5 +1,6 @@
 #include "sheet/csvsheet.h"
 
+#include "sheet/sheettexts.h"
 #include "sheet/stamptext.h"
 #include "sheet/textsink.h"
 
@@ -46,7 +47,7 @@ QString CsvField(const QString& text) {
 
 bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device) {
     TextSink out(device);
-    out << u"\uFEFF" << u"клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака" << RowEnd;
+    out << u"\uFEFF" << SheetTexts::CsvHeading() << RowEnd;
     for (const ClassSheet& sheetClass : sheet.classes)
         WriteRows(sheetClass.pupils, inputs, out);
     WriteRows(sheet.unlisted, inputs, out);

@@ -5,6 +5,10 @@
 #include "testrun/resultslineparser.h"
 
 namespace {
+// No results line comes near this; a longer one is kept only by its start.
+constexpr qsizetype LongestLine = qsizetype(1) << 20;
+constexpr qsizetype KeptText = 200;
+
 QStringConverter::Encoding DecoderEncoding(TextEncoding encoding) {
     return encoding == TextEncoding::Utf16 ? QStringConverter::Utf16 : QStringConverter::Utf8;
 }
@@ -22,16 +26,32 @@ void ResultsFileParser::feed(QByteArrayView bytes) {
     qsizetype at = 0;
     for (qsizetype feed = m_pending.indexOf(u'\n'); feed >= 0;
          feed = m_pending.indexOf(u'\n', at)) {
-        line(QStringView(m_pending).sliced(at, feed - at));
+        if (m_overlong) {
+            m_overlong = false;
+            ++m_reading.lineCount; // reported when its start came
+        } else {
+            line(QStringView(m_pending).sliced(at, feed - at));
+        }
         at = feed + 1;
     }
     m_pending.remove(0, at);
+    if (m_pending.size() > LongestLine) {
+        if (!m_overlong) {
+            m_reading.badLines.append(BadResultsLine{m_reading.lineCount + 1,
+                                                     m_pending.left(KeptText),
+                                                     HoldsUndecodableText(m_pending)});
+            m_overlong = true;
+        }
+        m_pending.clear();
+    }
 }
 
 ResultsFileReading ResultsFileParser::finish() {
     if (m_encoding != TextEncoding::Cp1251)
         m_pending += QString(m_decoder.decode(QByteArrayView()));
-    if (!m_pending.isEmpty())
+    if (m_overlong)
+        ++m_reading.lineCount;
+    else if (!m_pending.isEmpty())
         line(m_pending);
     m_pending.clear();
     return std::move(m_reading);
@@ -54,7 +74,7 @@ void ResultsFileParser::line(QStringView text) {
         m_reading.runs.append(std::move(recorded));
     } else {
         m_reading.badLines.append(
-            BadResultsLine{number, text.toString(), HoldsUndecodableText(text)});
+            BadResultsLine{number, text.left(KeptText).toString(), HoldsUndecodableText(text)});
     }
 }
 

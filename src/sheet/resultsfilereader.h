@@ -32,7 +32,8 @@ private:
 
     TextEncoding m_encoding;
     QStringDecoder m_decoder;
-    QString m_pending; // the start of a line whose end has not come yet
+    QString m_pending;       // the start of a line whose end has not come yet
+    bool m_overlong = false; // m_pending is the start of a line too long to be a results line
     ResultsFileReading m_reading;
 };
 

@@ -212,6 +212,11 @@ inline QString OtherFilesNote() {
     return QStringLiteral("Гэтыя файлы не пачынаюцца з радка вынікаў і не чыталіся:");
 }
 
+// The heading row of sheet.csv.
+inline QString CsvHeading() {
+    return QStringLiteral("клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака");
+}
+
 inline QString ReasonText(NotReadReason reason) {
     switch (reason) {
     case NotReadReason::FolderUnreadable:

@@ -47,6 +47,7 @@ private slots:
     // A file read a piece at a time, cut anywhere, reads as the file whole.
     void resultsFilesReadInPiecesReadAsWhole_data();
     void resultsFilesReadInPiecesReadAsWhole();
+    void aLineOfMegabytesIsOneBadLine();
     // Lines the pupils' program never writes are no runs.
     void linesWithoutAPupilLineAreNoRuns_data();
     void linesWithoutAPupilLineAreNoRuns();
@@ -228,6 +229,21 @@ void TestSheetParts::resultsFilesReadInPiecesReadAsWhole() {
         QCOMPARE(pieces.badLines.size(), 1);
         QCOMPARE(pieces.badLines[0].text, "не радок");
     }
+}
+
+void TestSheetParts::aLineOfMegabytesIsOneBadLine() {
+    ResultsFileParser parser(TextEncoding::Cp1251);
+    const QByteArray piece(1 << 20, 'x');
+    for (int i = 0; i < 3; ++i)
+        parser.feed(piece);
+    parser.feed(ToCp1251("\r\n" + Line9a));
+    const ResultsFileReading reading = parser.finish();
+    QCOMPARE(reading.lineCount, 2);
+    QCOMPARE(reading.runs.size(), 1);
+    QCOMPARE(reading.runs[0].line, 2);
+    QCOMPARE(reading.badLines.size(), 1);
+    QCOMPARE(reading.badLines[0].line, 1);
+    QCOMPARE(reading.badLines[0].text, QString(200, u'x')); // only its start is kept
 }
 
 void TestSheetParts::linesWithoutAPupilLineAreNoRuns_data() {
