@@ -104,7 +104,8 @@ bool WriteClassroom(const QString& folder, const ClassroomSize& size, unsigned s
                 if (group == 1)
                     block.append(run.pupilLine);
                 // A group ends at its first task that earned nothing.
-                const int tasks = random.bounded(1, TasksOfGroup[group - 1] + 1);
+                const int all = TasksOfGroup[group - 1];
+                const int tasks = random.bounded(2) == 0 ? all : random.bounded(1, all + 1);
                 for (int task = 0; task < tasks; ++task)
                     block.append(TaskLines(random, group, task));
             }

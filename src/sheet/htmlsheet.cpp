@@ -273,13 +273,23 @@ private:
             const PupilRow& pupil = sheetClass.pupils[p];
             m_out << u"<tr><td class=\"no\">" << QString::number(p + 1)
                   << u"</td><td class=\"name\">" << Escaped(pupil.name) << u"</td>";
+            // His runs are oldest first, as the lessons here: one pass over both.
+            qsizetype next = 0;
             for (const LessonFigures* lesson : std::as_const(lessons)) {
-                int tries = 0;
-                const QList<const SheetRun*> runs = RunsIn(pupil, lesson->lesson);
-                for (const SheetRun* run : runs)
-                    tries += run->finished() ? 1 : 0;
-                const int mark = LastMarkIn(pupil, lesson->lesson, m_inputs);
-                if (runs.isEmpty())
+                while (next < pupil.runs.size() && pupil.runs[next].day < lesson->lesson.from)
+                    ++next;
+                int tries = 0, mark = -1;
+                bool any = false;
+                for (; next < pupil.runs.size() && lesson->lesson.holds(pupil.runs[next].day);
+                     ++next) {
+                    const SheetRun& run = pupil.runs[next];
+                    any = true;
+                    if (run.finished()) {
+                        ++tries;
+                        mark = m_inputs.runs[run.run].run.mark;
+                    }
+                }
+                if (!any)
                     m_out << u"<td class=\"missed\">" << SheetTexts::MissedMark() << u"</td>";
                 else if (mark < 0) // there, but no run finished
                     m_out << u"<td class=\"left\">—</td>";
@@ -389,8 +399,7 @@ private:
         const bool left = !span.complete && ref.moment.isValid() && !span.summary;
         QString title;
         if (span.summary)
-            title = Moment(*ParseStamp(span.summary->run.stamp)) + QStringLiteral(", ") +
-                    span.summary->computerName;
+            title = Moment(ref.moment) + QStringLiteral(", ") + span.summary->computerName;
         else if (left)
             title = Moment(ref.moment) + QStringLiteral(", ") + SheetTexts::LeftUnfinished();
         if (!span.complete && !left)

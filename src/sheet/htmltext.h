@@ -3,8 +3,18 @@
 // character shown as a visible sign, so that nothing a pupil planted in a
 // file reaches the page raw.
 #include <QString>
+#include <algorithm>
+
+inline bool NeedsEscaping(QChar c) {
+    const char16_t code = c.unicode();
+    return code == u'<' || code == u'>' || code == u'&' || code == u'"' ||
+           (code < 0x20 && code != u'\n' && code != u'\t') || (code >= 0x7f && code < 0xa0);
+}
 
 inline QString Escaped(QStringView text) {
+    // Most text needs nothing: it is copied as it is.
+    if (std::none_of(text.begin(), text.end(), NeedsEscaping))
+        return text.toString();
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
@@ -38,6 +48,16 @@ inline QString Decimal(double value) {
 }
 
 inline QString Cell(const char* kind, const QString& text, int rows = 1) {
-    const QString span = rows > 1 ? QStringLiteral(" rowspan=\"%1\"").arg(rows) : QString();
-    return QStringLiteral("<td class=\"%1\"%2>%3</td>").arg(QLatin1String(kind), span, text);
+    QString cell;
+    cell.reserve(text.size() + 40);
+    cell += QLatin1String("<td class=\"");
+    cell += QLatin1String(kind);
+    if (rows > 1) {
+        cell += QLatin1String("\" rowspan=\"");
+        cell += QString::number(rows);
+    }
+    cell += QLatin1String("\">");
+    cell += text;
+    cell += QLatin1String("</td>");
+    return cell;
 }

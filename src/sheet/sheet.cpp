@@ -131,6 +131,7 @@ private:
             SheetRun run;
             run.run = int(i);
             run.moment = recorded.moment;
+            run.day = recorded.moment.date();
             const auto block = m_blocks.constFind(RunKey(recorded.run));
             if (block == m_blocks.constEnd()) {
                 run.noBlock = true;
@@ -151,6 +152,7 @@ private:
             SheetRun run;
             run.left = int(i);
             run.moment = left.moment;
+            run.day = left.moment.date();
             run.block = ProtocolRef{left.source, left.block, left.moment};
             pupilFor(left.pupilLine).runs.append(run);
         }
@@ -207,7 +209,7 @@ private:
         QSet<QDate> dates;
         for (const PupilRow& pupil : sheetClass.pupils) {
             for (const SheetRun& run : pupil.runs)
-                dates.insert(run.moment.date());
+                dates.insert(run.day);
         }
         QList<QDate> sorted(dates.begin(), dates.end());
         std::sort(sorted.begin(), sorted.end(), std::greater<>());
@@ -309,7 +311,7 @@ int MarkOf(const SheetRun& run, const SheetInputs& inputs) {
 QList<const SheetRun*> RunsIn(const PupilRow& pupil, const Lesson& lesson) {
     QList<const SheetRun*> runs;
     for (const SheetRun& run : pupil.runs) {
-        if (lesson.holds(run.moment.date()))
+        if (lesson.holds(run.day))
             runs.append(&run);
     }
     return runs;
@@ -326,7 +328,7 @@ int LastMark(const PupilRow& pupil, const SheetInputs& inputs) {
 int LastMarkIn(const PupilRow& pupil, const Lesson& lesson, const SheetInputs& inputs) {
     int mark = -1;
     for (const SheetRun& run : pupil.runs) {
-        if (run.finished() && lesson.holds(run.moment.date()))
+        if (run.finished() && lesson.holds(run.day))
             mark = MarkOf(run, inputs);
     }
     return mark;

@@ -19,6 +19,7 @@ struct SheetRun {
     int run = -1;  // index into SheetInputs::runs
     int left = -1; // index into SheetInputs::leftRuns
     QDateTime moment;
+    QDate day; // of the moment, looked up once
     // A finished run whose block is in no "Protokol" read; and the computer
     // its block names, when that is not the name of the file it came from.
     bool noBlock = false;

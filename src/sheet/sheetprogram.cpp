@@ -64,20 +64,26 @@ QString WriteSheetFiles(const Sheet& sheet, const SheetInputs& inputs, const QDi
     if (!csv.open())
         return csv.target();
     const QDateTime made = QDateTime::currentDateTime();
-    // The table and the protocols need a fraction of the page's time: they are
-    // written meanwhile.
-    std::future<QString> others = std::async(std::launch::async, [&]() -> QString {
-        for (const auto& page : pages) {
-            const int number = int(&page - &pages.front()) + (sheet.unlisted.isEmpty() ? 1 : 0);
-            if (!WriteProtocolPage(sheet, inputs, number, page->device()))
-                return page->target();
-        }
-        return WriteCsvSheet(sheet, inputs, csv.device()) ? QString() : csv.target();
-    });
+    // The protocols' pages and the table are written meanwhile, each on a
+    // thread of its own: a year's protocols are the bulk of the work.
+    std::vector<std::future<bool>> writers;
+    const int firstPage = sheet.unlisted.isEmpty() ? 1 : 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        writers.push_back(std::async(std::launch::async, [&, i] {
+            return WriteProtocolPage(sheet, inputs, int(i) + firstPage, pages[i]->device());
+        }));
+    std::future<bool> table =
+        std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, inputs, csv.device()); });
     const bool pageWritten =
         WriteHtmlSheet(sheet, inputs, made, html.device(),
                        [&progress](qint64 written) { progress.writing(written); });
-    const QString othersFailed = others.get();
+    QString othersFailed;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        if (!writers[i].get() && othersFailed.isEmpty())
+            othersFailed = pages[i]->target();
+    }
+    if (!table.get() && othersFailed.isEmpty())
+        othersFailed = csv.target();
     if (!pageWritten)
         return html.target();
     if (!othersFailed.isEmpty())
