@@ -411,8 +411,9 @@ private:
         const BlockTasks read = ReadBlockTasks(ProtocolBlockLines(source.bytes, span));
         if (!read.tasks.isEmpty()) {
             m_out << u"<table class=\"answers\"><thead><tr><th>" << SheetTexts::Group()
-                  << u"</th><th>" << SheetTexts::Question() << u"</th><th>" << SheetTexts::Answer()
-                  << u"</th><th>" << SheetTexts::Points() << u"</th></tr></thead>\n<tbody>\n";
+                  << u"</th><th>" << SheetTexts::QuestionAsked() << u"</th><th>"
+                  << SheetTexts::Answer() << u"</th><th>" << SheetTexts::Points()
+                  << u"</th></tr></thead>\n<tbody>\n";
             for (const AnsweredTask& task : read.tasks) {
                 const bool full = task.outOf > 0 && task.points == task.outOf;
                 m_out << (full ? u"<tr>" : u"<tr class=\"lost\">")

@@ -8,7 +8,8 @@ h2 { font-size: 15pt; margin: 1.2em 0 0.4em; border-bottom: 2px solid #3f6fb5; }
 h3 { font-size: 12pt; margin: 1em 0 0.3em; }
 h4 { font-size: 10pt; margin: 0.8em 0 0.2em; }
 /* A name made long on purpose wraps instead of widening the page. */
-h1, h2, h3, h4, p, li, td, th { overflow-wrap: anywhere; }
+h1, h2, h3, h4, p, li, td { overflow-wrap: anywhere; }
+td.date, td.score, td.seconds, td.mark, td.points, td.answered { overflow-wrap: normal; }
 nav ul { list-style: none; padding: 0; margin: 0.5em 0; }
 nav li { display: inline-block; margin-right: 1em; }
 .notice { border: 2px solid #b33; background: #fdeeee; padding: 0.4em 0.8em; }
@@ -22,7 +23,8 @@ table.pupils col.no { width: 2.6em; }
 table.pupils col.name { width: 30%; }
 table.pupils col.date { width: 6.2em; }
 table.pupils col.computer { width: 16%; }
-table.pupils col.score, table.pupils col.seconds, table.pupils col.mark { width: 4.6em; }
+table.pupils col.score, table.pupils col.seconds { width: 5em; }
+table.pupils col.mark { width: 5.6em; }
 table.pupils th { font-size: 8.5pt; }
 td.no, td.note { white-space: nowrap; }
 td.no, td.score, td.seconds, td.mark, td.last, td.best, td.line, td.group, td.answered,
@@ -37,6 +39,7 @@ table.tasks th:nth-child(1), table.answers th:nth-child(1) { width: 5.5em; }
 table.tasks th:nth-child(3) { width: 6em; }
 table.tasks th:nth-child(4) { width: 5.5em; }
 table.tasks th:nth-child(5) { width: 9em; }
+table.answers th:nth-child(3) { width: 25%; }
 table.answers th:nth-child(4) { width: 4.5em; }
 td.share { position: relative; text-align: right; }
 td.share span.bar { position: absolute; left: 0; top: 15%; height: 70%; background: #c9d8ef;
@@ -45,7 +48,7 @@ td.share.low span.bar { background: #f0c2c2; }
 tr.lost td { background: #fdeeee; }
 td.answer { white-space: pre-wrap; }
 div.scroll { overflow-x: auto; }
-table.grid td { text-align: center; }
+table.grid td, table.grid th { text-align: center; white-space: nowrap; overflow-wrap: normal; }
 table.grid td.name { text-align: left; white-space: nowrap; }
 table.grid td.missed { color: #999; }
 table.grid th.day { font-size: 8.5pt; font-weight: normal; }

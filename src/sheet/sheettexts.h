@@ -121,6 +121,9 @@ inline QString Group() {
 inline QString Question() {
     return QStringLiteral("Пытанне (без лікаў)");
 }
+inline QString QuestionAsked() {
+    return QStringLiteral("Пытанне");
+}
 inline QString Answered() {
     return QStringLiteral("Адказвалі");
 }
