@@ -250,6 +250,8 @@ private:
                     bad.undecodable ? NotReadReason::UnknownEncoding
                                     : NotReadReason::NotAResultsLine,
                     bad.text);
+        if (reading.moreBadLines > 0)
+            notRead(shown, 0, NotReadReason::MoreBadLines, QString::number(reading.moreBadLines));
         if (brokenOff)
             notRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }

@@ -8,6 +8,9 @@ namespace {
 // No results line comes near this; a longer one is kept only by its start.
 constexpr qsizetype LongestLine = qsizetype(1) << 20;
 constexpr qsizetype KeptText = 200;
+// A file that is no results file past its first line could fill the memory
+// with its lines: the rest are only counted.
+constexpr qsizetype KeptBadLines = 1000;
 
 QStringConverter::Encoding DecoderEncoding(TextEncoding encoding) {
     return encoding == TextEncoding::Utf16 ? QStringConverter::Utf16 : QStringConverter::Utf8;
@@ -37,9 +40,7 @@ void ResultsFileParser::feed(QByteArrayView bytes) {
     m_pending.remove(0, at);
     if (m_pending.size() > LongestLine) {
         if (!m_overlong) {
-            m_reading.badLines.append(BadResultsLine{m_reading.lineCount + 1,
-                                                     m_pending.left(KeptText),
-                                                     HoldsUndecodableText(m_pending)});
+            badLine(m_reading.lineCount + 1, m_pending);
             m_overlong = true;
         }
         m_pending.clear();
@@ -73,9 +74,17 @@ void ResultsFileParser::line(QStringView text) {
         recorded.line = number;
         m_reading.runs.append(std::move(recorded));
     } else {
-        m_reading.badLines.append(
-            BadResultsLine{number, text.left(KeptText).toString(), HoldsUndecodableText(text)});
+        badLine(number, text);
     }
+}
+
+void ResultsFileParser::badLine(qsizetype number, QStringView text) {
+    if (m_reading.badLines.size() >= KeptBadLines) {
+        ++m_reading.moreBadLines;
+        return;
+    }
+    m_reading.badLines.append(
+        BadResultsLine{number, text.left(KeptText).toString(), HoldsUndecodableText(text)});
 }
 
 ResultsFileReading ReadResultsFile(QByteArrayView bytes, TextEncoding encoding) {

@@ -13,8 +13,9 @@ struct BadResultsLine {
 };
 
 struct ResultsFileReading {
-    QList<RecordedRun> runs; // computer, file and order left for the caller
-    QList<BadResultsLine> badLines;
+    QList<RecordedRun> runs;        // computer, file and order left for the caller
+    QList<BadResultsLine> badLines; // the first of them
+    qsizetype moreBadLines = 0;     // bad lines after those kept
     qsizetype lineCount = 0;
 };
 
@@ -29,6 +30,7 @@ public:
 
 private:
     void line(QStringView text);
+    void badLine(qsizetype number, QStringView text);
 
     TextEncoding m_encoding;
     QStringDecoder m_decoder;

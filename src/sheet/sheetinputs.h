@@ -55,6 +55,7 @@ enum class NotReadReason {
     ReadBrokenOff,
     UnknownEncoding,
     NotAResultsLine,
+    MoreBadLines, // the text is how many
     OutsideProtocolBlock,
     ProtocolBlockCutShort,
 };

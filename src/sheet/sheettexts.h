@@ -236,6 +236,8 @@ inline QString ReasonText(NotReadReason reason) {
         return QStringLiteral("невядомае кадаванне");
     case NotReadReason::NotAResultsLine:
         return QStringLiteral("не радок вынікаў");
+    case NotReadReason::MoreBadLines:
+        return QStringLiteral("яшчэ радкі, якія не радкі вынікаў (колькі — у тэксце)");
     case NotReadReason::OutsideProtocolBlock:
         return QStringLiteral("радок па-за блокам пратакола");
     case NotReadReason::ProtocolBlockCutShort:

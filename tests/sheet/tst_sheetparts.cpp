@@ -244,6 +244,18 @@ void TestSheetParts::aLineOfMegabytesIsOneBadLine() {
     QCOMPARE(reading.badLines.size(), 1);
     QCOMPARE(reading.badLines[0].line, 1);
     QCOMPARE(reading.badLines[0].text, QString(200, u'x')); // only its start is kept
+
+    // A file of junk after its first line: the first thousand are kept, the rest counted.
+    ResultsFileParser junk(TextEncoding::Cp1251);
+    junk.feed(ToCp1251(Line9a + "\r\n"));
+    for (int i = 0; i < 1005; ++i)
+        junk.feed("junk\r\n");
+    const ResultsFileReading junkReading = junk.finish();
+    QCOMPARE(junkReading.runs.size(), 1);
+    QCOMPARE(junkReading.badLines.size(), 1000);
+    QCOMPARE(junkReading.badLines.last().line, 1001);
+    QCOMPARE(junkReading.moreBadLines, 5);
+    QCOMPARE(junkReading.lineCount, 1006);
 }
 
 void TestSheetParts::linesWithoutAPupilLineAreNoRuns_data() {
