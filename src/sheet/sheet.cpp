@@ -134,7 +134,8 @@ private:
             run.day = recorded.moment.date();
             const auto block = m_blocks.constFind(RunKey(recorded.run));
             if (block == m_blocks.constEnd()) {
-                run.noBlock = true;
+                // Without any "Protokol" read, every run would say so.
+                run.noBlock = !m_inputs.protocols.isEmpty();
             } else {
                 run.block = block->ref;
                 if (block->computer != recorded.computer)
