@@ -48,8 +48,9 @@ inline QString SummaryTime() {
 inline QString SummarySeconds() {
     return QStringLiteral(" секунд.");
 }
-// The closing line of a run left unfinished: pupil, stamp and computer, this,
-// the score, then SummaryTime, the seconds used and SummarySeconds.
+// The line that closes the protocol block of a run left behind unfinished:
+// pupil, stamp and computer, then this, the points so far, SummaryTime, the
+// seconds used and SummarySeconds. The class sheet reads it back.
 inline QString LeftUnfinished() {
     return QStringLiteral(". Тэст пакінуты нескончаным. Балы ");
 }
