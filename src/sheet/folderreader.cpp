@@ -302,9 +302,9 @@ private:
                 continue;
             }
             if (const std::optional<LeftRunLine> left = leftRunOf(source, block)) {
-                m_inputs.leftRuns.append(LeftRun{left->pupilLine, left->moment, left->computer,
-                                                 left->score, left->secondsUsed, sourceIndex,
-                                                 int(kept.size())});
+                m_inputs.leftRuns.append(
+                    UnfinishedRun{left->pupilLine, left->moment, left->computer, left->score,
+                                  left->secondsUsed, sourceIndex, int(kept.size())});
             } else if (!block.complete) {
                 notRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
                         block.summary ? block.summary->run.pupilLine : block.firstLine);

@@ -237,7 +237,7 @@ private:
                 seconds = QString::number(recorded.run.secondsUsed);
                 mark = QString::number(recorded.run.mark);
             } else {
-                const LeftRun& left = m_inputs.leftRuns[run.left];
+                const UnfinishedRun& left = m_inputs.leftRuns[run.left];
                 computer = left.computer;
                 score = QString::number(left.score);
                 seconds = QString::number(left.secondsUsed);

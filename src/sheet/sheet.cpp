@@ -62,7 +62,7 @@ private:
     void collectNamedPupilLines() {
         for (const RecordedRun& run : m_inputs.runs)
             m_named.insert(run.run.pupilLine);
-        for (const LeftRun& left : m_inputs.leftRuns)
+        for (const UnfinishedRun& left : m_inputs.leftRuns)
             m_named.insert(left.pupilLine);
         for (const ProtocolSource& source : m_inputs.protocols) {
             for (const ProtocolBlockSpan& block : source.blocks) {
@@ -147,7 +147,7 @@ private:
 
     void addLeftRuns() {
         for (qsizetype i = 0; i < m_inputs.leftRuns.size(); ++i) {
-            const LeftRun& left = m_inputs.leftRuns[i];
+            const UnfinishedRun& left = m_inputs.leftRuns[i];
             if (!inPeriod(left.moment))
                 continue;
             SheetRun run;

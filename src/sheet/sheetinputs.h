@@ -37,7 +37,7 @@ struct ProtocolSource {
 
 // A run that was never finished: the block its program wrote when the next
 // registration began.
-struct LeftRun {
+struct UnfinishedRun {
     QString pupilLine;
     QDateTime moment; // when the block was written
     QString computer;
@@ -72,7 +72,7 @@ struct SheetInputs {
     QList<ClassRoll> rolls;
     QList<RecordedRun> runs;
     QList<ProtocolSource> protocols;
-    QList<LeftRun> leftRuns;
+    QList<UnfinishedRun> leftRuns;
     QList<NotReadItem> notRead;
     QStringList otherFiles; // plain files that hold no results
     qsizetype resultsFiles = 0;
