@@ -414,18 +414,19 @@ private:
                   << u"</th><th>" << SheetTexts::QuestionAsked() << u"</th><th>"
                   << SheetTexts::Answer() << u"</th><th>" << SheetTexts::Points()
                   << u"</th></tr></thead>\n<tbody>\n";
+            // A year holds a million of these rows: no more markup than needed,
+            // the style sheet tells the columns apart by their place.
             for (const AnsweredTask& task : read.tasks) {
                 const bool full = task.outOf > 0 && task.points == task.outOf;
-                m_out << (full ? u"<tr>" : u"<tr class=\"lost\">")
-                      << Cell("group", QString::number(task.group))
-                      << Cell("question", Escaped(task.question))
-                      << Cell("answer", Escaped(task.answers.join(u'\n')))
-                      << Cell("points", task.outOf < 0 ? QStringLiteral("—")
-                                                       : QStringLiteral("%1 %2 %3")
-                                                             .arg(QString::number(task.points),
-                                                                  SheetTexts::Of(),
-                                                                  QString::number(task.outOf)))
-                      << u"</tr>\n";
+                m_out << (full ? u"<tr><td>" : u"<tr class=\"lost\"><td>")
+                      << QString::number(task.group) << u"</td><td>" << Escaped(task.question)
+                      << u"</td><td>" << Escaped(task.answers.join(u'\n')) << u"</td><td>";
+                if (task.outOf < 0)
+                    m_out << u"—";
+                else
+                    m_out << QString::number(task.points) << u" " << SheetTexts::Of() << u" "
+                          << QString::number(task.outOf);
+                m_out << u"</td></tr>\n";
             }
             m_out << u"</tbody></table>\n";
         }

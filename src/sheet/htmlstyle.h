@@ -46,7 +46,8 @@ td.share span.bar { position: absolute; left: 0; top: 15%; height: 70%; backgrou
                     z-index: -1; }
 td.share.low span.bar { background: #f0c2c2; }
 tr.lost td { background: #fdeeee; }
-td.answer { white-space: pre-wrap; }
+table.answers td:nth-child(1), table.answers td:nth-child(4) { text-align: right; }
+table.answers td:nth-child(3) { white-space: pre-wrap; }
 div.scroll { overflow-x: auto; }
 table.grid td, table.grid th { text-align: center; white-space: nowrap; overflow-wrap: normal; }
 table.grid td.name { text-align: left; white-space: nowrap; }

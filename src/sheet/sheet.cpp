@@ -275,18 +275,29 @@ private:
                 if (!pupil.protocols.isEmpty())
                     pupil.anchor = ++anchor;
             }
-            for (const Lesson& lesson : lessonsOf(sheetClass)) {
-                QList<int> lastMarks;
-                for (const PupilRow& pupil : sheetClass.pupils) {
-                    const int mark = LastMarkIn(pupil, lesson, m_inputs);
+            const QList<Lesson> lessons = lessonsOf(sheetClass); // newest first
+            // Each lesson's last marks, gathered in one pass over each pupil's
+            // runs (oldest first) from the oldest lesson on.
+            QList<QList<int>> lastMarks(lessons.size());
+            for (const PupilRow& pupil : sheetClass.pupils) {
+                qsizetype next = 0;
+                for (qsizetype l = lessons.size() - 1; l >= 0; --l) {
+                    while (next < pupil.runs.size() && pupil.runs[next].day < lessons[l].from)
+                        ++next;
+                    int mark = -1;
+                    for (; next < pupil.runs.size() && lessons[l].holds(pupil.runs[next].day);
+                         ++next) {
+                        if (pupil.runs[next].finished())
+                            mark = m_inputs.runs[pupil.runs[next].run].run.mark;
+                    }
                     if (mark >= 0)
-                        lastMarks.append(mark);
+                        lastMarks[l].append(mark);
                 }
-                sheetClass.lessons.append(LessonFigures{lesson, StatisticsOfMarks(lastMarks),
-                                                        sheetClass.lessons.isEmpty()
-                                                            ? tasksOf(sheetClass, lesson)
-                                                            : QList<TaskShare>{}});
             }
+            for (qsizetype l = 0; l < lessons.size(); ++l)
+                sheetClass.lessons.append(
+                    LessonFigures{lessons[l], StatisticsOfMarks(lastMarks[l]),
+                                  l == 0 ? tasksOf(sheetClass, lessons[l]) : QList<TaskShare>{}});
         }
         for (PupilRow& pupil : m_sheet.unlisted) {
             if (!pupil.protocols.isEmpty())
