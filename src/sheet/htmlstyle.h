@@ -71,7 +71,14 @@ a.back { font-size: 9pt; font-weight: normal; }
   body { font-size: 8.5pt; }
   th, td { padding: 0 3px; line-height: 1.2; }
   h1 { font-size: 13pt; } h2 { font-size: 12pt; margin-top: 0; } h3 { font-size: 10pt; }
-  svg.chart { height: 90px; width: auto; }
+  svg.chart { height: 70px; width: auto; }
+  .summary { margin-bottom: 0.3em; }
+  table.tasks { font-size: 7pt; }
+  table.tasks th:nth-child(1), table.tasks th:nth-child(3) { width: 4.2em; }
+  table.tasks th:nth-child(4), table.tasks th:nth-child(5) { width: 5em; }
+  h3, h4 { margin: 0.4em 0 0.15em; }
+  h1 { margin-bottom: 0; }
+  p.made { margin: 0.2em 0; }
   span.flag { font-size: 7.5pt; }
   section.class, section.annex { break-before: page; content-visibility: visible; }
   section.class:first-of-type { break-before: auto; }
