@@ -37,6 +37,12 @@ QString CsvField(const QString& text) {
     // formula stays text in the spreadsheet.
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    // A NUL or an escape sequence planted in a name is shown, as on the page,
+    // not handed to the spreadsheet; line breaks stay, quoted.
+    for (QChar& c : field) {
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t')
+            c = QChar(char16_t(0x2400 + c.unicode()));
+    }
     const bool quoted = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
                         field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
     if (!quoted)

@@ -166,6 +166,9 @@ void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem_data() 
                                               << "'@SUM(A1)";
     QTest::newRow("minus inside stays plain") << "Іваноў-Пятроў"
                                               << "Іваноў-Пятроў";
+    QTest::newRow("control characters are shown")
+        << QString("Пят") + QChar(0) + "роў" + QChar(0x1b) + "[2J"
+        << QString::fromUtf16(u"Пят\u2400роў\u241b[2J");
 }
 
 void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem() {

@@ -563,6 +563,10 @@ void TestSheetProgram::controlCharactersReachNoPageRaw() {
             QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\t', name);
         QVERIFY(QString::fromUtf8(page).contains(u"Пят\u2400роў\u2401\u241b[2J"));
     }
+    const QByteArray csv = ReadFileBytes(folder + "/sheet.csv");
+    for (const char c : csv)
+        QVERIFY(uchar(c) >= 0x20 || c == '\n' || c == '\r');
+    QVERIFY(QString::fromUtf8(csv).contains(u"Пят\u2400роў\u2401\u241b[2J"));
 }
 
 void TestSheetProgram::daysChosenAreOneLesson() {
