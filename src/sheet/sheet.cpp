@@ -118,9 +118,8 @@ private:
             }
         }
         for (qsizetype i = 0; i < m_inputs.leftRuns.size(); ++i)
-            m_leftMoments.insert(
-                qHashMulti(0, m_inputs.leftRuns[i].source, m_inputs.leftRuns[i].block),
-                m_inputs.leftRuns[i].moment);
+            m_leftBlocks.insert(
+                qHashMulti(0, m_inputs.leftRuns[i].source, m_inputs.leftRuns[i].block), int(i));
     }
 
     void addRuns() {
@@ -159,23 +158,27 @@ private:
         }
     }
 
-    // A block cut short before its summary is known by its first line, the
-    // pupil line, when the run reached its first task.
+    // A run left unfinished is known by its closing line, a block cut short
+    // before its summary by its first line, the pupil line, when the run
+    // reached its first task.
     void addProtocols() {
         for (qsizetype s = 0; s < m_inputs.protocols.size(); ++s) {
             const QList<ProtocolBlockSpan>& blocks = m_inputs.protocols[s].blocks;
             for (qsizetype b = 0; b < blocks.size(); ++b) {
+                const int left = m_leftBlocks.value(qHashMulti(0, int(s), int(b)), -1);
                 QString pupilLine;
-                if (blocks[b].summary)
+                QDateTime moment;
+                if (blocks[b].summary) {
                     pupilLine = blocks[b].summary->run.pupilLine;
-                else if (m_places.contains(blocks[b].firstLine))
+                    moment = ParseStamp(blocks[b].summary->run.stamp).value_or(QDateTime());
+                } else if (left >= 0) {
+                    pupilLine = m_inputs.leftRuns[left].pupilLine;
+                    moment = m_inputs.leftRuns[left].moment;
+                } else if (m_places.contains(blocks[b].firstLine)) {
                     pupilLine = blocks[b].firstLine;
-                else
+                } else {
                     continue; // reported as cut short; no pupil to show it under
-                QDateTime moment =
-                    blocks[b].summary
-                        ? ParseStamp(blocks[b].summary->run.stamp).value_or(QDateTime())
-                        : m_leftMoments.value(qHashMulti(0, int(s), int(b)));
+                }
                 if (m_sheet.period && !inPeriod(moment))
                     continue;
                 pupilFor(pupilLine).protocols.append(ProtocolRef{int(s), int(b), moment});
@@ -311,7 +314,7 @@ private:
     QSet<QString> m_named;
     QHash<QString, PupilPlace> m_places;
     QHash<size_t, FoundBlock> m_blocks;
-    QHash<size_t, QDateTime> m_leftMoments;
+    QHash<size_t, int> m_leftBlocks; // a block's source and number to its left run
 };
 
 int MarkOf(const SheetRun& run, const SheetInputs& inputs) {

@@ -521,6 +521,10 @@ void TestSheetProgram::runsWithoutTheirBlockOrLeftUnfinishedAreFlagged() {
                                "Іваноў Іван (9a) 2026-3-5 9:20 klas-4. Тэст пакінуты "
                                "нескончаным. Балы 2. Час 130 секунд.",
                                " "});
+    // Сідарава's second run was left before its first task was answered.
+    protocol += ProtocolBlock({"Сідарава Алена (9a) 2026-3-5 9:31 klas-3. Тэст пакінуты "
+                               "нескончаным. Балы 0. Час 12 секунд.",
+                               " "});
     WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
     const Outcome outcome = RunSheet({}, folder);
     QCOMPARE(outcome.exitCode, 0); // a run left unfinished is no block cut short
@@ -538,13 +542,14 @@ void TestSheetProgram::runsWithoutTheirBlockOrLeftUnfinishedAreFlagged() {
     QCOMPARE(pupils[1].seconds, QStringList{"130"});
     QCOMPARE(pupils[1].marks, QStringList{"—"});
     QCOMPARE(pupils[1].flags, QStringList{"тэст пакінуты нескончаным"});
-    QCOMPARE(pupils[2].flags, QStringList{"няма ў пратаколе"});
+    QCOMPARE(pupils[2].dates, (QStringList{"09:07", "09:31"}));
+    QCOMPARE(pupils[2].flags, (QStringList{"няма ў пратаколе", "тэст пакінуты нескончаным"}));
     QCOMPARE(GridRows(*page->all("section", "class").first()),
              (QList<QStringList>{{"1", "Пятроў Пётр", "9", "9", "9"},
                                  {"2", "Іваноў Іван", "—", "—", "—"},
                                  {"3", "Сідарава Алена", "3", "3", "3"}}));
     const QString protocols = QString::fromUtf8(ReadFileBytes(folder + "/sheet-protocols-1.html"));
-    QCOMPARE(protocols.count("<article class=\"block left\">"), 1);
+    QCOMPARE(protocols.count("<article class=\"block left\">"), 2);
     QVERIFY(protocols.contains("05.03.2026 09:20, тэст пакінуты нескончаным"));
     QVERIFY(!ReadFileBytes(folder + "/sheet.csv").contains("Іваноў"));
 }
