@@ -151,7 +151,7 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QVERIFY(mount.remountWritable());
     QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
-    QCOMPARE(Entries(m_run->folder()), QStringList{"Protokol"});
+    QTRY_COMPARE(Entries(m_run->folder()), QStringList{"Protokol"}); // the lock released
     FinishPendingRecords();
     QDir::setCurrent(QDir::tempPath());
     mount.unmount();

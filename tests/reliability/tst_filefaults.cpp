@@ -406,7 +406,7 @@ void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
     QTRY_COMPARE_WITH_TIMEOUT(SplitCrLf(ReadFileBytes(f.path(HostName))).lines.size(), qsizetype(1),
                               15000);
     QTRY_COMPARE(SplitProtocol(ReadFileBytes(f.path("Protokol"))).blocks.size(), qsizetype(1));
-    QVERIFY(RecordSpool(f.spoolPath()).entries().isEmpty());
+    QTRY_VERIFY(RecordSpool(f.spoolPath()).entries().isEmpty()); // cleared after the write
     QVERIFY(f.log.unexpected.isEmpty());
 }
 

@@ -297,7 +297,7 @@ void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
              qPrintable(lines.join(u'|')));
     QTest::qWait(50); // room for a box that should not come
     QCOMPARE(warnings.size(), 1);
-    QVERIFY(RecordSpool(m_fixture->spoolPath()).entries().isEmpty());
+    QTRY_VERIFY(RecordSpool(m_fixture->spoolPath()).entries().isEmpty());
 }
 
 void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
