@@ -140,6 +140,14 @@ void TForm1::reportResultNotSaved() {
     m_resultNotSaved = true;
 }
 
+void TForm1::reportProtocolNotSaved() {
+    // A run left behind: the next pupil's screen is in front, and its pupil
+    // calls the teacher; the box gives the keyboard back to that screen.
+    QWidget* front = QApplication::activeWindow();
+    Boxes().warn(front ? front : this, QApplication::applicationDisplayName(),
+                 ResultsTexts::ProtocolNotSavedWarning());
+}
+
 void TForm1::Warn(const QString& text) {
     Boxes().warn(this, QApplication::applicationDisplayName(), text);
 }

@@ -25,6 +25,7 @@ public:
     void setResultText(const QString& text) override;
     void showResults() override;
     void reportResultNotSaved() override;
+    void reportProtocolNotSaved() override;
     // A results screen left behind (the next pupil starts, the program ends):
     // its run's block is written now and the screen is hidden.
     void WriteProtocolLeftBehind() override;

@@ -41,6 +41,12 @@ QString SummaryLine(const FinishedRun& run, const QString& computerName) {
            RunTexts::SummarySeconds();
 }
 
+QString LeftUnfinishedLine(const LeftRun& run, const QString& computerName) {
+    return run.pupilLine + " " + run.stamp + " " + BlankControls(computerName) +
+           RunTexts::LeftUnfinished() + QString::number(run.score) + RunTexts::SummaryTime() +
+           QString::number(run.secondsUsed) + RunTexts::SummarySeconds();
+}
+
 QString ResultText(const QString& pupilLine, int mark) {
     return pupilLine + RunTexts::FinishedAndMark() + QString::number(mark);
 }
