@@ -179,6 +179,11 @@ void TForm1::WriteProtocolLeftBehind() {
     hide();
 }
 
+void TForm1::WriteOwedProtocol() {
+    if (m_protocolOwed)
+        WriteProtocol(TellFailure::Nobody);
+}
+
 void TForm1::FormClose() {
     // Closed before it ever had the keyboard: the test screen goes now.
     if (!m_testScreenHidden)
@@ -189,12 +194,13 @@ void TForm1::FormClose() {
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.
-void TForm1::WriteProtocol() {
+void TForm1::WriteProtocol(TellFailure tell) {
     m_protocolOwed = false;
     ProtocolList.append(" ");
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
-    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
+    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok &&
+        tell == TellFailure::OnScreen)
         Warn(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();

@@ -3,6 +3,10 @@
 #include "look/fonts.h"
 #include "platform/noscreenguard.h"
 #include "platform/qtstrings_be.h"
+#include "results/unit1.h"
+#include "shell/displayloss.h"
+#include "shell/programend.h"
+#include "shell/sessionsignals.h"
 #include "shell/startup.h"
 #include "shell/vornalyapplication.h"
 
@@ -16,8 +20,14 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
     ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    // A results screen left open when the session ends still gets its block.
+    SetOwedRecordsWriter([&screens] { screens.Form1->WriteOwedProtocol(); });
+    const SessionSignals sessionSignals;
+    WatchDisplayLoss();
     screens.ShowFirstScreen();
     if (beforeLoop)
         beforeLoop(screens);
-    return VornalyApplication::exec();
+    const int status = VornalyApplication::exec();
+    SetOwedRecordsWriter({});
+    return status;
 }
