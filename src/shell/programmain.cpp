@@ -19,7 +19,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    ProgramScreens screens = ProgramScreens::TitleShownFirst();
     // A results screen left open when the session ends still gets its block.
     SetOwedRecordsWriter([&screens] { screens.Form1->WriteOwedProtocol(); });
     const SessionSignals sessionSignals;
