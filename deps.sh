@@ -13,6 +13,8 @@ PACKAGES+=(libxdamage-dev)
 PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The class sheet's print test: headless chromium prints it, poppler reads the PDF.
+PACKAGES+=(chromium poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
