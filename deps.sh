@@ -11,6 +11,8 @@ PACKAGES+=(samba smbnetfs fuse3 iproute2)
 PACKAGES+=(bindfs)
 # The key-to-frame benchmark watches the program's windows through DAMAGE.
 PACKAGES+=(libxdamage-dev)
+# The Yes/No boxes' keys are tried in a Latin and a Belarusian layout.
+PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
 # The class sheet's print test: headless chromium prints it, poppler reads the PDF.

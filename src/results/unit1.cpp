@@ -141,6 +141,16 @@ void TForm1::reportResultNotSaved() {
     Tell(ResultsTexts::ResultNotSavedWarning());
 }
 
+void TForm1::reportProtocolKept() {
+    Tell(ResultsTexts::ProtocolKeptNotice());
+}
+
+// A run left behind: the next pupil's screen is in front, and its pupil
+// calls the teacher; the box gives the keyboard back to that screen.
+void TForm1::reportProtocolNotSaved() {
+    Tell(ResultsTexts::ProtocolNotSavedWarning());
+}
+
 // Over this screen while it is up, else over the screen the pupil is on now
 // (a protocol's news comes when the title is back).
 void TForm1::Tell(const QString& text) {
@@ -184,6 +194,11 @@ void TForm1::WriteProtocolLeftBehind() {
     hide();
 }
 
+void TForm1::WriteOwedProtocol() {
+    if (m_protocolOwed)
+        WriteProtocol(TellFailure::Nobody);
+}
+
 void TForm1::FormClose() {
     // Closed before it ever had the keyboard: the test screen goes now.
     if (!m_testScreenHidden)
@@ -194,19 +209,20 @@ void TForm1::FormClose() {
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.
-void TForm1::WriteProtocol() {
+void TForm1::WriteProtocol(TellFailure tell) {
     m_protocolOwed = false;
     ProtocolList.append(" ");
     // Kept on the computer at once and written by the delivery thread; the
-    // pupil hears of it only when it did not reach the file.
-    SubmitRecord(ProtocolFileName, ProtocolBlock(ProtocolList),
-                 [screen = QPointer<TForm1>(this)](RecordOutcome outcome) {
-                     if (!screen || outcome == RecordOutcome::Written)
-                         return;
-                     screen->Tell(outcome == RecordOutcome::Kept
-                                      ? ResultsTexts::ProtocolKeptNotice()
-                                      : ResultsTexts::ProtocolNotSavedWarning());
-                 });
+    // pupil hears of it only when it did not reach the file, and only while
+    // there is a screen to tell it on.
+    SubmitRecord(
+        ProtocolFileName, ProtocolBlock(ProtocolList),
+        [screen = QPointer<TForm1>(this), tell](RecordOutcome outcome) {
+            if (!screen || outcome == RecordOutcome::Written || tell == TellFailure::Nobody)
+                return;
+            screen->Tell(outcome == RecordOutcome::Kept ? ResultsTexts::ProtocolKeptNotice()
+                                                        : ResultsTexts::ProtocolNotSavedWarning());
+        });
     ProtocolList.clear();
     ListBox1->clear();
 }

@@ -50,6 +50,10 @@ public:
     // The block of a finished run whose screen was left behind, written before
     // the next run starts.
     virtual void WriteProtocolLeftBehind() {}
+    // What became of the block of a run left behind unfinished, told later
+    // from the event loop: kept on this computer for later, or lost.
+    virtual void reportProtocolKept() {}
+    virtual void reportProtocolNotSaved() {}
 };
 
 // The screens the run talks to: the bound ones, or ports that do nothing.
