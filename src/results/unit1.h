@@ -24,7 +24,9 @@ public:
     // ResultsPort
     void setResultText(const QString& text) override;
     void showResults() override;
+    void reportResultKept() override;
     void reportResultNotSaved() override;
+    void reportProtocolKept() override;
     void reportProtocolNotSaved() override;
     // A results screen left behind (the next pupil starts, the program ends):
     // its run's block is written now and the screen is hidden.
@@ -54,10 +56,9 @@ private:
     enum class TellFailure { OnScreen, Nobody };
     void WriteProtocol(TellFailure tell = TellFailure::OnScreen);
     void ShowProtocol();
-    void Warn(const QString& text);
+    void Tell(const QString& text);
 
     ScreenFlowHooks m_flow;
-    bool m_resultNotSaved = false;
     bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet
 };

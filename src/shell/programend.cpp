@@ -1,5 +1,7 @@
 #include "shell/programend.h"
 
+#include "platform/recorddelivery.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -18,6 +20,8 @@ void WriteOwedRecords() {
     owedRecordsWritten = true; // a second signal, or the X server's loss during the writing
     if (owedRecordsWriter)
         owedRecordsWriter();
+    // Written, or kept on the computer for the next start, before the program goes.
+    FinishPendingRecords();
 }
 
 void EndProgram(int status) {

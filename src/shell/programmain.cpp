@@ -3,6 +3,7 @@
 #include "look/fonts.h"
 #include "platform/noscreenguard.h"
 #include "platform/qtstrings_be.h"
+#include "platform/recorddelivery.h"
 #include "results/unit1.h"
 #include "shell/displayloss.h"
 #include "shell/programend.h"
@@ -29,5 +30,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
         beforeLoop(screens);
     const int status = VornalyApplication::exec();
     SetOwedRecordsWriter({});
+    // A record still on its way is written now or waits in the spool for the next start.
+    FinishPendingRecords();
     return status;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/hostname.h"
 #include "platform/localclock.h"
-#include "platform/textfile.h"
+#include "platform/recorddelivery.h"
 #include "results/protocolfile.h"
 #include "testrun/ports.h"
 #include "testrun/resultsline.h"
@@ -18,6 +18,10 @@ void WriteLeftRun() {
     QStringList lines = ProtocolList;
     lines << LeftUnfinishedLine(run, ComputerName()) << QStringLiteral(" ");
     ProtocolList.clear();
-    if (AppendLines(ProtocolFileName, ProtocolBlock(lines)) != FileResult::Ok)
-        ResultsView().reportProtocolNotSaved();
+    SubmitRecord(ProtocolFileName, ProtocolBlock(lines), [](RecordOutcome outcome) {
+        if (outcome == RecordOutcome::Kept)
+            ResultsView().reportProtocolKept();
+        else if (outcome == RecordOutcome::Lost)
+            ResultsView().reportProtocolNotSaved();
+    });
 }

@@ -3,6 +3,7 @@
 // title screen as the click would), and from there the next pupil registers
 // and starts a run of his own while the first was never finished.
 #include "filechecks.h"
+#include "platform/recordspool.h"
 #include "pupilsteps.h"
 #include "results/resultstexts.h"
 
@@ -30,9 +31,9 @@ private slots:
     // the next pupil's run starts; the next pupil's block holds his run only.
     void nextPupilsProtocolHoldsOnlyHisOwnRun();
 
-    // A left run's block that cannot be written is told to the next pupil,
-    // whose run then starts as usual.
-    void aLeftRunsBlockNotWrittenIsTold();
+    // A left run's block that "Protokol" does not take is kept on the
+    // computer and told to the next pupil, whose run then starts as usual.
+    void aLeftRunsBlockNotWrittenIsKeptAndTold();
 };
 
 void LeftRunTest::runBehindTheTitleScreenFinishesByTheClock() {
@@ -99,7 +100,7 @@ void LeftRunTest::nextPupilsProtocolHoldsOnlyHisOwnRun() {
     QCOMPARE(ParseResultsLine(results.lines[0])->pupil, second);
 }
 
-void LeftRunTest::aLeftRunsBlockNotWrittenIsTold() {
+void LeftRunTest::aLeftRunsBlockNotWrittenIsKeptAndTold() {
     ProgramFixture f([](const QDir& dir) {
         OneClassList(dir);
         dir.mkdir(QStringLiteral("Protokol")); // no plain file: nothing can be appended
@@ -108,7 +109,8 @@ void LeftRunTest::aLeftRunsBlockNotWrittenIsTold() {
     AnswerTask(AnswerStyle::Right);
     QVERIFY(ClickTitleMargin(*f.screens));
     QVERIFY(RegisterPupil(*f.screens, 0, 1));
-    QCOMPARE(f.log.warnings, QStringList{ResultsTexts::ProtocolNotSavedWarning()});
+    QTRY_COMPARE(f.log.warnings, QStringList{ResultsTexts::ProtocolKeptNotice()});
+    QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 1);
     QCOMPARE(TestRun.TimeLeft, TimeReserve);
     QVERIFY(ProtocolList.isEmpty());
     Tick(TimeReserve + 1);
