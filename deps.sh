@@ -11,6 +11,11 @@ PACKAGES+=(samba smbnetfs fuse3 iproute2)
 PACKAGES+=(libxdamage-dev)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The desktops of the classrooms, each window manager with its panel, for the
+# whole-program walk under every one of them; wmctrl and imagemagick read and
+# grab the screen there.
+PACKAGES+=(xfwm4 xfce4-panel icewm fluxbox mutter kwin-x11 weston xwayland dbus-x11
+  wmctrl imagemagick)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -104,6 +104,7 @@ void TForm0::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm0::ShowTitle() {
+    Q_EMIT titleShown();
     raise();
     activateWindow();
     setFocus();
