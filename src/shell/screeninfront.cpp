@@ -21,6 +21,27 @@ void AskWindowManagerToActivate([[maybe_unused]] QWidget* screen) {
         SendToWindowManager(screen, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
 #endif
 }
+// Window managers that keep their panels in a layer over the windows that
+// stay on top (IceWM) take the older layer hint: all four screens lie over the
+// docks, as the full-screen title does while it has the keyboard. The hint is
+// read when the window manager takes a window on; a message asks again later.
+constexpr uint32_t LayerAboveDock = 10;
+
+void AskForLayerAbovePanels([[maybe_unused]] QWidget* screen) {
+#if VORNALY_WITH_XCB
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(screen->winId()), XAtom(connection, "_WIN_LAYER"),
+                        XCB_ATOM_CARDINAL, 32, 1, &LayerAboveDock);
+    xcb_flush(connection);
+    QTimer::singleShot(0, screen, [screen] {
+        if (screen->isVisible())
+            SendToWindowManager(screen, "_WIN_LAYER", {LayerAboveDock, XCB_CURRENT_TIME});
+    });
+#endif
+}
 } // namespace
 
 void BringForward(QWidget* screen) {
@@ -37,6 +58,8 @@ KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> scree
     m_insisting.setInterval(InsistEvery);
     connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::check);
     qApp->installEventFilter(this);
+    if (m_title->isVisible()) // shown and drawn before the other screens were made
+        AskForLayerAbovePanels(m_title);
 }
 
 void KeepScreenInFront::titleWanted() {
@@ -51,7 +74,10 @@ bool KeepScreenInFront::isScreen(QObject* object) const {
 bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        if (watched == m_title)
+            AskForLayerAbovePanels(m_title);
         if (isScreen(watched)) {
+            AskForLayerAbovePanels(static_cast<QWidget*>(watched));
             m_front = static_cast<QWidget*>(watched);
             insist();
         }
@@ -75,9 +101,11 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_front && watched != m_title &&
             (m_front->windowState() & Qt::WindowMinimized))
             QTimer::singleShot(0, this, [this] {
-                if (m_front && m_front != m_title && m_front->isVisible())
+                if (m_front && m_front != m_title && m_front->isVisible() &&
+                    !QApplication::activeModalWidget()) {
                     BringForward(m_front);
-                insist();
+                    insist();
+                }
             });
         break;
     case QEvent::WindowActivate:
@@ -89,9 +117,13 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == m_title && m_front && m_front != m_title && m_front->isVisible() &&
                  !QApplication::activeModalWidget())
             QTimer::singleShot(0, this, [this] {
-                if (m_front && m_front != m_title && m_front->isVisible())
+                // Still so once the events of the moment are through (a box
+                // that opened meanwhile keeps the keyboard).
+                if (m_front && m_front != m_title && m_front->isVisible() &&
+                    QApplication::activeWindow() == m_title && !QApplication::activeModalWidget()) {
                     BringForward(m_front);
-                insist();
+                    insist();
+                }
             });
         break;
     default:
