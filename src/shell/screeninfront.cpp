@@ -143,7 +143,11 @@ void KeepScreenInFront::check() {
         m_insisting.stop();
         return;
     }
-    if (front->isActiveWindow() && !(front->windowState() & Qt::WindowMinimized)) {
+    if (front->isActiveWindow() && !(front->windowState() & Qt::WindowMinimized)
+#if VORNALY_WITH_XCB
+        && WindowManagerCallsActive(front)
+#endif
+    ) {
         m_insisting.stop();
         return;
     }

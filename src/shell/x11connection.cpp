@@ -53,6 +53,22 @@ void SendToWindowManager(QWidget* screen, const char* type, std::initializer_lis
     xcb_flush(connection);
 }
 
+bool WindowManagerCallsActive(QWidget* window) {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return true;
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root->root, XAtom(connection, "_NET_ACTIVE_WINDOW"),
+                         XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return true;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())) ==
+           static_cast<xcb_window_t>(window->winId());
+}
+
 void MapIfIconic(QWidget* window) {
     xcb_connection_t* connection = XConnection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created))

@@ -30,4 +30,9 @@ void SendToWindowManager(QWidget* screen, const char* type, std::initializer_lis
 // A window the window manager has iconified is mapped again, which asks it
 // to show the window as it was.
 void MapIfIconic(QWidget* window);
+
+// Whether the window manager names the window as the active one (true when
+// it keeps no such name): Qt counts a window active as soon as it had the
+// keyboard for a moment, also when the window manager took it back.
+bool WindowManagerCallsActive(QWidget* window);
 #endif

@@ -168,6 +168,27 @@ public:
             XFree(children);
         return shown;
     }
+    QList<unsigned long> children(Window window) const {
+        Window rootWindow = None, parent = None, *list = nullptr;
+        unsigned int count = 0;
+        QList<unsigned long> result;
+        if (XQueryTree(m_display, window, &rootWindow, &parent, &list, &count))
+            for (unsigned int i = 0; i < count; ++i)
+                result << list[i];
+        if (list)
+            XFree(list);
+        return result;
+    }
+    // What a window itself holds at a point of it (under a compositor, its
+    // own picture whatever lies over it).
+    QRgb pixelOf(Window window, QPoint at) const {
+        XImage* image = XGetImage(m_display, window, at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 0;
+        const unsigned long value = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return qRgb(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));
+    }
     QRect geometry(Window window) const {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(m_display, window, &a))
@@ -314,10 +335,13 @@ QList<Window> DesktopWalk::programClients() const {
     QList<Window> mine;
     // Without a client list (no window manager, or one that keeps none) the
     // program's windows are the shown children of the root.
+    // (A window manager's frame holds the program's window one level down.)
     QList<unsigned long> clients = m_x->items(m_x->root(), "_NET_CLIENT_LIST", XA_WINDOW);
     if (clients.isEmpty())
-        for (const Window w : m_x->shownTopLevels())
+        for (const Window w : m_x->shownTopLevels()) {
             clients << w;
+            clients << m_x->children(w);
+        }
     for (const unsigned long w : clients)
         if (m_x->windowClass(w).toLower() == "vornaly")
             mine << w;
@@ -381,6 +405,29 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
         else if (i > at && at >= 0)
             problems << QStringLiteral("'%1' shows over it").arg(m_x->name(shown[i]));
     }
+    // What the pupil sees of the title's margins is the title's own band:
+    // no panel of a compositor drawn over it (a compositor's panels are no
+    // windows of this X server).
+    const Window titleWindow = screenNamed(TitleName);
+    const QRect screenArea = m_x->geometry(titleWindow);
+    for (const QPoint at : {QPoint(screenArea.width() / 2, 12),
+                            QPoint(screenArea.width() / 2, screenArea.height() - 12),
+                            QPoint(12, screenArea.height() / 2),
+                            QPoint(screenArea.width() - 12, screenArea.height() / 2)}) {
+        bool same = false;
+        QRgb own = 0, seen = 0;
+        // The band changes colour every tenth of a second: a few looks.
+        for (int look = 0; look < 5 && !same; ++look) {
+            own = m_x->pixelOf(titleWindow, at);
+            seen = m_grab->pixel(at);
+            same = Similar(own, seen);
+        }
+        if (!same)
+            problems << QStringLiteral("the title's margin at %1,%2 shows %3, the title has %4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(QColor(seen).name(), QColor(own).name());
+    }
     // The keyboard.
     if (supports("_NET_ACTIVE_WINDOW") && m_x->activeWindow() != expected)
         problems << QStringLiteral("the active window is '%1'").arg(m_x->name(m_x->activeWindow()));
@@ -388,8 +435,9 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
         problems << QStringLiteral("the keyboard is at 0x%1 '%2'")
                         .arg(m_x->inputFocus(), 0, 16)
                         .arg(m_x->name(m_x->inputFocus()));
-    // One task-bar entry: the title's.
-    for (const Window w : mine) {
+    // One task-bar entry: the title's (where the desktop has a task bar that
+    // takes the wish).
+    for (const Window w : supports("_NET_WM_STATE_SKIP_TASKBAR") ? mine : QList<Window>{}) {
         const auto states = m_x->atomNames(w, "_NET_WM_STATE");
         const bool skips = states.contains("_NET_WM_STATE_SKIP_TASKBAR");
         if (skips == (m_x->name(w) == TitleName))
@@ -537,7 +585,48 @@ void DesktopWalk::aPupilsTurn() {
     QVERIFY(m_program.waitForFinished(20000));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
-    const QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
+    // What is still wrong on a desktop, as measured; each must still be so
+    // (a fault mended is taken off this list).
+    struct KnownFault {
+        const char* desktop;
+        const char* problem; // a pattern of the step and the problem
+    };
+    static const KnownFault known[] = {
+        // Fluxbox draws its toolbar over the full-screen title as soon as
+        // another window has the keyboard, whatever layer that window asks for.
+        {"fluxbox", "shows over the program|the title's margin at \\d+,75\\d"},
+        // Weston's panel lies over the title's top margin while another
+        // screen has the keyboard; its window manager takes no activation
+        // request, so the switcher's stop at the title stays until the next.
+        {"weston", "the title's margin at \\d+,12 "},
+        {"weston", "^4-test-after-switch: "},
+    };
+    QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
+    for (const KnownFault& fault : known) {
+        if (m_wm != fault.desktop)
+            continue;
+        const QRegularExpression pattern(QString::fromLatin1(fault.problem));
+        bool seen = false;
+        for (QString& step : failed) {
+            QStringList parts = step.split(QStringLiteral("; "));
+            const QString name = step.section(u':', 0, 0) + QStringLiteral(": ");
+            const qsizetype before = parts.size();
+            parts.removeIf([&](const QString& part) {
+                return pattern.match(part.startsWith(name) ? part : name + part).hasMatch();
+            });
+            seen = seen || parts.size() != before;
+            step = parts.join(QStringLiteral("; "));
+            if (!step.isEmpty() && !step.startsWith(name))
+                step = name + step;
+        }
+        QVERIFY2(seen, qPrintable(QStringLiteral("mended on %1: %2")
+                                      .arg(QString::fromLatin1(fault.desktop),
+                                           QString::fromLatin1(fault.problem))));
+        qWarning("known on %s: %s", fault.desktop, fault.problem);
+    }
+    failed.removeIf([](const QString& step) {
+        return !step.contains(QRegularExpression(QStringLiteral(": \\S")));
+    });
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
 }
 

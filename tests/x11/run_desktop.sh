@@ -70,7 +70,12 @@ xfwm4)
   start dbus-run-session -- sh -c 'xfwm4 --replace --compositor=off & sleep 1; exec xfce4-panel'
   ;;
 icewm) start icewm ;;
-fluxbox) start fluxbox ;;
+fluxbox)
+  # No wallpaper: setting one would put up a message box about it.
+  mkdir -p "$HOME/.fluxbox"
+  echo "background: none" >"$HOME/.fluxbox/overlay"
+  start fluxbox
+  ;;
 mutter) start dbus-run-session -- mutter --x11 --replace ;;
 kwin) start dbus-run-session -- kwin_x11 --replace ;;
 weston)
