@@ -9,6 +9,8 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base
 PACKAGES+=(samba smbnetfs fuse3 iproute2)
 # The key-to-frame benchmark watches the program's windows through DAMAGE.
 PACKAGES+=(libxdamage-dev)
+# The Yes/No boxes' keys are tried in a Latin and a Belarusian layout.
+PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
 # The desktops of the classrooms, each window manager with its panel, for the
@@ -16,6 +18,8 @@ PACKAGES+=(clang-format-14)
 # grab the screen there.
 PACKAGES+=(xfwm4 xfce4-panel icewm fluxbox mutter kwin-x11 weston xwayland dbus-x11
   wmctrl imagemagick)
+# The class sheet's print test: headless chromium prints it, poppler reads the PDF.
+PACKAGES+=(chromium poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -140,6 +140,14 @@ void TForm1::reportResultNotSaved() {
     m_resultNotSaved = true;
 }
 
+void TForm1::reportProtocolNotSaved() {
+    // A run left behind: the next pupil's screen is in front, and its pupil
+    // calls the teacher; the box gives the keyboard back to that screen.
+    QWidget* front = QApplication::activeWindow();
+    Boxes().warn(front ? front : this, QApplication::applicationDisplayName(),
+                 ResultsTexts::ProtocolNotSavedWarning());
+}
+
 void TForm1::Warn(const QString& text) {
     Boxes().warn(this, QApplication::applicationDisplayName(), text);
 }
@@ -171,6 +179,11 @@ void TForm1::WriteProtocolLeftBehind() {
     hide();
 }
 
+void TForm1::WriteOwedProtocol() {
+    if (m_protocolOwed)
+        WriteProtocol(TellFailure::Nobody);
+}
+
 void TForm1::FormClose() {
     // Closed before it ever had the keyboard: the test screen goes now.
     if (!m_testScreenHidden)
@@ -181,12 +194,13 @@ void TForm1::FormClose() {
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.
-void TForm1::WriteProtocol() {
+void TForm1::WriteProtocol(TellFailure tell) {
     m_protocolOwed = false;
     ProtocolList.append(" ");
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
-    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
+    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok &&
+        tell == TellFailure::OnScreen)
         Warn(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();

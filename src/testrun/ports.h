@@ -48,6 +48,8 @@ public:
     // The block of a finished run whose screen was left behind, written before
     // the next run starts.
     virtual void WriteProtocolLeftBehind() {}
+    // The block of a run left behind unfinished did not reach "Protokol" whole.
+    virtual void reportProtocolNotSaved() {}
 };
 
 // The screens the run talks to: the bound ones, or ports that do nothing.
