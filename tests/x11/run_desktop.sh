@@ -3,9 +3,10 @@
 #
 #   run_desktop.sh DESKTOP [--size WxH] -- command [arguments]
 #
-# DESKTOP is one of openbox, xfwm4 (with xfce4-panel), icewm (with its task
-# bar), fluxbox (with its toolbar), mutter, kwin (kwin_x11) and weston (with
-# its panel; the program runs on weston's Xwayland). The X server comes from
+# DESKTOP is none (a kiosk session: the program alone on the server),
+# openbox, xfwm4 (with xfce4-panel), icewm (with its task bar), fluxbox (with
+# its toolbar), mutter, kwin (kwin_x11) and weston (with its panel; the
+# program runs on weston's Xwayland, on the display weston picks). The X server comes from
 # run_x11.sh, on the first free display of VORNALY_X11_DISPLAYS; weston draws
 # its output into a window there, so a grab of that server shows what weston
 # shows. The command runs with DISPLAY set to the server the program is to
