@@ -4,7 +4,9 @@
 #include "shell/x11connection.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,24 @@ void AskForLayerAbovePanels([[maybe_unused]] QWidget* screen) {
         if (screen->isVisible())
             SendToWindowManager(screen, "_WIN_LAYER", {LayerAboveDock, XCB_CURRENT_TIME});
     });
+#endif
+}
+
+// Each screen is a window of the title's (WM_TRANSIENT_FOR): window managers
+// keep it over the full-screen title, and those that put a full-screen window
+// back under their panels once another window has the keyboard (Fluxbox)
+// leave it over them while that window is one of its own. Qt clears the hint
+// of an ordinary window as it asks for the mapping: it is written right after
+// that asking, in the same batch of requests, so the window manager finds it
+// when it takes the window on.
+void TieToTitleOnceMapped([[maybe_unused]] QWidget* screen, [[maybe_unused]] QWidget* title) {
+#if VORNALY_WITH_XCB
+    if (!XConnection())
+        return;
+    const auto titleWindow = static_cast<xcb_window_t>(title->winId());
+    xcb_change_property(XConnection(), XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(screen->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &titleWindow);
 #endif
 }
 } // namespace
@@ -81,6 +101,18 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
             m_front = static_cast<QWidget*>(watched);
             insist();
         }
+        // A box of a screen belongs to the title as well: a window manager
+        // that looks at the title's own windows only (Fluxbox) then keeps
+        // the title over its panels while the box has the keyboard. Qt
+        // names a box's window as it maps it.
+        if (auto* box = qobject_cast<QDialog*>(watched);
+            box && box->isWindow() && box->windowHandle() && m_title->windowHandle() &&
+            box->parentWidget() && isScreen(box->parentWidget()->window()))
+            box->windowHandle()->setTransientParent(m_title->windowHandle());
+        break;
+    case QEvent::ShowToParent: // sent once the window is mapped
+        if (isScreen(watched))
+            TieToTitleOnceMapped(static_cast<QWidget*>(watched), m_title);
         break;
     case QEvent::Hide:
         // The program hid the screen; a window system's hiding (a minimise)

@@ -592,9 +592,6 @@ void DesktopWalk::aPupilsTurn() {
         const char* problem; // a pattern of the step and the problem
     };
     static const KnownFault known[] = {
-        // Fluxbox draws its toolbar over the full-screen title as soon as
-        // another window has the keyboard, whatever layer that window asks for.
-        {"fluxbox", "shows over the program|the title's margin at \\d+,75\\d"},
         // Weston's panel lies over the title's top margin while another
         // screen has the keyboard; its window manager takes no activation
         // request, so the switcher's stop at the title stays until the next.
