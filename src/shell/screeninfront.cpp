@@ -45,21 +45,43 @@ void AskForLayerAbovePanels([[maybe_unused]] QWidget* screen) {
 #endif
 }
 
-// Each screen is a window of the title's (WM_TRANSIENT_FOR): window managers
-// keep it over the full-screen title, and those that put a full-screen window
-// back under their panels once another window has the keyboard (Fluxbox)
-// leave it over them while that window is one of its own. Qt clears the hint
-// of an ordinary window as it asks for the mapping: it is written right after
-// that asking, in the same batch of requests, so the window manager finds it
-// when it takes the window on.
-void TieToTitleOnceMapped([[maybe_unused]] QWidget* screen, [[maybe_unused]] QWidget* title) {
+// The title whose windows the screens are while they are in front of it.
+QPointer<QWidget> TheTitle;
+
+// Window managers that put a full-screen window back under their panels as
+// soon as another window has the keyboard (Fluxbox), or hand the keyboard to
+// a window of a program only when it belongs to the one in front (weston),
+// leave the title over their panels while a window of its own has it: there
+// each screen in front is a window of the title's (WM_TRANSIENT_FOR). Other
+// window managers keep a window's own windows over it even after a click on
+// its margin, which is the pupil's way back to the title, so they are left
+// as they are.
+bool WindowManagerWantsScreensTied() {
 #if VORNALY_WITH_XCB
-    if (!XConnection())
+    const QByteArray name = WindowManagerName();
+    return name == "Fluxbox" || name.startsWith("Weston");
+#else
+    return false;
+#endif
+}
+
+// Qt clears the hint of an ordinary window as it asks for the mapping, so it
+// is written again right after that asking, in the same batch of requests:
+// the window manager finds it when it takes the window on.
+void TieToTitle([[maybe_unused]] QWidget* screen, [[maybe_unused]] bool tied) {
+#if VORNALY_WITH_XCB
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !TheTitle || screen == TheTitle ||
+        !screen->testAttribute(Qt::WA_WState_Created) || !WindowManagerWantsScreensTied())
         return;
-    const auto titleWindow = static_cast<xcb_window_t>(title->winId());
-    xcb_change_property(XConnection(), XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(screen->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &titleWindow);
+    const auto window = static_cast<xcb_window_t>(screen->winId());
+    if (tied) {
+        const auto titleWindow = static_cast<xcb_window_t>(TheTitle->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &titleWindow);
+    } else {
+        xcb_delete_property(connection, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
 #endif
 }
 } // namespace
@@ -69,12 +91,14 @@ void BringForward(QWidget* screen) {
         screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
     screen->show();
     FitWindowToScreen(screen);
+    TieToTitle(screen, true);
     screen->raise();
     screen->activateWindow();
 }
 
 KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent)
     : QObject(parent), m_title(title), m_screens(std::move(screens)), m_front(title) {
+    TheTitle = title;
     m_insisting.setInterval(InsistEvery);
     connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::check);
     qApp->installEventFilter(this);
@@ -83,6 +107,10 @@ KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> scree
 }
 
 void KeepScreenInFront::titleWanted() {
+    // The window manager stacks a window's own windows over it: the title
+    // lets them go to come in front of them.
+    for (QWidget* screen : m_screens)
+        TieToTitle(screen, false);
     m_front = m_title;
     m_insisting.stop();
 }
@@ -107,12 +135,13 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // names a box's window as it maps it.
         if (auto* box = qobject_cast<QDialog*>(watched);
             box && box->isWindow() && box->windowHandle() && m_title->windowHandle() &&
-            box->parentWidget() && isScreen(box->parentWidget()->window()))
+            box->parentWidget() && isScreen(box->parentWidget()->window()) &&
+            WindowManagerWantsScreensTied())
             box->windowHandle()->setTransientParent(m_title->windowHandle());
         break;
     case QEvent::ShowToParent: // sent once the window is mapped
         if (isScreen(watched))
-            TieToTitleOnceMapped(static_cast<QWidget*>(watched), m_title);
+            TieToTitle(static_cast<QWidget*>(watched), true);
         break;
     case QEvent::Hide:
         // The program hid the screen; a window system's hiding (a minimise)
@@ -124,8 +153,10 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // A click on the title's margin: the pupil's own step to the title.
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_title)
             titleWanted();
-        else if (watched->isWidgetType() && isScreen(static_cast<QWidget*>(watched)->window()))
+        else if (watched->isWidgetType() && isScreen(static_cast<QWidget*>(watched)->window())) {
             m_front = static_cast<QWidget*>(watched)->window();
+            TieToTitle(m_front, true);
+        }
         break;
     case QEvent::WindowStateChange:
         // The pupil's screen minimised (its button, show-desktop): a run is
@@ -190,6 +221,7 @@ void KeepScreenInFront::check() {
 #if VORNALY_WITH_XCB
     MapIfIconic(front);
 #endif
+    TieToTitle(front, true);
     front->raise();
     AskWindowManagerToActivate(front);
 }
