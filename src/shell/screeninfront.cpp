@@ -12,6 +12,9 @@
 namespace {
 constexpr int InsistEvery = 100; // ms
 constexpr int InsistTimes = 30;
+// A window manager gives the title the keyboard as the pupil presses the
+// button on its margin, before the program sees the press.
+constexpr int ClickOnTitleWithin = 250; // ms
 
 // What a task bar does for its entry: the window manager restores the window
 // if it was minimised and gives it the keyboard. Window managers that keep
@@ -179,11 +182,16 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // comes back over it.
         else if (watched == m_title && m_front && m_front != m_title && m_front->isVisible() &&
                  !QApplication::activeModalWidget())
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(ClickOnTitleWithin, this, [this] {
                 // Still so once the events of the moment are through (a box
-                // that opened meanwhile keeps the keyboard).
+                // that opened meanwhile keeps the keyboard, a click on the
+                // title's margin that gave it the keyboard keeps it there).
+                // (The desktop may have moved the keyboard on meanwhile, to
+                // none of the program's windows, as Xfce's way back from
+                // show-desktop does.)
+                QWidget* active = QApplication::activeWindow();
                 if (m_front && m_front != m_title && m_front->isVisible() &&
-                    QApplication::activeWindow() == m_title && !QApplication::activeModalWidget()) {
+                    (active == m_title || !active) && !QApplication::activeModalWidget()) {
                     BringForward(m_front);
                     insist();
                 }
