@@ -1,9 +1,9 @@
 #include "platform/textfile.h"
 
 #include "platform/appendlock.h"
-#include "platform/cp1251.h"
 #include "platform/fileerrors.h"
 #include "platform/filesystemkind.h"
+#include "platform/textblock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,24 +13,6 @@
 #include <unistd.h>
 
 namespace {
-// A line break inside a line would split it, or forge a line of its own.
-QString OneLine(const QString& line) {
-    if (!line.contains(u'\r') && !line.contains(u'\n'))
-        return line;
-    QString joined = line;
-    joined.replace(u'\r', u' ').replace(u'\n', u' ');
-    return joined;
-}
-
-QByteArray Cp1251Block(const QStringList& lines) {
-    QByteArray block;
-    for (const QString& line : lines) {
-        block += ToCp1251(OneLine(line));
-        block += "\r\n";
-    }
-    return block;
-}
-
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}

@@ -2,6 +2,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
+#include "platform/filesize.h"
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -49,11 +49,6 @@ QString ShownName(const QByteArray& name) {
     return name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name);
 }
 
-qint64 FileSize(const QByteArray& path) {
-    struct stat info {};
-    return ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : 0;
-}
-
 struct FolderPlan {
     QString folder;
     QList<ClassListFile> classLists;
@@ -81,7 +76,7 @@ public:
             m_inputs.folders.append(folder);
             FolderPlan plan{folder, FindClassListFiles(QDir(folder)), {}, std::nullopt};
             for (const ClassListFile& list : std::as_const(plan.classLists))
-                m_total += FileSize(list.Path);
+                m_total += FileSizeOf(list.Path);
             // Plain files only, by the bytes of their names: a named pipe would
             // hold the reading up, and a name that is not UTF-8 is still a file.
             const QByteArray encodedFolder = QFile::encodeName(folder);
@@ -95,7 +90,7 @@ public:
                     continue;
                 else
                     plan.candidates.append(file);
-                m_total += FileSize(file.path); // most candidates are results files, read whole
+                m_total += FileSizeOf(file.path); // most candidates are results files, read whole
             }
             std::sort(plan.candidates.begin(), plan.candidates.end(),
                       [](const InputFile& a, const InputFile& b) { return a.name < b.name; });
@@ -138,7 +133,7 @@ private:
     void readClassList(const QString& folder, const ClassListFile& list) {
         const QString shown = ShownPath(folder, list.Name);
         const ClassListReading reading = ReadClassList(list);
-        advance(FileSize(list.Path));
+        advance(FileSizeOf(list.Path));
         if (reading.Result == ClassListResult::CannotOpen) {
             notRead(shown, 0, NotReadReason::FileUnreadable);
             return;
@@ -161,7 +156,7 @@ private:
         const QString& name = input.name;
         const QString shown = ShownPath(folder, name);
         QFile file;
-        const qint64 size = FileSize(input.path);
+        const qint64 size = FileSizeOf(input.path);
         if (!OpenPlainFileForReading(file, input.path))
             return unreadable(shown, size);
         QByteArray bytes = file.read(HeadSize);
@@ -201,7 +196,7 @@ private:
     void readProtocol(const QString& folder, const InputFile& input) {
         const QString shown = ShownPath(folder, input.name);
         QFile file;
-        const qint64 size = FileSize(input.path);
+        const qint64 size = FileSizeOf(input.path);
         if (!OpenPlainFileForReading(file, input.path))
             return unreadable(shown, size);
         ProtocolSource source;

@@ -1,7 +1,8 @@
 #include "sheet/terminalprogress.h"
 
+#include "platform/terminal.h"
+
 #include <QString>
-#include <unistd.h>
 
 namespace {
 constexpr qint64 QuietMs = 1000; // shorter work shows nothing
@@ -10,7 +11,7 @@ constexpr qint64 Megabyte = 1000 * 1000;
 } // namespace
 
 TerminalProgress::TerminalProgress(std::FILE* stream)
-    : m_stream(stream), m_terminal(isatty(fileno(stream)) == 1) {
+    : m_stream(stream), m_terminal(IsTerminal(stream)) {
     m_started.start();
 }
 
