@@ -11,6 +11,8 @@ PACKAGES+=(samba smbnetfs fuse3 iproute2)
 PACKAGES+=(libxdamage-dev)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The class sheet's print test: headless chromium prints it, poppler reads the PDF.
+PACKAGES+=(chromium poppler-utils)
 # The Windows build (packaging/windows/build.sh): Qt's base cross-built from
 # Debian's source with MinGW-w64 and the host's Qt tools, the setup program
 # made by NSIS, the tests run under wine.

@@ -18,6 +18,7 @@
 // the same clock, so a profile can be cut into steps).
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
+#include "tasks/tasksequence.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <poll.h>
 #include <signal.h>
@@ -458,7 +460,7 @@ int main(int argc, char* argv[]) {
         step("early-finish box opened", press(XK_Escape), "(modal)", counted);
         step("early-finish box answered", press(XK_Return), "Test", counted);
         int tasks = 0;
-        while (state["finished"] == "0" && tasks < 9) {
+        while (state["finished"] == "0" && tasks < static_cast<int>(std::size(TaskSequence))) {
             const std::string group = state["group"];
             const bool numberField = state["kind"] == "2" || state["kind"] == "3";
             for (char c : state["answer"])

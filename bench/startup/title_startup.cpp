@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
     ReportFirstFrameOfAnyWindow(launch);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    ProgramScreens screens = ProgramScreens::TitleShownFirst();
     screens.ShowFirstScreen();
     return VornalyApplication::exec();
 }

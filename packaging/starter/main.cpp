@@ -36,10 +36,17 @@ bool HasDisplay() {
            !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
+// A pupil is told to call the teacher; the teacher, who asked for the
+// sheet, is told where the folder is set.
+enum class Reader { Pupil, Teacher };
+
 int Refuse(int argc, char** argv, const QString& why, const QString& settings,
-           const QString& headline = StarterTexts::CannotStart()) {
-    const QString text = headline + u'\n' + why + u'\n' + StarterTexts::CallTheTeacher() +
-                         QStringLiteral("\n\n") + StarterTexts::ForTheTeacher().arg(settings);
+           const QString& headline = StarterTexts::CannotStart(), Reader reader = Reader::Pupil) {
+    const QString advice = reader == Reader::Pupil
+                               ? StarterTexts::CallTheTeacher() + QStringLiteral("\n\n")
+                               : QString();
+    const QString text =
+        headline + u'\n' + why + u'\n' + advice + StarterTexts::ForTheTeacher().arg(settings);
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
         std::optional<QApplication> app;
@@ -61,7 +68,8 @@ int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QStrin
     const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                .filePath(QStringLiteral("Vornaly"));
     if (const auto problem = ShowClassSheet(sheetProgram, folder, output))
-        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet());
+        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet(),
+                      Reader::Teacher);
     return EXIT_SUCCESS;
 }
 } // namespace

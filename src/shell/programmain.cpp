@@ -10,7 +10,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     InstallFontSubstitutions();
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    ProgramScreens screens = ProgramScreens::TitleShownFirst();
     screens.ShowFirstScreen();
     if (beforeLoop)
         beforeLoop(screens);

@@ -107,7 +107,9 @@ private:
 
 ProgramScreens::ProgramScreens() : ProgramScreens(false) {}
 
-ProgramScreens::ProgramScreens(TitleFirst) : ProgramScreens(true) {}
+ProgramScreens ProgramScreens::TitleShownFirst() {
+    return ProgramScreens(true);
+}
 
 ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<TForm0>()) {
     if (showTitleFirst)

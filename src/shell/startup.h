@@ -18,8 +18,7 @@ public:
     // Start-up as the program does it: the title screen is shown and drawn
     // first; the other three are created right after its first frame, still
     // before any key is handled.
-    enum class TitleFirst { Shown };
-    explicit ProgramScreens(TitleFirst);
+    static ProgramScreens TitleShownFirst();
     ~ProgramScreens();
     ProgramScreens(const ProgramScreens&) = delete;
     ProgramScreens& operator=(const ProgramScreens&) = delete;

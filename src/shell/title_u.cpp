@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 #include "look/fonts.h"
 #include "platform/filenames.h"
@@ -17,7 +16,6 @@
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
 #include "shell/frameband.h"
-#include "shell/serverband.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -115,35 +113,10 @@ void TForm0::Timer2Timer() {
     m_ticker.Advance();
     m_tickerShown = true;
     // A step that only reverses leaves the band as it is: nothing to send.
-    if (m_peakColor != before && !FillBandOnServer())
+    if (m_peakColor != before)
         for (TitleBandPart* part : FrameBand)
             part->update();
     TickerBand->update();
-}
-
-bool TForm0::FillBandOnServer() {
-    if (!m_serverBandAsked && testAttribute(Qt::WA_WState_Created) && windowHandle()) {
-        m_serverBandAsked = true;
-        m_serverBand = ServerBand::For(this);
-        if (m_serverBand)
-            windowHandle()->installEventFilter(this);
-    }
-    if (!m_serverBand || !m_serverBand->Fill(m_frameSize, m_peakColor))
-        return false;
-    m_bandOnlyOnServer = true;
-    return true;
-}
-
-bool TForm0::eventFilter(QObject* watched, QEvent* event) {
-    // A part of the window that comes into view again is copied from the
-    // backing store: the band there is brought up to date first (the copy
-    // follows in the same pass).
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_bandOnlyOnServer) {
-        m_bandOnlyOnServer = false;
-        for (TitleBandPart* part : FrameBand)
-            part->update();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm0::paintEvent(QPaintEvent* event) {

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "screens/screenflow.h"
 #include "shell/tickerglyphs.h"
@@ -14,7 +13,6 @@
 
 class QLabel;
 class QTimer;
-class ServerBand;
 class TitleBandPart;
 class Bevel;
 
@@ -61,7 +59,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -74,7 +71,6 @@ private:
     void TileBackground(QPainter& painter, const QRegion& region);
     void DrawFrames(QPainter& painter, const QRect& part);
     void DrawTicker(QPainter& painter, const QRect& part);
-    bool FillBandOnServer();
     void FormKeyDown(QKeyEvent* event);
     void FormClick();
     void FormClose();
@@ -96,9 +92,4 @@ private:
     Bevel* Bevel3 = nullptr;
     Bevel* Bevel4 = nullptr;
     Bevel* Bevel5 = nullptr;
-    // Ticks on an X server have it fill the band; the backing store then keeps
-    // the colours of the last repaint until the band is repainted.
-    std::unique_ptr<ServerBand> m_serverBand;
-    bool m_serverBandAsked = false;
-    bool m_bandOnlyOnServer = false;
 };

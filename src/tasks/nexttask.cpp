@@ -1,5 +1,5 @@
 // NextTask: the task bank's generator for the group and stage, then the task on screen.
-#include "tasks/taskbank.h"
+#include "tasks/tasksequence.h"
 #include "testrun/instructions.h"
 #include "testrun/showtask.h"
 #include "testrun/testrun.h"
@@ -7,19 +7,6 @@
 #include <algorithm>
 
 namespace {
-struct TaskStep {
-    int group;
-    int stage;
-    void (*make)();
-};
-
-// The fixed chain of every group: each generator sets the stage of the next task.
-constexpr TaskStep TaskSequence[] = {
-    {1, 0, MakeTriangleRuleTask},  {1, 3, MakeParallelogramRuleTask}, {1, 5, MakeSumModulusTask},
-    {2, 0, MakeProductChoiceTask}, {2, 3, MakeProductModulusTask},    {3, 0, MakeProjectionTask},
-    {3, 3, MakeModulusTask},       {3, 5, MakeScaledProjectionTask},  {3, 7, MakeSumProjectionTask},
-};
-
 void RunGenerator(int group, int stage) {
     for (const TaskStep& step : TaskSequence) {
         if (step.group == group && step.stage == stage) {

@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "taskchain.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -185,7 +186,7 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
     QTRY_VERIFY(!TestRun.Finished);
     QWidget* test = m_screens->Test;
     int tasks = 0;
-    while (!TestRun.Finished && tasks < 9) {
+    while (!TestRun.Finished && tasks < TaskRows) {
         CheckNamesAndRoles(test);
         QVERIFY(Reads(test, TaskContent.Question));
         QVERIFY(Reads(test, TaskContent.Instruction));
@@ -219,7 +220,7 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
         Press(Qt::Key_Return);
         ++tasks;
     }
-    QCOMPARE(tasks, 9);
+    QCOMPARE(tasks, TaskRows);
 }
 
 void AccessibleScreensTest::theResultsScreenIsReadable() {

@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "taskchain.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -82,7 +83,7 @@ void DecimalAnswersTest::decimalAnswersAreGradedByTheirValue() {
     QList<Decimal> decimals = {{QStringLiteral("4,1"), 4.1}, {QStringLiteral("1.5e2"), 150.0}};
     QStringList typedLines;
     int tasks = 0;
-    while (!TestRun.Finished && tasks++ < 9) {
+    while (!TestRun.Finished && tasks++ < TaskRows) {
         QString keys = RightAnswerKeys();
         if (TaskContent.Kind == akNumber && !decimals.isEmpty()) {
             const Decimal decimal = decimals.takeFirst();

@@ -13,6 +13,7 @@
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "taskchain.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
 
@@ -155,11 +156,11 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
             Press(Qt::Key_Escape); // in the answer area: finish early?
             block << QStringLiteral("Тэст перарваны па запатрабаванню...");
         } else {
-            while (!TestRun.Finished && tasks < 9) {
+            while (!TestRun.Finished && tasks < TaskRows) {
                 answerTask(pupils[turn], block, score);
                 ++tasks;
             }
-            QCOMPARE(tasks, pupils[turn] == Pupil::AnswersEverythingRight ? 9 : 3);
+            QCOMPARE(tasks, pupils[turn] == Pupil::AnswersEverythingRight ? TaskRows : GroupCount);
         }
         QVERIFY(TestRun.Finished);
         QCOMPARE(TestRun.Score, score);

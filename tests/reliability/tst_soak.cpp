@@ -8,6 +8,7 @@
 
 #include "filechecks.h"
 #include "pupilsteps.h"
+#include "taskchain.h"
 #include "testrun/runtexts.h"
 
 namespace {
@@ -125,7 +126,7 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
                                                    : AnswerStyle::Right;
             AnswerTask(style);
             ++answered;
-            QVERIFY2(answered <= 9, qPrintable(where));
+            QVERIFY2(answered <= TaskRows, qPrintable(where));
         }
         QVERIFY2(TestRun.Finished, qPrintable(where));
         run.seconds = std::min(ticks, TimeReserve);

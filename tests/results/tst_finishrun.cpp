@@ -6,6 +6,7 @@
 
 #include "fakescreens.h"
 #include "piperescuer.h"
+#include "resultfiles.h"
 #include "runfixture.h"
 #include "scratchmount.h"
 #include "testrun/resultsline.h"

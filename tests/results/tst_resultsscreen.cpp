@@ -11,6 +11,7 @@
 #include "fakescreens.h"
 #include "lonescreen.h"
 #include "look/fonts.h"
+#include "resultfiles.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"

@@ -33,7 +33,10 @@ class TestTitleDrawing : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { m_dir = std::make_unique<ScratchWorkingDir>(); }
+    void init() {
+        m_dir = std::make_unique<ScratchWorkingDir>();
+        m_screen->pin({.randomSeed = TitleSeed});
+    }
     void cleanup() { m_dir.reset(); }
 
     // The band is dark at both edges and PeakColor in its middle.

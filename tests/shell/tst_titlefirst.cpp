@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "look/fonts.h"
+#include "pinnedrun.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
@@ -40,10 +41,10 @@ private slots:
 };
 
 void TestTitleFirst::titleIsDrawnBeforeTheOtherScreensAreBuilt() {
-    ScratchWorkingDir dir;
+    const PinnedRun program({.randomSeed = TitleSeed});
     FirstPaintNotes notes;
     qApp->installEventFilter(&notes);
-    ProgramScreens screens(ProgramScreens::TitleFirst::Shown);
+    ProgramScreens screens = ProgramScreens::TitleShownFirst();
     qApp->removeEventFilter(&notes);
     QCOMPARE(notes.painted, QStringLiteral("Form0"));
     QCOMPARE(notes.windowsThen, QStringList{QStringLiteral("Form0")});

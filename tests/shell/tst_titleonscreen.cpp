@@ -9,8 +9,8 @@
 #include "shell/titlelayout.h"
 #include "titletestfixture.h"
 
-// The title's band as the window system shows it: on an X server the ticks
-// have the server fill it, elsewhere it is painted into the backing store.
+// The title's band as the window system shows it (offscreen and on a real X
+// server): what a tick wrote into the backing store is what reaches the screen.
 class TestTitleOnScreen : public QObject {
     Q_OBJECT
 private slots:
@@ -38,6 +38,7 @@ QString WrongBandPixel(const QImage& shown, QSize frame, const Rgb& peak) {
 
 void TestTitleOnScreen::bandPixelsTakeTheirRingColour() {
     ScratchWorkingDir dir;
+    const PinnedMachine seed({.randomSeed = TitleSeed});
     TForm0 title;
     title.Timer2->stop();
     title.show();

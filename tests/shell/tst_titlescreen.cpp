@@ -56,6 +56,7 @@ void TestTitleScreen::initTestCase() {
 
 void TestTitleScreen::init() {
     m_dir = std::make_unique<ScratchWorkingDir>();
+    m_screen->pin({.randomSeed = TitleSeed});
     m_registrations = 0;
     m_flow.showRegistration = [this] { ++m_registrations; };
 }

@@ -1,6 +1,7 @@
 #include "fakescreens.h"
 #include "pinnedrun.h"
 #include "platform/randomsource.h"
+#include "taskchain.h"
 #include "tasks/illustration.h"
 #include "tasks/taskbank.h"
 #include "tasks/vectorcomponents.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <numeric>
 
 namespace {
 constexpr int Seeds = 400;
@@ -257,27 +259,70 @@ private slots:
         QCOMPARE(image.pixel(right, bottom), qRgb(0, 0, 0));
         QCOMPARE(image.pixel(right - 1, bottom - 1), qRgb(255, 255, 255));
 
-        for (auto later : {MakeSumModulusTask, MakeProductModulusTask, MakeModulusTask,
-                           MakeScaledProjectionTask, MakeSumProjectionTask}) {
+        // Every later task of the chain; group 1's second one draws (above).
+        for (const TaskStep& later : TaskSequence) {
+            if (later.stage == 0 || later.make == MakeParallelogramRuleTask)
+                continue;
             TestRun.GroupValueA = 2;
             TestRun.GroupValueB = 1;
             image.fill(Red);
             const int updates = fakes.screen.illustrationUpdates;
-            later();
+            later.make();
             QCOMPARE(fakes.screen.illustrationUpdates, updates);
             QCOMPARE(image.pixel(0, 0), Red);
             QCOMPARE(image.pixel(right / 2, bottom / 2), Red);
         }
 
-        for (auto first : {MakeProductChoiceTask, MakeProjectionTask}) {
+        // Every other group's first task (group 1's triangle above).
+        for (const TaskStep& first : TaskSequence) {
+            if (first.stage != 0 || first.make == MakeTriangleRuleTask)
+                continue;
             image.fill(Red);
             fakes.screen.panelColor = QColor();
             const int updates = fakes.screen.illustrationUpdates;
-            first();
+            first.make();
             QVERIFY(fakes.screen.illustrationUpdates > updates);
             QCOMPARE(image.pixel(right, 0), qRgb(0, 0, 0)); // the outline, right of the picture
             QCOMPARE(image.pixel(right, bottom), Red);
             QCOMPARE(fakes.screen.panelColor, QColor(0, 255, 0));
+        }
+    }
+
+    // The chain NextTask walks: the groups in order, each starting at stage 0;
+    // each generator sets the stage of the next row of its group (0 after the
+    // last), and one that earns nothing gives up the points of its group's
+    // later rows; the tasks' full points add up to FullScore.
+    void taskSequenceChainsEveryGroupToFullScore() {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            PinSeed(seed);
+            TestRun = TestRunRecord{};
+            QList<int> points, forfeits;
+            int group = 0;
+            for (int row = 0; row < TaskRows; ++row) {
+                const TaskStep& step = TaskSequence[row];
+                if (step.group != group) {
+                    QCOMPARE(step.group, group + 1);
+                    QCOMPARE(step.stage, 0);
+                    group = step.group;
+                }
+                TestRun.GroupNumber = step.group;
+                TestRun.Stage = step.stage;
+                step.make();
+                QCOMPARE(TestRun.Stage, StageAfterRow(row));
+                points << TaskContent.TaskPoints;
+                forfeits << TaskContent.ForfeitPoints;
+            }
+            QCOMPARE(group, GroupCount);
+            QCOMPARE(std::accumulate(points.begin(), points.end(), 0), FullScore);
+            for (int row = 0; row < TaskRows; ++row) {
+                int laterInGroup = 0;
+                for (int later = row + 1;
+                     later < TaskRows && TaskSequence[later].group == TaskSequence[row].group;
+                     ++later)
+                    laterInGroup += points[later];
+                if (StageAfterRow(row) != 0)
+                    QCOMPARE(forfeits[row], laterInGroup);
+            }
         }
     }
 

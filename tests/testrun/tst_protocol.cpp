@@ -3,6 +3,7 @@
 #include "fakescreens.h"
 #include "platform/cp1251.h"
 #include "runfixture.h"
+#include "taskchain.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ private slots:
     // A right answer to the first task: pupil line, task line, question,
     // "Адказ", the chosen option and the points line, byte for byte.
     void firstTaskBlockIsWrittenByteForByte() {
-        RunEnvironment environment(7);
+        RunFixture fixture(7);
         BoundFakes fakes;
         StartPupilRun(fakes);
         const int picture = TestRun.GroupValueA;
@@ -48,28 +49,28 @@ private slots:
 
     // The pupil line heads each block of the first group and no later one.
     void pupilLineHeadsOnlyTheFirstGroupsBlocks() {
-        RunEnvironment environment(11);
+        RunFixture fixture(11);
         BoundFakes fakes;
         StartPupilRun(fakes);
         QList<QStringList> blocks;
         while (!TestRun.Finished)
             blocks << LinesOfAnswer(fakes, RightAnswer());
-        QCOMPARE(blocks.size(), 9);
-        const QStringList taskLines = {"1", "1", "1", "2", "2", "3", "3", "3", "3"};
+        const QList<int> groups = GroupOfEachRow();
+        QCOMPARE(blocks.size(), groups.size());
         for (int i = 0; i < blocks.size(); ++i) {
-            const bool firstGroup = i < 3;
+            const bool firstGroup = groups[i] == 1;
             QCOMPARE(blocks[i].first() == Pupil, firstGroup);
             QCOMPARE(blocks[i].count(Pupil), firstGroup ? 1 : 0);
             const QString taskLine = blocks[i][firstGroup ? 1 : 0];
             QCOMPARE(ToCp1251(taskLine),
-                     QByteArray("\xC7\xE0\xE4\xE0\xED\xED\xE5 ") + ToCp1251(taskLines[i]));
+                     QByteArray("\xC7\xE0\xE4\xE0\xED\xED\xE5 ") + QByteArray::number(groups[i]));
         }
-        QCOMPARE(ProtocolList.count(Pupil), 3);
+        QCOMPARE(ProtocolList.count(Pupil), groups.count(1));
     }
 
     // The example block: a right choice in group 2's first task is five lines.
     void rightChoiceInGroupTwoIsFiveLines() {
-        RunEnvironment environment(3);
+        RunFixture fixture(3);
         BoundFakes fakes;
         StartPupilRun(fakes);
         while (TestRun.GroupNumber < 2)
@@ -97,7 +98,7 @@ private slots:
         QFETCH(QList<int>, options);
         QFETCH(int, earned);
         QFETCH(int, maxLoss);
-        RunEnvironment environment(5);
+        RunFixture fixture(5);
         BoundFakes fakes;
         StartPupilRun(fakes);
         LinesOfAnswer(fakes, RightAnswer());
@@ -125,7 +126,7 @@ private slots:
     // A typed number is recorded as typed; an untouched field leaves no
     // answer line and ends the group.
     void typedNumberIsRecordedAsTyped() {
-        RunEnvironment environment(9);
+        RunFixture fixture(9);
         BoundFakes fakes;
         StartPupilRun(fakes);
         while (TestRun.GroupNumber < 3)

@@ -2,17 +2,28 @@
 #include "fakescreens.h"
 #include "platform/cp1251.h"
 #include "runfixture.h"
+#include "taskchain.h"
 
 #include <QTest>
+#include <numeric>
 
 namespace {
-// Points still to come once the task of (group, stage) is on screen,
-// counting that task: the rest of its group and all later groups.
-int PointsFrom(int group, int stage) {
-    static const int restOfGroup[4][8] = {
-        {}, {6, 0, 0, 4, 0, 2, 0, 0}, {5, 0, 0, 3, 0, 0, 0, 0}, {9, 0, 0, 7, 0, 4, 0, 2}};
-    static const int laterGroups[4] = {0, 14, 9, 0};
-    return restOfGroup[group][stage] + laterGroups[group];
+// The points each row's task is worth, as its generator sets them. Runs
+// every generator once: call it before the test sets up its runs.
+QList<int> PointsOfEachRow() {
+    const RunFixture scratch;
+    QList<int> points;
+    for (const TaskStep& step : TaskSequence) {
+        step.make();
+        points << TaskContent.TaskPoints;
+    }
+    return points;
+}
+
+// Points still to come once the task of `row` is on screen, counting that
+// task: the rest of its group and all later groups.
+int PointsFrom(const QList<int>& points, int row) {
+    return std::accumulate(points.begin() + row, points.end(), 0);
 }
 
 struct ShownTask {
@@ -40,7 +51,7 @@ private slots:
     // and the max counter never moves from 20.
     void perfectRunScoresTwentyAndKeepsMaxAtTwenty() {
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-            RunEnvironment environment(seed);
+            RunFixture fixture(seed);
             BoundFakes fakes;
             fakes.screen.status = QStringLiteral("pupil");
             StartRun();
@@ -52,8 +63,8 @@ private slots:
                 fakes.screen.answerToGive = RightAnswer();
                 AcceptAnswer();
             }
-            QCOMPARE(groupsShown, QList<int>({1, 1, 1, 2, 2, 3, 3, 3, 3}));
-            QCOMPARE(fakes.screen.shownTasks, 9);
+            QCOMPARE(groupsShown, GroupOfEachRow());
+            QCOMPARE(fakes.screen.shownTasks, TaskRows);
             QCOMPARE(TestRun.Score, FullScore);
             QCOMPARE(TestRun.MaxReachable, FullScore);
             QCOMPARE(TestRun.GroupNumber, 3);
@@ -64,7 +75,7 @@ private slots:
     // group is shown, and nothing is left reachable.
     void wrongRunShowsOnlyTheFirstTaskOfEachGroup() {
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            RunEnvironment environment(seed);
+            RunFixture fixture(seed);
             BoundFakes fakes;
             StartRun();
             const QList<ShownTask> shown = AnswerWholeRun(fakes, WrongAnswer);
@@ -82,16 +93,16 @@ private slots:
     // Whatever is answered, the max counter is the score plus the points of
     // the tasks still to come, and so meets the score at the end.
     void maxReachableIsScorePlusPointsStillToCome() {
+        const QList<int> points = PointsOfEachRow();
         std::mt19937 pupil(2024);
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-            RunEnvironment environment(seed);
+            RunFixture fixture(seed);
             BoundFakes fakes;
             StartRun();
             for (int guard = 0; !TestRun.Finished && guard < 20; ++guard) {
-                const int stage = StageOnScreen();
-                QVERIFY(stage >= 0);
-                QCOMPARE(TestRun.MaxReachable - TestRun.Score,
-                         PointsFrom(TestRun.GroupNumber, stage));
+                const int row = RowOnScreen();
+                QVERIFY(row >= 0);
+                QCOMPARE(TestRun.MaxReachable - TestRun.Score, PointsFrom(points, row));
                 fakes.screen.answerToGive = RandomAnswer(pupil);
                 AcceptAnswer();
                 QVERIFY(TestRun.Score >= 0 && TestRun.Score <= TestRun.MaxReachable);
@@ -104,7 +115,7 @@ private slots:
     // The clock shows 0 at the 600th tick and finishes the run at the 601st;
     // before any run, and after the finish, a tick changes nothing.
     void clockFinishesTheRunOneTickAfterShowingZero() {
-        RunEnvironment environment;
+        RunFixture fixture;
         BoundFakes fakes;
         Timer1Timer();
         QCOMPARE(TestRun.TimeLeft, 0);
@@ -129,7 +140,7 @@ private slots:
 
     // "Далей" after the run was finished books nothing and asks for no task.
     void answerAfterTheFinishIsIgnored() {
-        RunEnvironment environment;
+        RunFixture fixture;
         BoundFakes fakes;
         StartRun();
         AnswerWholeRun(fakes, WrongAnswer);
@@ -144,7 +155,7 @@ private slots:
 
     // The next pupil's run starts afresh from the status label.
     void runAfterAFinishedOneStartsAfresh() {
-        RunEnvironment environment;
+        RunFixture fixture;
         BoundFakes fakes;
         fakes.screen.status = QStringLiteral("first");
         StartRun();
@@ -172,7 +183,7 @@ private slots:
     // A numeric task after a choice task keeps the choice task's options but
     // grades only the typed number, whatever ticks are left.
     void numberTaskIgnoresTheOptionsLeftBehind() {
-        RunEnvironment environment;
+        RunFixture fixture;
         BoundFakes fakes;
         StartRun();
         while (TestRun.GroupNumber < 2)
@@ -208,7 +219,7 @@ private slots:
     }
     void textThatIsNoNumberIsRefused() {
         QFETCH(QString, text);
-        RunEnvironment environment;
+        RunFixture fixture;
         BoundFakes fakes;
         StartRun();
         while (TestRun.GroupNumber < 3)

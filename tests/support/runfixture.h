@@ -1,13 +1,11 @@
 #pragma once
-// A fresh working directory with the clock, the computer's name and the
-// random seed pinned, and the run records put back afterwards.
+// A run's test on one sample machine: a fresh working folder, the computer's
+// name, the clock and the random seed pinned, and the run records put back
+// afterwards.
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "pinnedrun.h"
-#include "testfiles.h"
 #include "testrun/testrun.h"
 
 inline const QString SamplePupil = QStringLiteral("Пятроў Пётр (9a)");
@@ -16,8 +14,8 @@ inline const QDateTime SampleMoment(QDate(2011, 3, 5), QTime(9, 5, 41));
 
 class RunFixture : public PinnedRun {
 public:
-    RunFixture()
-        : PinnedRun({.computerName = SampleHost, .localNow = SampleMoment, .randomSeed = 1}) {}
+    explicit RunFixture(std::uint32_t seed = 1)
+        : PinnedRun({.computerName = SampleHost, .localNow = SampleMoment, .randomSeed = seed}) {}
 
     QString path() const { return folder(); }
     // The folder that holds the working directory and nothing else.
@@ -38,13 +36,4 @@ inline void BeginRun(int score = 0, int timeLeft = TimeReserve) {
     TestRun.MaxReachable = FullScore;
     TestRun.Score = score;
     TestRun.TimeLeft = static_cast<std::uint16_t>(timeLeft);
-}
-
-inline QByteArray ReadFixture(const QString& name) {
-    return ReadFileBytes(QStringLiteral(RESULTS_FIXTURE_DIR "/") + name);
-}
-
-// Points `linkName` at the full device, so that opening works and writing fails.
-inline bool LinkToFullDevice(const QString& linkName) {
-    return QFile::exists("/dev/full") && QFile::link("/dev/full", linkName);
 }
