@@ -4,6 +4,7 @@
 // on standard error and, where there is a display, in a window.
 #include "classsheet.h"
 #include "platform/caption.h"
+#include "platform/noscreenguard.h"
 #include "platform/qtstrings_be.h"
 #include "startertexts.h"
 #include "workfolder.h"
@@ -50,8 +51,10 @@ int Refuse(int argc, char** argv, const QString& why, const QString& settings,
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
         std::optional<QApplication> app;
-        if (!qApp)
+        if (!qApp) {
+            const NoScreenGuard guard("vornaly-start");
             app.emplace(argc, argv);
+        }
         BelarusianQtStrings strings;
         QApplication::installTranslator(&strings);
         QMessageBox::critical(nullptr, ApplicationCaption, text);
@@ -62,7 +65,9 @@ int Refuse(int argc, char** argv, const QString& why, const QString& settings,
 // The sheet is the teacher's own: it goes into his documents, not into the
 // pupils' folder.
 int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QString& folder) {
+    std::optional<NoScreenGuard> guard(std::in_place, "vornaly-start");
     QApplication app(argc, argv);
+    guard.reset();
     const QString sheetProgram =
         QFileInfo(places.program).absoluteDir().filePath(QStringLiteral("vornaly-sheet"));
     const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))

@@ -84,6 +84,7 @@ public:
 
     QString path(const QString& name) const { return m_run.path(name); }
     QString dirPath() const { return m_run.folder(); }
+    QString spoolPath() const { return m_run.spoolPath(); }
     PinnedMachine& machine() { return m_run.machine(); }
 
     // The answer of the early-finish box; unset answers No.
