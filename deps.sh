@@ -15,6 +15,11 @@ PACKAGES+=(libxdamage-dev)
 PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The desktops of the classrooms, each window manager with its panel, for the
+# whole-program walk under every one of them; wmctrl and imagemagick read and
+# grab the screen there.
+PACKAGES+=(xfwm4 xfce4-panel icewm fluxbox mutter kwin-x11 weston xwayland dbus-x11
+  wmctrl imagemagick)
 # The class sheet's print test: headless chromium prints it, poppler reads the PDF.
 PACKAGES+=(chromium poppler-utils)
 # The Windows build (packaging/windows/build.sh): Qt's base cross-built from
