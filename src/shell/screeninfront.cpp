@@ -102,6 +102,10 @@ void BringForward(QWidget* screen) {
 KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent)
     : QObject(parent), m_title(title), m_screens(std::move(screens)), m_front(title) {
     TheTitle = title;
+    // A screen that goes (the program ending) is no screen of the title's any more.
+    for (QWidget* screen : m_screens)
+        connect(screen, &QObject::destroyed, this,
+                [this, screen] { std::erase(m_screens, screen); });
     m_insisting.setInterval(InsistEvery);
     connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::check);
     qApp->installEventFilter(this);
