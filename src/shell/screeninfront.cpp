@@ -4,12 +4,17 @@
 #include "shell/x11connection.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 constexpr int InsistEvery = 100; // ms
 constexpr int InsistTimes = 30;
+// A window manager gives the title the keyboard as the pupil presses the
+// button on its margin, before the program sees the press.
+constexpr int ClickOnTitleWithin = 250; // ms
 
 // What a task bar does for its entry: the window manager restores the window
 // if it was minimised and gives it the keyboard. Window managers that keep
@@ -42,6 +47,46 @@ void AskForLayerAbovePanels([[maybe_unused]] QWidget* screen) {
     });
 #endif
 }
+
+// The title whose windows the screens are while they are in front of it.
+QPointer<QWidget> TheTitle;
+
+// Window managers that put a full-screen window back under their panels as
+// soon as another window has the keyboard (Fluxbox), or hand the keyboard to
+// a window of a program only when it belongs to the one in front (weston),
+// leave the title over their panels while a window of its own has it: there
+// each screen in front is a window of the title's (WM_TRANSIENT_FOR). Other
+// window managers keep a window's own windows over it even after a click on
+// its margin, which is the pupil's way back to the title, so they are left
+// as they are.
+bool WindowManagerWantsScreensTied() {
+#if VORNALY_WITH_XCB
+    const QByteArray name = WindowManagerName();
+    return name == "Fluxbox" || name.startsWith("Weston");
+#else
+    return false;
+#endif
+}
+
+// Qt clears the hint of an ordinary window as it asks for the mapping, so it
+// is written again right after that asking, in the same batch of requests:
+// the window manager finds it when it takes the window on.
+void TieToTitle([[maybe_unused]] QWidget* screen, [[maybe_unused]] bool tied) {
+#if VORNALY_WITH_XCB
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !TheTitle || screen == TheTitle ||
+        !screen->testAttribute(Qt::WA_WState_Created) || !WindowManagerWantsScreensTied())
+        return;
+    const auto window = static_cast<xcb_window_t>(screen->winId());
+    if (tied) {
+        const auto titleWindow = static_cast<xcb_window_t>(TheTitle->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &titleWindow);
+    } else {
+        xcb_delete_property(connection, window, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+#endif
+}
 } // namespace
 
 void BringForward(QWidget* screen) {
@@ -49,12 +94,18 @@ void BringForward(QWidget* screen) {
         screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
     screen->show();
     FitWindowToScreen(screen);
+    TieToTitle(screen, true);
     screen->raise();
     screen->activateWindow();
 }
 
 KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent)
     : QObject(parent), m_title(title), m_screens(std::move(screens)), m_front(title) {
+    TheTitle = title;
+    // A screen that goes (the program ending) is no screen of the title's any more.
+    for (QWidget* screen : m_screens)
+        connect(screen, &QObject::destroyed, this,
+                [this, screen] { std::erase(m_screens, screen); });
     m_insisting.setInterval(InsistEvery);
     connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::check);
     qApp->installEventFilter(this);
@@ -63,6 +114,10 @@ KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> scree
 }
 
 void KeepScreenInFront::titleWanted() {
+    // The window manager stacks a window's own windows over it: the title
+    // lets them go to come in front of them.
+    for (QWidget* screen : m_screens)
+        TieToTitle(screen, false);
     m_front = m_title;
     m_insisting.stop();
 }
@@ -81,6 +136,19 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
             m_front = static_cast<QWidget*>(watched);
             insist();
         }
+        // A box of a screen belongs to the title as well: a window manager
+        // that looks at the title's own windows only (Fluxbox) then keeps
+        // the title over its panels while the box has the keyboard. Qt
+        // names a box's window as it maps it.
+        if (auto* box = qobject_cast<QDialog*>(watched);
+            box && box->isWindow() && box->windowHandle() && m_title->windowHandle() &&
+            box->parentWidget() && isScreen(box->parentWidget()->window()) &&
+            WindowManagerWantsScreensTied())
+            box->windowHandle()->setTransientParent(m_title->windowHandle());
+        break;
+    case QEvent::ShowToParent: // sent once the window is mapped
+        if (isScreen(watched))
+            TieToTitle(static_cast<QWidget*>(watched), true);
         break;
     case QEvent::Hide:
         // The program hid the screen; a window system's hiding (a minimise)
@@ -92,8 +160,10 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // A click on the title's margin: the pupil's own step to the title.
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_title)
             titleWanted();
-        else if (watched->isWidgetType() && isScreen(static_cast<QWidget*>(watched)->window()))
+        else if (watched->isWidgetType() && isScreen(static_cast<QWidget*>(watched)->window())) {
             m_front = static_cast<QWidget*>(watched)->window();
+            TieToTitle(m_front, true);
+        }
         break;
     case QEvent::WindowStateChange:
         // The pupil's screen minimised (its button, show-desktop): a run is
@@ -116,11 +186,16 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // comes back over it.
         else if (watched == m_title && m_front && m_front != m_title && m_front->isVisible() &&
                  !QApplication::activeModalWidget())
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(ClickOnTitleWithin, this, [this] {
                 // Still so once the events of the moment are through (a box
-                // that opened meanwhile keeps the keyboard).
+                // that opened meanwhile keeps the keyboard, a click on the
+                // title's margin that gave it the keyboard keeps it there).
+                // (The desktop may have moved the keyboard on meanwhile, to
+                // none of the program's windows, as Xfce's way back from
+                // show-desktop does.)
+                QWidget* active = QApplication::activeWindow();
                 if (m_front && m_front != m_title && m_front->isVisible() &&
-                    QApplication::activeWindow() == m_title && !QApplication::activeModalWidget()) {
+                    (active == m_title || !active) && !QApplication::activeModalWidget()) {
                     BringForward(m_front);
                     insist();
                 }
@@ -158,6 +233,7 @@ void KeepScreenInFront::check() {
 #if VORNALY_WITH_XCB
     MapIfIconic(front);
 #endif
+    TieToTitle(front, true);
     front->raise();
     AskWindowManagerToActivate(front);
 }

@@ -53,6 +53,37 @@ void SendToWindowManager(QWidget* screen, const char* type, std::initializer_lis
     xcb_flush(connection);
 }
 
+namespace {
+xcb_window_t WindowOf(xcb_connection_t* connection, xcb_window_t window, const char* property) {
+    const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, XAtom(connection, property), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+} // namespace
+
+QByteArray WindowManagerName() {
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return {};
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t check = WindowOf(connection, root->root, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_WINDOW_NONE)
+        return {};
+    const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, check, XAtom(connection, "_NET_WM_NAME"),
+                         XAtom(connection, "UTF8_STRING"), 0, 64),
+        nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 bool WindowManagerCallsActive(QWidget* window) {
     xcb_connection_t* connection = XConnection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created))

@@ -5,6 +5,8 @@
 #if VORNALY_WITH_XCB
 #include <xcb/xcb.h>
 
+#include <QByteArray>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -30,6 +32,10 @@ void SendToWindowManager(QWidget* screen, const char* type, std::initializer_lis
 // A window the window manager has iconified is mapped again, which asks it
 // to show the window as it was.
 void MapIfIconic(QWidget* window);
+
+// The running window manager's name for itself (_NET_SUPPORTING_WM_CHECK),
+// empty without one.
+QByteArray WindowManagerName();
 
 // Whether the window manager names the window as the active one (true when
 // it keeps no such name): Qt counts a window active as soon as it had the

@@ -1,0 +1,225 @@
+// The quit box opened on the title while another screen is still open behind
+// it (the registration left with Esc, or the test or results screen left by
+// a click on the title's margin) must show its face, its question and its
+// buttons: the real program on an X server, with and without a window
+// manager, by real keys and clicks, the box's pixels grabbed from the screen.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "xserver.h"
+
+#ifndef VORNALY_PROGRAM
+#error "VORNALY_PROGRAM: the program under test"
+#endif
+#ifndef VORNALY_DEMO
+#error "VORNALY_DEMO: the demo working folder"
+#endif
+
+namespace {
+const QString TitleName = QStringLiteral(u"Тытульная застаўка");
+const QString RegistrationName = QStringLiteral(u"Знаёмства.");
+const QString TestName = QStringLiteral(u"Тест по астрономии №1");
+const QString ResultsName = QStringLiteral(u"Итог работы");
+
+// What the box's area shows: the share of nearly black pixels and of the
+// face colour of boxes.
+struct BoxLook {
+    double black = 0;
+    double face = 0;
+};
+
+BoxLook LookAt(const QImage& screen, const QRect& box) {
+    BoxLook look;
+    const QRect area = box.intersected(screen.rect());
+    if (area.isEmpty())
+        return look;
+    int black = 0, face = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            black += qRed(p) + qGreen(p) + qBlue(p) < 60;
+            face += Similar(p, qRgb(0xef, 0xef, 0xef));
+        }
+    const double all = double(area.width()) * area.height();
+    look.black = black / all;
+    look.face = face / all;
+    return look;
+}
+} // namespace
+
+class QuitBox : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void drawnOverAScreenBehindTheTitle_data();
+    void drawnOverAScreenBehindTheTitle();
+
+private:
+    // The program's shown windows: the window manager's clients, or without
+    // one the root's children.
+    QList<Window> programWindows() const;
+    Window shownNamed(const QString& name) const;
+    Window box() const;
+    bool waitFor(const std::function<bool()>& condition, int ms = 20000) const;
+
+    std::unique_ptr<XServer> m_x;     // the program's server
+    std::unique_ptr<XServer> m_input; // the server that shows the desktop and takes the keys
+    QProcess m_program;
+};
+
+void QuitBox::initTestCase() {
+    XSetErrorHandler(IgnoreXError);
+    m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
+    const QByteArray shown = qgetenv("VORNALY_GRAB_DISPLAY");
+    m_input = std::make_unique<XServer>(shown.isEmpty() ? qgetenv("DISPLAY") : shown);
+    QVERIFY(m_x->ok() && m_input->ok());
+}
+
+void QuitBox::cleanup() {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+QList<Window> QuitBox::programWindows() const {
+    QList<unsigned long> candidates = m_x->items(m_x->root(), "_NET_CLIENT_LIST", XA_WINDOW);
+    if (candidates.isEmpty())
+        for (const Window w : m_x->shownTopLevels())
+            candidates << w << m_x->children(w);
+    QList<Window> mine;
+    const QList<Window> shown = m_x->shownTopLevels();
+    for (const unsigned long w : candidates)
+        if (m_x->windowClass(w).toLower() == "vornaly" && shown.contains(m_x->topLevelOf(w)))
+            mine << w;
+    return mine;
+}
+
+Window QuitBox::shownNamed(const QString& name) const {
+    for (const Window w : programWindows())
+        if (m_x->name(w) == name)
+            return w;
+    return None;
+}
+
+Window QuitBox::box() const {
+    for (const Window w : programWindows()) {
+        const QString n = m_x->name(w);
+        if (n != TitleName && n != RegistrationName && n != TestName && n != ResultsName)
+            return w;
+    }
+    return None;
+}
+
+bool QuitBox::waitFor(const std::function<bool()>& condition, int ms) const {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+void QuitBox::drawnOverAScreenBehindTheTitle_data() {
+    QTest::addColumn<QString>("behind");
+    QTest::newRow("registration left with Esc") << RegistrationName;
+    QTest::newRow("test screen, margin click") << TestName;
+    QTest::newRow("results screen, margin click") << ResultsName;
+}
+
+void QuitBox::drawnOverAScreenBehindTheTitle() {
+    QFETCH(QString, behind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir demo(QStringLiteral(VORNALY_DEMO));
+    for (const QString& file : {QStringLiteral("9a.kl"), QStringLiteral("bor6.bmp")})
+        QVERIFY(QFile::copy(demo.filePath(file), QDir(folder.path()).filePath(file)));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("be_BY.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(folder.path());
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(QStringLiteral(VORNALY_PROGRAM), {});
+    QVERIFY(m_program.waitForStarted());
+
+    // A key and the window it is to bring: each waits for the one before.
+    const auto step = [&](const char* key, const QString& shows) {
+        m_input->key(key);
+        return waitFor([&] {
+            return m_x->name(m_x->activeWindow()) == shows ||
+                   (shownNamed(shows) != None && m_x->holds(shownNamed(shows), m_x->inputFocus()));
+        });
+    };
+    QVERIFY(waitFor([&] { return shownNamed(TitleName) != None; }));
+    QTest::qWait(500);
+    QVERIFY(step("space", RegistrationName));
+    QTest::qWait(300);
+    m_input->key("Down");
+    QTest::qWait(300);
+    m_input->key("Return");
+    QTest::qWait(300);
+    const QRect title = m_x->geometry(shownNamed(TitleName));
+    const QPoint margin(title.left() + 10, title.center().y());
+    if (behind == RegistrationName) {
+        QVERIFY(step("Escape", TitleName));
+    } else {
+        m_input->key("Return");
+        QTest::qWait(300);
+        QVERIFY(step("Return", TestName));
+        if (behind == ResultsName) {
+            m_input->key("Escape"); // the early-finish box
+            QVERIFY(waitFor([&] { return box() != None; }));
+            QTest::qWait(300);
+            m_input->key("Tab"); // from "Не" to "Так"
+            QTest::qWait(200);
+            m_input->key("space");
+            QVERIFY(waitFor([&] { return shownNamed(ResultsName) != None && box() == None; }));
+            QTest::qWait(500);
+        }
+        // A pupil clicks again when the first click only ended the window
+        // manager's taking on of the screen.
+        bool titleHasKeyboard = false;
+        for (int click = 0; click < 3 && !titleHasKeyboard; ++click) {
+            m_input->click(margin);
+            titleHasKeyboard =
+                waitFor([&] { return m_x->holds(shownNamed(TitleName), m_x->inputFocus()); }, 3000);
+        }
+        QVERIFY2(titleHasKeyboard, "a click on the title's margin gives it the keyboard");
+    }
+    QVERIFY2(shownNamed(behind) != None, "the screen behind the title is open");
+    QTest::qWait(300);
+    m_input->key("Escape");
+    QVERIFY(waitFor([&] { return box() != None; }));
+    // Drawn once its painting is through; a black rectangle stays black.
+    BoxLook look;
+    QImage seen;
+    const bool drawn = waitFor(
+        [&] {
+            seen = m_input->grab();
+            look = LookAt(seen, m_x->geometry(box()));
+            return look.black < 0.2 && look.face > 0.5;
+        },
+        10000);
+    const QString shots = qEnvironmentVariable("VORNALY_SHOTS");
+    if (!shots.isEmpty())
+        seen.save(QStringLiteral("%1/quitbox-%2.png")
+                      .arg(shots, QString::fromLatin1(QTest::currentDataTag())
+                                      .replace(QRegularExpression(QStringLiteral("\\W+")),
+                                               QStringLiteral("-"))));
+    QVERIFY2(drawn, qPrintable(QStringLiteral("the box at %1 is %2% black, %3% its face")
+                                   .arg(QVariant(m_x->geometry(box())).toString())
+                                   .arg(int(look.black * 100))
+                                   .arg(int(look.face * 100))));
+}
+
+QTEST_GUILESS_MAIN(QuitBox)
+#include "tst_quitbox.moc"
