@@ -51,7 +51,7 @@ public:
             m_since = now;
             return std::nullopt;
         }
-        if (now - m_since < appendlock::StaleAge)
+        if (now - m_since < AppendLockTimes::StaleAge)
             return std::nullopt;
         return seen;
     }
@@ -183,7 +183,7 @@ FileResult WriteAtServerEnd(const QByteArray& path, const QByteArray& block) {
 } // namespace
 
 AppendLock::AppendLock(const QString& target) : m_path(QFile::encodeName(target) + ".lock") {
-    const auto deadline = Clock::now() + appendlock::WaitBound;
+    const auto deadline = Clock::now() + AppendLockTimes::WaitBound;
     StaleWatch watch(m_path), breakerWatch(m_path + ".break");
     auto nextLook = Clock::now();
     for (;;) {
@@ -223,7 +223,7 @@ FileResult AppendToSharedFile(const QString& fileName, const QByteArray& block) 
     SweepLeftLockFolders(fileName);
     RemovePendingFolders();
     const AppendLock lock(fileName);
-    if (lock.state() == AppendLock::State::Busy)
+    if (lock.lockState() == AppendLock::State::Busy)
         return FileResult::WriteFailed;
     // A folder that takes no lock takes no lock from any computer: the block
     // is still written, as it would be without the lock.

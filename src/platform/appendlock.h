@@ -16,13 +16,13 @@
 
 #include <chrono>
 
-namespace appendlock {
+namespace AppendLockTimes {
 // How long a writer waits for the lock before the write counts as failed.
 inline constexpr std::chrono::milliseconds WaitBound{5000};
 // A lock that has not changed for this long belongs to a computer that died
 // holding it (a live holder keeps it for milliseconds) and is taken over.
 inline constexpr std::chrono::milliseconds StaleAge{2000};
-} // namespace appendlock
+} // namespace AppendLockTimes
 
 class AppendLock {
 public:
@@ -36,7 +36,7 @@ public:
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
-    State state() const { return m_state; }
+    State lockState() const { return m_state; }
 
 private:
     QByteArray m_path;

@@ -92,13 +92,13 @@ void TForm1::FormCreate() {
 
     const ResultsLayout layout = ComputeResultsLayout(TitleBounds());
     setGeometry(layout.screen);
-    Label2->setGeometry(layout.label2);
-    Label1->setGeometry(layout.label1);
+    Label2->setGeometry(layout.Label2);
+    Label1->setGeometry(layout.Label1);
     resultFont.setPointSize(layout.label1PointSize);
     Label1->setFont(resultFont);
-    Label3->setGeometry(layout.label3);
-    ListBox1->setGeometry(layout.listBox1);
-    Button1->setGeometry(layout.button1);
+    Label3->setGeometry(layout.Label3);
+    ListBox1->setGeometry(layout.ListBox1);
+    Button1->setGeometry(layout.Button1);
 }
 
 void TForm1::FormActivate() {
@@ -131,7 +131,7 @@ void TForm1::showResults() {
     Button2->setFocus(Qt::OtherFocusReason);
     if (m_resultNotSaved) {
         m_resultNotSaved = false;
-        Warn(ResultsTexts::ResultNotSavedWarning());
+        ShowWarning(ResultsTexts::ResultNotSavedWarning());
         activateWindow(); // the keyboard back from the box, with or without a window manager
     }
 }
@@ -140,7 +140,7 @@ void TForm1::reportResultNotSaved() {
     m_resultNotSaved = true;
 }
 
-void TForm1::Warn(const QString& text) {
+void TForm1::ShowWarning(const QString& text) {
     Boxes().warn(this, QApplication::applicationDisplayName(), text);
 }
 
@@ -177,7 +177,7 @@ void TForm1::FormClose() {
         FormActivate();
     WriteProtocol();
     m_flow.closeTestScreen();
-    m_flow.showTitle();
+    m_flow.backToTitle();
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.
@@ -187,7 +187,7 @@ void TForm1::WriteProtocol() {
     // A block that did not reach the file whole, for whatever reason, is a
     // lost protocol: the pupil calls the teacher while it is still on screen.
     if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        Warn(ResultsTexts::ProtocolNotSavedWarning());
+        ShowWarning(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
 }

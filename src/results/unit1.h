@@ -49,7 +49,7 @@ private:
     void FormClose();
     void WriteProtocol();
     void ShowProtocol();
-    void Warn(const QString& text);
+    void ShowWarning(const QString& text);
 
     ScreenFlowHooks m_flow;
     bool m_resultNotSaved = false;

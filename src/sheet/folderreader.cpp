@@ -72,7 +72,7 @@ public:
             const QFileInfo info(folder);
             const QString canonical = info.canonicalFilePath();
             if (!info.isDir() || !QDir(folder).isReadable()) {
-                notRead(folder, 0, NotReadReason::FolderUnreadable);
+                noteNotRead(folder, 0, NotReadReason::FolderUnreadable);
                 continue;
             }
             if (seen.contains(canonical))
@@ -103,11 +103,11 @@ public:
         }
     }
 
-    void read() {
+    void readAll() {
         for (const FolderPlan& plan : std::as_const(m_plans)) {
             ++m_folderNumber;
             for (const ClassListFile& list : plan.classLists)
-                readClassList(plan.folder, list);
+                readListFile(plan.folder, list);
             for (const InputFile& file : plan.candidates)
                 readCandidate(plan.folder, file);
             if (plan.protocol)
@@ -116,13 +116,13 @@ public:
     }
 
 private:
-    void advance(qint64 bytes) {
+    void countRead(qint64 bytes) {
         m_done += bytes;
         if (m_progress)
             m_progress(m_done, m_total);
     }
 
-    void notRead(const QString& file, qsizetype line, NotReadReason reason, QString text = {}) {
+    void noteNotRead(const QString& file, qsizetype line, NotReadReason reason, QString text = {}) {
         if (text.size() > ShownLineLength)
             text = text.left(ShownLineLength) + QStringLiteral("…");
         m_inputs.notRead.append(NotReadItem{file, line, reason, std::move(text)});
@@ -131,26 +131,26 @@ private:
     // A file that cannot be opened or read from its start: its bytes count as
     // done, and the sheet lists it as unreadable.
     void unreadable(const QString& shown, qint64 size) {
-        advance(size);
-        notRead(shown, 0, NotReadReason::FileUnreadable);
+        countRead(size);
+        noteNotRead(shown, 0, NotReadReason::FileUnreadable);
     }
 
-    void readClassList(const QString& folder, const ClassListFile& list) {
+    void readListFile(const QString& folder, const ClassListFile& list) {
         const QString shown = ShownPath(folder, list.Name);
         const ClassListReading reading = ReadClassList(list);
-        advance(FileSize(list.Path));
+        countRead(FileSize(list.Path));
         if (reading.Result == ClassListResult::CannotOpen) {
-            notRead(shown, 0, NotReadReason::FileUnreadable);
+            noteNotRead(shown, 0, NotReadReason::FileUnreadable);
             return;
         }
         if (reading.Result == ClassListResult::ReadError)
-            notRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
         ClassRoll roll;
         roll.file = shown;
         const QString chosen = ChosenFileText(reading.FileName);
         roll.className = chosen.left(chosen.indexOf(u'.'));
         for (qsizetype i = 0; i < reading.Lines.size(); ++i) {
-            const QStringView line = reading.Lines.line(i);
+            const QStringView line = reading.Lines.lineAt(i);
             roll.names.append(line.toString());
             roll.pupilLines.append(MakePupilLine(EntryText(i + 1, line), chosen));
         }
@@ -169,14 +169,14 @@ private:
             return unreadable(shown, size);
         const std::optional<TextEncoding> encoding = ResultsFileEncoding(bytes);
         if (!encoding) {
-            advance(size);
+            countRead(size);
             m_inputs.otherFiles.append(shown);
             return;
         }
         ++m_inputs.resultsFiles;
         if (!file.atEnd())
             bytes += file.readAll();
-        advance(size);
+        countRead(size);
         const bool brokenOff = file.error() != QFileDevice::NoError;
         ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
         for (RecordedRun& run : reading.runs) {
@@ -190,12 +190,12 @@ private:
             m_inputs.runs.append(std::move(run));
         }
         for (const BadResultsLine& bad : reading.badLines)
-            notRead(shown, bad.line,
-                    bad.undecodable ? NotReadReason::UnknownEncoding
-                                    : NotReadReason::NotAResultsLine,
-                    bad.text);
+            noteNotRead(shown, bad.line,
+                        bad.undecodable ? NotReadReason::UnknownEncoding
+                                        : NotReadReason::NotAResultsLine,
+                        bad.text);
         if (brokenOff)
-            notRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
     void readProtocol(const QString& folder, const InputFile& input) {
@@ -208,17 +208,17 @@ private:
         source.file = shown;
         source.bytes = file.readAll();
         const bool brokenOff = file.error() != QFileDevice::NoError;
-        advance(size);
+        countRead(size);
         ProtocolReading reading = ReadProtocolBlocks(source.bytes);
         for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
-            notRead(shown, line, NotReadReason::OutsideProtocolBlock);
+            noteNotRead(shown, line, NotReadReason::OutsideProtocolBlock);
         for (const ProtocolBlockSpan& block : std::as_const(reading.blocks)) {
             if (!block.complete)
-                notRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
-                        block.summary ? block.summary->run.pupilLine : block.firstLine);
+                noteNotRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
+                            block.summary ? block.summary->run.pupilLine : block.firstLine);
         }
         if (brokenOff)
-            notRead(shown, 0, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, 0, NotReadReason::ReadBrokenOff);
         reading.blocks.removeIf([this](const ProtocolBlockSpan& block) {
             const bool copy =
                 block.complete && isCopy(RunKey(block.summary->computerName, block.summary->run));
@@ -256,6 +256,6 @@ SheetInputs ReadFolders(const QStringList& folders, const ReadingProgress& progr
     SheetInputs inputs;
     Reader reader(inputs, progress);
     reader.plan(folders);
-    reader.read();
+    reader.readAll();
     return inputs;
 }

@@ -65,7 +65,7 @@ public:
         otherFilesSection();
         m_out << u"</body>\n</html>\n";
         m_out.flush();
-        return m_out.ok();
+        return m_out.allWritten();
     }
 
 private:
@@ -134,20 +134,20 @@ private:
                                   ? QStringLiteral("row-%1-%2").arg(classNumber).arg(number)
                                   : QStringLiteral("row-u-%1").arg(number);
         m_out << QStringLiteral("<tbody class=\"pupil%1\" id=\"%2\">")
-                     .arg(pupil.absent() ? QStringLiteral(" absent") : QString(), rowId);
+                     .arg(pupil.isAbsent() ? QStringLiteral(" absent") : QString(), rowId);
         QString name = Escaped(classNumber > 0 ? pupil.name : pupil.pupilLine);
         if (pupil.anchor > 0)
             name = QStringLiteral("<a href=\"#pupil-%1\">%2</a>").arg(pupil.anchor).arg(name);
         QString note;
-        if (pupil.absent())
+        if (pupil.isAbsent())
             note = SheetTexts::Absent();
-        else if (pupil.repeated())
+        else if (pupil.isRepeated())
             note = SheetTexts::Repeated() + u' ' + QString::number(pupil.runs.size());
         const QString head = Cell("no", QString::number(number), rows) + Cell("name", name, rows);
         const QString tail = Cell("last", MarkText(LastMark(pupil, m_inputs)), rows) +
                              Cell("best", MarkText(BestMark(pupil, m_inputs)), rows) +
                              Cell("note", note, rows);
-        if (pupil.absent()) {
+        if (pupil.isAbsent()) {
             const QString none = QStringLiteral("—");
             m_out << u"<tr>" << head << Cell("date", none) << Cell("computer", none)
                   << Cell("score", none) << Cell("seconds", none) << Cell("mark", none) << tail

@@ -145,7 +145,7 @@ private:
             for (PupilRow& pupil : sheetClass.pupils) {
                 if (!pupil.protocols.isEmpty())
                     pupil.anchor = ++anchor;
-                if (!pupil.absent())
+                if (!pupil.isAbsent())
                     lastMarks.append(LastMark(pupil, m_inputs));
             }
             sheetClass.statistics = StatisticsOfMarks(lastMarks);

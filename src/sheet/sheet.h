@@ -19,8 +19,8 @@ struct PupilRow {
     QList<ProtocolRef> protocols;
     int anchor = 0; // number of his protocol section, 0 when he has none
 
-    bool absent() const { return runs.isEmpty(); }
-    bool repeated() const { return runs.size() > 1; }
+    bool isAbsent() const { return runs.isEmpty(); }
+    bool isRepeated() const { return runs.size() > 1; }
 };
 
 struct ClassSheet {

@@ -161,7 +161,7 @@ void ProgramScreens::BindToRun() {
 
 void ProgramScreens::ConnectScreenFlow() {
     ScreenFlowHooks flow;
-    flow.showTitle = [this] { Form0->ShowTitle(); };
+    flow.backToTitle = [this] { Form0->ShowTitle(); };
     flow.showRegistration = [this] { BringForward(kto); };
     flow.startTest = [this](const QString& pupilLine) {
         Test->setStatusText(pupilLine);

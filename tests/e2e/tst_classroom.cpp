@@ -50,7 +50,7 @@ private Q_SLOTS:
     void quittingFromTheTitle();
 
 private:
-    void registerPupil(int entry);
+    void registerEntry(int entry);
     void answerWrongly();
     void finishEarly();
     void leaveRunBehind();
@@ -85,7 +85,7 @@ void ClassroomTest::cleanup() {
     Breathe();
 }
 
-void ClassroomTest::registerPupil(int entry) {
+void ClassroomTest::registerEntry(int entry) {
     p->x.moveTo(TitleMargin); // the pointer rests where a stray key would land
     p->x.key("space");
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
@@ -154,16 +154,16 @@ void ClassroomTest::closeResultsByKeys() {
 }
 
 void ClassroomTest::aResultsScreenLeftBehindKeepsItsBlock() {
-    registerPupil(0);
+    registerEntry(0);
     finishEarly();
     leaveRunBehind();
     QVERIFY(p->screens->Form1->isVisible());
-    registerPupil(1);
+    registerEntry(1);
     QVERIFY(!p->screens->Form1->isVisible()); // the old results are not left under the run
     finishEarly();
     closeResultsByKeys();
     const QStringList results = p->resultsLines();
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(results.size(), 2);
     QCOMPARE(protocol.blocks.size(), 2);
@@ -191,7 +191,7 @@ void ClassroomTest::quittingFromTheTitle() {
     QFETCH(int, ending);
     QFETCH(bool, byCloseRequest);
     const bool runFinished = ending != 0;
-    registerPupil(0);
+    registerEntry(0);
     if (ending == 1) {
         finishEarly();
     } else {
@@ -227,7 +227,7 @@ void ClassroomTest::quittingFromTheTitle() {
         return;
     }
     QCOMPARE(p->resultsLines().size(), 1);
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(protocol.blocks[0].size() >= 4);
@@ -235,7 +235,7 @@ void ClassroomTest::quittingFromTheTitle() {
 }
 
 void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
-    registerPupil(0);
+    registerEntry(0);
     bool answeredLate = false;
     BoxWatch watch([&](QMessageBox* box) {
         TestRun.TimeLeft = 0; // the last second goes while the pupil thinks
@@ -256,7 +256,7 @@ void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
     QCOMPARE(p->resultsLines().size(), 1);
     QCOMPARE(ParseResultsLine(p->resultsLines()[0])->seconds, TimeReserve);
     closeResultsByKeys();
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(!protocol.blocks[0].contains(RunTexts::EarlyFinishLine()));
@@ -273,7 +273,7 @@ void ClassroomTest::theKeyboardComesBackAfterABox() {
     QFETCH(bool, onTheTestScreen);
     QWidget* screen = onTheTestScreen ? static_cast<QWidget*>(p->screens->Test) : p->screens->Form0;
     if (onTheTestScreen)
-        registerPupil(0);
+        registerEntry(0);
     p->x.moveTo(TitleMargin);
     pressAndAnswerBox("Escape", QMessageBox::No);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(screen), 5000);
@@ -296,7 +296,7 @@ void ClassroomTest::theKeyboardComesBackAfterABox() {
 void ClassroomTest::aRunStartsOncePerHandOver() {
     if (!p->x.windowManagerRuns())
         QSKIP("Alt+Tab is the window manager's");
-    registerPupil(0);
+    registerEntry(0);
     const QString pupil = TestRun.PupilLine;
     answerWrongly();
     QTRY_VERIFY(TestRun.GroupNumber == 2);
@@ -323,7 +323,7 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
 }
 
 void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
-    registerPupil(0);
+    registerEntry(0);
     answerWrongly();
     QTRY_VERIFY(TestRun.GroupNumber == 2);
     answerWrongly();
@@ -349,14 +349,14 @@ void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
     QVERIFY(!p->screens->kto->isVisible());
     closeResultsByKeys();
     QCOMPARE(p->resultsLines().size(), 1);
-    QCOMPARE(p->protocol().blocks.size(), 1);
+    QCOMPARE(p->writtenProtocol().blocks.size(), 1);
 }
 
 void ClassroomTest::closingTheResultsScreenFinishesNothing() {
-    registerPupil(0);
+    registerEntry(0);
     finishEarly();
     leaveRunBehind();
-    registerPupil(1);
+    registerEntry(1);
     // The first pupil's results screen, wherever it is, is closed by the window system.
     p->x.requestClose(p->screens->Form1);
     Breathe(500);
@@ -382,7 +382,7 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
     QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
     QCOMPARE(p->screens->Form0->geometry(),
              QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
-    registerPupil(0);
+    registerEntry(0);
     QVERIFY(named(p->screens->kto));
     QVERIFY(named(p->screens->Test));
     QVERIFY(above(p->screens->Test, p->screens->Form0));

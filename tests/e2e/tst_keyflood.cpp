@@ -125,7 +125,7 @@ void KeyFloodTest::theFilesAgreeAfterAFlood() {
     program->screens.reset();
 
     const QStringList results = program->resultsLines();
-    const ProtocolBlocks protocol = program->protocol();
+    const ProtocolBlocks protocol = program->writtenProtocol();
     qInfo("%d keys in %lld ms, %d program starts, %d clicks, %d Alt+Tab; %lld results lines, "
           "%lld protocol blocks",
           sent, elapsed.elapsed(), starts, clicks, altTabs, qint64(results.size()),

@@ -43,8 +43,8 @@ private Q_SLOTS:
     void threePupilsInTurnAreRecordedByteForByte();
 
 private:
-    void registerPupil(int entry);
-    void answerTask(Pupil pupil, QStringList& expected, int& score);
+    void registerEntry(int entry);
+    void answerOneTask(Pupil pupil, QStringList& expected, int& score);
     void leaveResults();
 
     std::unique_ptr<PinnedRun> m_run;
@@ -71,7 +71,7 @@ void ThreePupilsTest::cleanupTestCase() {
     m_run.reset();
 }
 
-void ThreePupilsTest::registerPupil(int entry) {
+void ThreePupilsTest::registerEntry(int entry) {
     WaitUntilActive(m_screens->Form0);
     Press(Qt::Key_Space); // any ordinary key opens the registration
     WaitUntilActive(m_screens->kto);
@@ -87,7 +87,7 @@ void ThreePupilsTest::registerPupil(int entry) {
 }
 
 // Answers the task on screen and adds the protocol lines it deserves.
-void ThreePupilsTest::answerTask(Pupil pupil, QStringList& expected, int& score) {
+void ThreePupilsTest::answerOneTask(Pupil pupil, QStringList& expected, int& score) {
     const bool right = pupil == Pupil::AnswersEverythingRight;
     if (TestRun.GroupNumber == 1)
         expected << TestRun.PupilLine;
@@ -140,7 +140,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
     const Pupil pupils[] = {Pupil::AnswersEverythingRight, Pupil::AnswersEverythingWrong,
                             Pupil::FinishesEarly};
     for (int turn = 0; turn < 3; ++turn) {
-        registerPupil(turn);
+        registerEntry(turn);
         const QString pupilLine = Pupils[turn] + QStringLiteral(" (9a)");
         QCOMPARE(TestRun.PupilLine, pupilLine);
         QStringList block;
@@ -157,7 +157,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
             block << QStringLiteral("Тэст перарваны па запатрабаванню...");
         } else {
             while (!TestRun.Finished && tasks < TaskRows) {
-                answerTask(pupils[turn], block, score);
+                answerOneTask(pupils[turn], block, score);
                 ++tasks;
             }
             QCOMPARE(tasks, pupils[turn] == Pupil::AnswersEverythingRight ? TaskRows : GroupCount);

@@ -41,7 +41,7 @@ struct KtoWidgets {
         const QModelIndexList selected = names->selectionModel()->selectedIndexes();
         return selected.size() == 1 ? selected.front().data().toString() : QString();
     }
-    QString selectedFile() const {
+    QString selectedFileText() const {
         const QList<QListWidgetItem*> selected = files->selectedItems();
         return selected.size() == 1 ? selected.front()->text() : QString();
     }
@@ -87,7 +87,7 @@ public:
     ScreenFlowHooks flow() {
         ScreenFlowHooks hooks;
         hooks.startTest = [this](const QString& line) { startedWith.append(line); };
-        hooks.showTitle = [this] { ++titleShown; };
+        hooks.backToTitle = [this] { ++titleShown; };
         return hooks;
     }
 

@@ -47,7 +47,7 @@ void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
     QCOMPARE(QApplication::focusWidget(), w.files);
 
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
     QCOMPARE(w.nameCount(), 4);
     QVERIFY(w.namesHeading->isEnabled());
     QCOMPARE(w.status->text(), QStringLiteral("Выбраны файл: 9a.kl, "));
@@ -74,7 +74,7 @@ void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
     QVERIFY(!w.namesHeading->isEnabled());
     QVERIFY(!w.next->isEnabled());
     QCOMPARE(w.nameCount(), 0);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
 }
 
 void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
@@ -107,7 +107,7 @@ void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
     Press(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w.files);
     QVERIFY(!w.names->isEnabled());
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QVERIFY(screen.isVisible());
 }
 
@@ -118,7 +118,7 @@ void TestKtoKeys::arrowKeysReadEachFileInTurn() {
     Press(Qt::Key_Down);
     QCOMPARE(w.nameCount(), 4);
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9b.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9b.kl"));
     QCOMPARE(w.nameCount(), 2);
     QCOMPARE(w.names->model()->index(1, 0).data().toString(), QStringLiteral("2. Бабровіч Яна"));
     QCOMPARE(w.status->text(), QStringLiteral("Выбраны файл: 9b.kl, "));
@@ -191,7 +191,7 @@ void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
     QCOMPARE(m_place->titleShown, 1);
     screen.FormActivate(); // a key on the title screen brings it back
     QCOMPARE(w.nameCount(), 0);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QCOMPARE(w.status->text(), QStringLiteral("Зроблены выбар: 9a.kl, 3. Пятроў Пётр."));
     QVERIFY(w.next->isEnabled());
     w.next->click(); // nothing is highlighted: nothing happens
@@ -208,12 +208,12 @@ void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
     QVERIFY(screen.close());
     QVERIFY(Open(screen));
     QCOMPARE(w.files->count(), 2);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QVERIFY(!w.namesHeading->isEnabled());
     QVERIFY(w.status->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), w.files);
     Press(Qt::Key_Down); // the first file again, not the second
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
 }
 
 QTEST_MAIN(TestKtoKeys)

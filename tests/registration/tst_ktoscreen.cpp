@@ -78,7 +78,7 @@ void TestKtoScreen::mouseClicksChooseFileAndEntry() {
     QVERIFY(Open(screen));
     const QPoint second = w.files->visualItemRect(w.files->item(1)).center();
     DoubleClick(w.files->viewport(), second);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9b.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9b.kl"));
     QCOMPARE(QApplication::focusWidget(), w.names);
     QCOMPARE(w.highlighted(), QStringLiteral("1. Акуленка Віктар"));
 
@@ -113,7 +113,7 @@ void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty() {
     if (replacedByDirectory)
         QVERIFY(QDir().mkdir("9a.kl"));
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
     QCOMPARE(w.nameCount(), 0);
     QVERIFY(w.names->isEnabled());
     QVERIFY(!w.namesHeading->isEnabled());
@@ -131,7 +131,7 @@ void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
     const KtoWidgets w(screen);
     QVERIFY(Open(screen));
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("8a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("8a.kl"));
     QCOMPARE(m_place->errorBoxes.size(), 1);
     QVERIFY(m_place->errorBoxes.front().startsWith(QStringLiteral("Vornaly|Памылка ўводу-вываду")));
     QVERIFY(m_place->errorBoxes.front().contains(QStringLiteral("8a.kl")));

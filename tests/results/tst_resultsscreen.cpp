@@ -96,7 +96,7 @@ void ScreenTest::init() {
     m_hooks.clear();
     m_flow.hideTestScreen = [this] { m_hooks << "hideTestScreen"; };
     m_flow.closeTestScreen = [this] { m_hooks << "closeTestScreen"; };
-    m_flow.showTitle = [this] { m_hooks << "showTitle"; };
+    m_flow.backToTitle = [this] { m_hooks << "backToTitle"; };
 }
 
 void ScreenTest::cleanup() {
@@ -120,11 +120,11 @@ void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.windowTitle(), QString("Итог работы"));
     QCOMPARE(form.geometry(), layout.screen);
-    QCOMPARE(form.Label2->geometry(), layout.label2);
-    QCOMPARE(form.Label1->geometry(), layout.label1);
-    QCOMPARE(form.Label3->geometry(), layout.label3);
-    QCOMPARE(form.ListBox1->geometry(), layout.listBox1);
-    QCOMPARE(form.Button1->geometry(), layout.button1);
+    QCOMPARE(form.Label2->geometry(), layout.Label2);
+    QCOMPARE(form.Label1->geometry(), layout.Label1);
+    QCOMPARE(form.Label3->geometry(), layout.Label3);
+    QCOMPARE(form.ListBox1->geometry(), layout.ListBox1);
+    QCOMPARE(form.Button1->geometry(), layout.Button1);
     QCOMPARE(form.Button2->size(), QSize(1, 1));
     QCOMPARE(form.Label1->font().pointSize(), pointSize);
     QVERIFY(form.Label1->font().bold());
@@ -208,7 +208,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(!form.isVisible());
     QCOMPARE(ReadFileBytes("Protokol"), firstBlock);
-    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(form.ListBox1->count(), 0);
 
@@ -254,7 +254,7 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(form.ListBox1->count(), 0);
     QVERIFY(!form.isVisible());
-    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
 }
 
 void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
@@ -303,7 +303,7 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     answer.stop();
     QCOMPARE(boxText, ResultsTexts::ProtocolNotSavedWarning());
     QVERIFY(!form.isVisible());
-    QCOMPARE(m_hooks.last(), QString("showTitle"));
+    QCOMPARE(m_hooks.last(), QString("backToTitle"));
 }
 
 QTEST_MAIN(ScreenTest)

@@ -74,9 +74,9 @@ int Append(const QString& file, int first, int count, qint64 startMs) {
     return failures ? 1 : 0;
 }
 
-int Hold(const QString& file, bool alive) {
+int HoldLock(const QString& file, bool alive) {
     AppendLock lock(file);
-    if (lock.state() != AppendLock::State::Held)
+    if (lock.lockState() != AppendLock::State::Held)
         return 1;
     std::printf("held\n");
     std::fflush(stdout);
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
     if (command == "append" && args.size() == 6)
         return Append(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "hold" && (args.size() == 3 || args.size() == 4))
-        return Hold(args[2], args.value(3) == "alive");
+        return HoldLock(args[2], args.value(3) == "alive");
     if (command == "blocks" && args.size() >= 3)
         return SameBlocks(args[2], args.mid(3));
     if (command == "check" && args.size() >= 3)

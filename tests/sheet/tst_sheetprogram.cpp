@@ -195,8 +195,8 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     QVERIFY(blocks[0]->text.contains("Вектар а = (3; 4). Знайдзіце |а|."));
     QVERIFY(blocks[0]->text.contains("Бал: 2 з 2"));
     QVERIFY(blocks[1]->text.contains("06.03.2026 09:00, klas-3"));
-    QVERIFY(pupils9a[2].link.isEmpty()); // absent, and no protocol either
-    // The absent pupil whose only block broke off still has it, marked as cut.
+    QVERIFY(pupils9a[2].link.isEmpty()); // isAbsent, and no protocol either
+    // The isAbsent pupil whose only block broke off still has it, marked as cut.
     const HtmlNode* moroz = m_page->byId(pupils9b[1].link.mid(1));
     QVERIFY(moroz);
     const QList<const HtmlNode*> cut = moroz->all("article", "cut");

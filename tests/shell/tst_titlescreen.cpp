@@ -80,9 +80,9 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
     const auto* bevel1 = title.findChild<Bevel*>(QStringLiteral("Bevel1"));
     const auto* bevel4 = title.findChild<Bevel*>(QStringLiteral("Bevel4"));
     QCOMPARE(bevel1->geometry(), QRect(140, 140, 744, 488));
-    QCOMPARE(bevel1->shape(), Bevel::Shape::Box);
-    QCOMPARE(bevel1->style(), Bevel::Style::Lowered);
-    QCOMPARE(bevel4->style(), Bevel::Style::Raised);
+    QCOMPARE(bevel1->bevelShape(), Bevel::Shape::Box);
+    QCOMPARE(bevel1->bevelStyle(), Bevel::Style::Lowered);
+    QCOMPARE(bevel4->bevelStyle(), Bevel::Style::Raised);
     auto* timer = title.findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 99);

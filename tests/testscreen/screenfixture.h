@@ -39,7 +39,7 @@ struct ScreenFixture : PinnedRun {
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
     // Puts a task of this kind with `count` options "Адказ 1".. on screen, as NextTask does.
-    void showTask(int kind, int count = 6) const {
+    void showSampleTask(int kind, int count = 6) const {
         TaskContent.Kind = static_cast<AnswerKind>(kind);
         TaskContent.OptionCount = static_cast<std::uint8_t>(count);
         TaskContent.Question = QStringLiteral("Пытанне");
@@ -47,7 +47,7 @@ struct ScreenFixture : PinnedRun {
             TaskContent.OptionText[i] = QStringLiteral("Адказ %1").arg(i);
             TaskContent.DisplayOrder[i] = static_cast<std::uint8_t>(i);
         }
-        screen->clearAnswerArea();
-        screen->showTask();
+        screen->clearAnswerWidgets();
+        screen->showTaskWidgets();
     }
 };
