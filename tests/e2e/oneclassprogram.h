@@ -28,7 +28,7 @@ public:
         list.write(ToCp1251(QStringLiteral("Алесь Барысевіч")) + "\r\n");
         list.close();
         screens = std::make_unique<ProgramScreens>();
-        screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         screens->ShowFirstScreen();
     }
 

@@ -74,7 +74,7 @@ void ClassroomTest::init() {
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get(), 20000)); // slow on a loaded machine
     }
     p = std::make_unique<LiveProgram>();
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
 }
 
 void ClassroomTest::cleanup() {
@@ -88,9 +88,9 @@ void ClassroomTest::cleanup() {
 void ClassroomTest::registerEntry(int entry) {
     p->x.moveTo(TitleMargin); // the pointer rests where a stray key would land
     p->x.key("space");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
     p->x.key("Down"); // the class list is read
-    QTRY_VERIFY(p->screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount() > 0);
+    QTRY_VERIFY(p->screens->kto()->findChild<QListView*>("ListBox1")->model()->rowCount() > 0);
     p->x.key("Return");
     Breathe();
     for (int step = 0; step < entry; ++step) {
@@ -101,7 +101,7 @@ void ClassroomTest::registerEntry(int entry) {
     QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
                  QStringLiteral("BitBtn2"));
     p->x.key("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test) && !TestRun.Finished, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()) && !TestRun.Finished, 5000);
     QCOMPARE(TestRun.PupilLine, LivePupils[entry] + QStringLiteral(" (9a)"));
 }
 
@@ -131,7 +131,7 @@ void ClassroomTest::pressAndAnswerBox(const char* key, QMessageBox::StandardButt
 
 void ClassroomTest::finishEarly() {
     pressAndAnswerBox("Escape", QMessageBox::Yes);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
     QVERIFY(TestRun.Finished);
 }
 
@@ -139,27 +139,28 @@ void ClassroomTest::finishEarly() {
 // in front of it, which stays open behind it.
 void ClassroomTest::leaveRunBehind() {
     p->x.click(TitleMargin);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
 }
 
 void ClassroomTest::closeResultsByKeys() {
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
-    for (int tab = 0; tab < 3 && FocusWidget() != p->screens->Form1->Button1; ++tab) {
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+    for (int tab = 0; tab < 3 && FocusWidget() != p->screens->Form1()->Button1; ++tab) {
         p->x.key("Tab"); // from the hidden button on to "Далей"
         Breathe();
     }
-    QTRY_VERIFY(FocusWidget() == p->screens->Form1->Button1);
+    QTRY_VERIFY(FocusWidget() == p->screens->Form1()->Button1);
     p->x.key("a");
-    QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1->isVisible() && IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1()->isVisible() && IsActive(p->screens->Form0()),
+                             5000);
 }
 
 void ClassroomTest::aResultsScreenLeftBehindKeepsItsBlock() {
     registerEntry(0);
     finishEarly();
     leaveRunBehind();
-    QVERIFY(p->screens->Form1->isVisible());
+    QVERIFY(p->screens->Form1()->isVisible());
     registerEntry(1);
-    QVERIFY(!p->screens->Form1->isVisible()); // the old results are not left under the run
+    QVERIFY(!p->screens->Form1()->isVisible()); // the old results are not left under the run
     finishEarly();
     closeResultsByKeys();
     const QStringList results = p->resultsLines();
@@ -201,25 +202,25 @@ void ClassroomTest::quittingFromTheTitle() {
     leaveRunBehind();
     if (ending == 2) {
         TestRun.TimeLeft = 0; // the clock finishes the run behind the title
-        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
         leaveRunBehind();
     }
-    QVERIFY(
-        (runFinished ? static_cast<QWidget*>(p->screens->Form1) : p->screens->Test)->isVisible());
+    QVERIFY((runFinished ? static_cast<QWidget*>(p->screens->Form1()) : p->screens->Test())
+                ->isVisible());
 
     // The program's own event loop, which quitting ends.
     BoxWatch watch(
         [&](QMessageBox* box) { p->x.click(XInput::centreOf(box->button(QMessageBox::Yes))); });
-    QTimer::singleShot(100, p->screens->Form0, [&] {
+    QTimer::singleShot(100, p->screens->Form0(), [&] {
         if (byCloseRequest)
-            p->x.requestClose(p->screens->Form0);
+            p->x.requestClose(p->screens->Form0());
         else
             p->x.key("Escape");
     });
-    QTimer::singleShot(15000, p->screens->Form0, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(15000, p->screens->Form0(), [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(watch.acted(), !byCloseRequest);
-    QVERIFY(!p->screens->Form0->isVisible());
+    QVERIFY(!p->screens->Form0()->isVisible());
     p->screens.reset(); // the other screens go as the program ends
     if (!runFinished) {
         QVERIFY(!TestRun.Finished);
@@ -251,7 +252,7 @@ void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
     p->x.key("Escape"); // in the answer area: finish early?
     QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished && !OpenBox(), 12000);
     QVERIFY2(!watch.hadToShutABox(), "the box could no longer be answered");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
     Breathe(1200); // a tick more of the clock
     QCOMPARE(p->resultsLines().size(), 1);
     QCOMPARE(ParseResultsLine(p->resultsLines()[0])->seconds, TimeReserve);
@@ -271,7 +272,8 @@ void ClassroomTest::theKeyboardComesBackAfterABox_data() {
 
 void ClassroomTest::theKeyboardComesBackAfterABox() {
     QFETCH(bool, onTheTestScreen);
-    QWidget* screen = onTheTestScreen ? static_cast<QWidget*>(p->screens->Test) : p->screens->Form0;
+    QWidget* screen =
+        onTheTestScreen ? static_cast<QWidget*>(p->screens->Test()) : p->screens->Form0();
     if (onTheTestScreen)
         registerEntry(0);
     p->x.moveTo(TitleMargin);
@@ -284,12 +286,12 @@ void ClassroomTest::theKeyboardComesBackAfterABox() {
         const QString pupil = TestRun.PupilLine;
         p->x.key("3");
         Breathe(300);
-        QVERIFY(!p->screens->kto->isVisible());
-        QVERIFY(IsActive(p->screens->Test));
+        QVERIFY(!p->screens->kto()->isVisible());
+        QVERIFY(IsActive(p->screens->Test()));
         QCOMPARE(TestRun.PupilLine, pupil);
     } else {
         p->x.key("3");
-        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
     }
 }
 
@@ -305,12 +307,12 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
     const QStringList protocol = ProtocolList;
     QVERIFY(timeLeft < TimeReserve);
     AltTab(p->x); // to the title
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
     Breathe(300);
     // And back: the test screen is no stop of Alt+Tab (it has no task-bar
     // entry of its own), but the window manager activates it on request.
-    p->x.askToActivate(p->screens->Test);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
+    p->x.askToActivate(p->screens->Test());
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
     Breathe(300);
     QCOMPARE(TestRun.PupilLine, pupil);
     QCOMPARE(TestRun.GroupNumber, 2);
@@ -341,12 +343,12 @@ void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
         }
     } keyOnHide;
     keyOnHide.x = &p->x;
-    p->screens->Test->installEventFilter(&keyOnHide);
+    p->screens->Test()->installEventFilter(&keyOnHide);
     answerWrongly();
     QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished, 5000);
     Breathe(500);
-    p->screens->Test->removeEventFilter(&keyOnHide);
-    QVERIFY(!p->screens->kto->isVisible());
+    p->screens->Test()->removeEventFilter(&keyOnHide);
+    QVERIFY(!p->screens->kto()->isVisible());
     closeResultsByKeys();
     QCOMPARE(p->resultsLines().size(), 1);
     QCOMPARE(p->writtenProtocol().blocks.size(), 1);
@@ -358,11 +360,11 @@ void ClassroomTest::closingTheResultsScreenFinishesNothing() {
     leaveRunBehind();
     registerEntry(1);
     // The first pupil's results screen, wherever it is, is closed by the window system.
-    p->x.requestClose(p->screens->Form1);
+    p->x.requestClose(p->screens->Form1());
     Breathe(500);
     QVERIFY(!TestRun.Finished);
     QCOMPARE(p->resultsLines().size(), 1);
-    QVERIFY(IsActive(p->screens->Test));
+    QVERIFY(IsActive(p->screens->Test()));
 }
 
 void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
@@ -372,48 +374,49 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
         const QList<unsigned long> order = p->x.stacking();
         return order.indexOf(XInput::idOf(upper)) > order.indexOf(XInput::idOf(lower));
     };
-    QTRY_VERIFY(above(p->screens->Form0, m_panel.get())); // the title is over the panel
+    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get())); // the title is over the panel
     // The window titles are the screens' own, with nothing added.
     const auto named = [&](QWidget* screen) {
         return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
     };
-    QVERIFY(named(p->screens->Form0));
+    QVERIFY(named(p->screens->Form0()));
     // The title covers the whole screen, the panel included.
-    QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
-    QCOMPARE(p->screens->Form0->geometry(),
-             QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
+    QVERIFY(
+        p->x.atomList(p->screens->Form0(), "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
+    QCOMPARE(p->screens->Form0()->geometry(),
+             QRect(QPoint(0, 0), p->screens->Form0()->screen()->size()));
     registerEntry(0);
-    QVERIFY(named(p->screens->kto));
-    QVERIFY(named(p->screens->Test));
-    QVERIFY(above(p->screens->Test, p->screens->Form0));
+    QVERIFY(named(p->screens->kto()));
+    QVERIFY(named(p->screens->Test()));
+    QVERIFY(above(p->screens->Test(), p->screens->Form0()));
     // The panel stays under the title while another screen has the keyboard.
-    QVERIFY(above(p->screens->Form0, m_panel.get()));
+    QVERIFY(above(p->screens->Form0(), m_panel.get()));
     // One task-bar entry: of the program's windows only the title is offered.
     QStringList offered;
     for (QWidget* screen :
-         {static_cast<QWidget*>(p->screens->Form0), static_cast<QWidget*>(p->screens->kto),
-          static_cast<QWidget*>(p->screens->Test), static_cast<QWidget*>(p->screens->Form1)}) {
+         {static_cast<QWidget*>(p->screens->Form0()), static_cast<QWidget*>(p->screens->kto()),
+          static_cast<QWidget*>(p->screens->Test()), static_cast<QWidget*>(p->screens->Form1())}) {
         if (p->x.clients().contains(XInput::idOf(screen)) &&
             !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
             offered << screen->objectName();
     }
     QCOMPARE(offered, QStringList{"Form0"});
     leaveRunBehind();
-    QTRY_VERIFY(above(p->screens->Form0, p->screens->Test));
-    QTRY_VERIFY(above(p->screens->Form0, m_panel.get()));
-    p->x.askToActivate(p->screens->Test); // back to the run behind the title
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
-    QTRY_VERIFY(above(p->screens->Test, p->screens->Form0));
+    QTRY_VERIFY(above(p->screens->Form0(), p->screens->Test()));
+    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get()));
+    p->x.askToActivate(p->screens->Test()); // back to the run behind the title
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
+    QTRY_VERIFY(above(p->screens->Test(), p->screens->Form0()));
     bool boxAbove = false;
     BoxWatch watch([&](QMessageBox* box) {
-        boxAbove = above(box, p->screens->Test);
+        boxAbove = above(box, p->screens->Test());
         p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
     });
     p->x.key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 10000);
     QVERIFY(boxAbove);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
-    QVERIFY(named(p->screens->Form1));
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+    QVERIFY(named(p->screens->Form1()));
 }
 
 int main(int argc, char** argv) {

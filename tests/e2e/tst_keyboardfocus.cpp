@@ -100,22 +100,22 @@ void KeyboardFocusTest::cleanupTestCase() {
 }
 
 void KeyboardFocusTest::focusIsVisibleWithoutATab() {
-    WaitUntilActive(m_program.screens->Form0);
+    WaitUntilActive(m_program.screens->Form0());
     const QString quitFault = FocusFrameFaultInBox(Qt::Key_Escape, "the quit box");
     QVERIFY2(quitFault.isEmpty(), qPrintable(quitFault));
     // Whether the keyboard comes back by itself after a box is the screen
     // flow's concern, tested there; here the title is given it.
-    m_program.screens->Form0->activateWindow();
-    WaitUntilActive(m_program.screens->Form0);
+    m_program.screens->Form0()->activateWindow();
+    WaitUntilActive(m_program.screens->Form0());
     Press(Qt::Key_Space);
-    WaitUntilActive(m_program.screens->kto);
+    WaitUntilActive(m_program.screens->kto());
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return); // the choice is made
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     VERIFY_FOCUS_SHOWN("after a choice");
     Press(Qt::Key_Return);
-    WaitUntilActive(m_program.screens->Test);
+    WaitUntilActive(m_program.screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
 
     // The first group's tasks are choices: digits and arrows move among the options.

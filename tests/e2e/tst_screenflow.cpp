@@ -40,15 +40,15 @@ private Q_SLOTS:
 
 private:
     void openRegistrationAndReadTheList() {
-        WaitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0());
         Press(Qt::Key_F5); // a function key opens the registration
-        WaitUntilActive(m_screens->kto);
+        WaitUntilActive(m_screens->kto());
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
     }
-    QString status() const { return m_screens->kto->findChild<QLabel*>("Label5")->text(); }
+    QString status() const { return m_screens->kto()->findChild<QLabel*>("Label5")->text(); }
     int names() const {
-        return m_screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount();
+        return m_screens->kto()->findChild<QListView*>("ListBox1")->model()->rowCount();
     }
 
     std::unique_ptr<PinnedRun> m_run;
@@ -71,8 +71,8 @@ void ScreenFlowTest::cleanup() {
 }
 
 void ScreenFlowTest::theRunTalksToTheProgramsScreens() {
-    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test));
-    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1));
+    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test()));
+    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1()));
     m_screens.reset();
     QVERIFY(dynamic_cast<TTest*>(&TestScreenView()) == nullptr);
     QVERIFY(dynamic_cast<TForm1*>(&ResultsView()) == nullptr);
@@ -82,9 +82,9 @@ void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
     openRegistrationAndReadTheList();
     QCOMPARE(names(), 2);
     QVERIFY(!status().isEmpty());
-    m_screens->kto->findChild<QPushButton*>("BitBtn1")->click();
-    QVERIFY(!m_screens->kto->isVisible());
-    WaitUntilActive(m_screens->Form0);
+    m_screens->kto()->findChild<QPushButton*>("BitBtn1")->click();
+    QVERIFY(!m_screens->kto()->isVisible());
+    WaitUntilActive(m_screens->Form0());
     QVERIFY(status().isEmpty());
     QCOMPARE(names(), 0);
 }
@@ -94,13 +94,13 @@ void ScreenFlowTest::theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine() {
     Press(Qt::Key_Return); // the first entry is chosen
     const QString chosen = status();
     QVERIFY(chosen.startsWith(QStringLiteral("Зроблены выбар: ")));
-    m_screens->kto->findChild<QListView*>("ListBox1")->setFocus();
+    m_screens->kto()->findChild<QListView*>("ListBox1")->setFocus();
     Press(Qt::Key_Escape);
-    WaitUntilActive(m_screens->Form0);
-    QVERIFY(m_screens->kto->isVisible());
+    WaitUntilActive(m_screens->Form0());
+    QVERIFY(m_screens->kto()->isVisible());
     QCOMPARE(names(), 2); // unchanged behind the title
     Press(Qt::Key_A);
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto());
     QCOMPARE(status(), chosen);
     QCOMPARE(names(), 0);
 }
@@ -109,12 +109,12 @@ void ScreenFlowTest::quittingDuringARunWritesNothing() {
     openRegistrationAndReadTheList();
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
-    m_screens->Form0->ShowTitle(); // a click on the margin: the title is in front
-    WaitUntilActive(m_screens->Form0);
-    m_screens->Form0->close(); // a close request of the window system: no box
-    QVERIFY(!m_screens->Form0->isVisible());
+    m_screens->Form0()->ShowTitle(); // a click on the margin: the title is in front
+    WaitUntilActive(m_screens->Form0());
+    m_screens->Form0()->close(); // a close request of the window system: no box
+    QVERIFY(!m_screens->Form0()->isVisible());
     m_screens.reset(); // the program ends; the other screens go without closing
     QVERIFY(!TestRun.Finished);
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"9b.kl"});

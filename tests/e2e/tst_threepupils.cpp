@@ -62,7 +62,7 @@ void ThreePupilsTest::initTestCase() {
     list.close();
     m_screens = std::make_unique<ProgramScreens>();
     // The clock of the run is driven by the test, so that the seconds used are known.
-    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    m_screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     m_screens->ShowFirstScreen();
 }
 
@@ -72,9 +72,9 @@ void ThreePupilsTest::cleanupTestCase() {
 }
 
 void ThreePupilsTest::registerEntry(int entry) {
-    WaitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0());
     Press(Qt::Key_Space); // any ordinary key opens the registration
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto());
     Press(Qt::Key_Down);   // reads the first (only) class list
     Press(Qt::Key_Return); // to the names list, first entry highlighted
     for (int step = 0; step < entry; ++step)
@@ -82,7 +82,7 @@ void ThreePupilsTest::registerEntry(int entry) {
     Press(Qt::Key_Return); // the choice is made, "Далей" has the keyboard
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
 }
 
@@ -125,13 +125,13 @@ void ThreePupilsTest::answerOneTask(Pupil pupil, QStringList& expected, int& sco
 }
 
 void ThreePupilsTest::leaveResults() {
-    WaitUntilActive(m_screens->Form1);
-    QVERIFY(!m_screens->Test->isVisible());
+    WaitUntilActive(m_screens->Form1());
+    QVERIFY(!m_screens->Test()->isVisible());
     Press(Qt::Key_A); // keys do nothing until "Далей" has the keyboard
-    QVERIFY(m_screens->Form1->isVisible());
-    m_screens->Form1->Button1->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_screens->Form1()->isVisible());
+    m_screens->Form1()->Button1->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_A); // any character closes the results screen
-    QVERIFY(!m_screens->Form1->isVisible());
+    QVERIFY(!m_screens->Form1()->isVisible());
 }
 
 void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
@@ -179,7 +179,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
                      .arg(seconds);
         protocol << QString(42, u'-') << block << QStringLiteral(" ");
         leaveResults();
-        WaitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0());
     }
     QCOMPARE(ReadFileBytes("klas-3"), Cp1251Lines(results));
     QCOMPARE(ReadFileBytes("Protokol"), Cp1251Lines(protocol));

@@ -72,8 +72,8 @@ public:
 
         screens = std::make_unique<ProgramScreens>();
         // The clock is driven by Timer1Timer calls; the title animation by nothing.
-        screens->Form0->Timer2->stop();
-        screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        screens->Form0()->Timer2->stop();
+        screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         screens->ShowFirstScreen();
         Settle();
     }

@@ -70,16 +70,16 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     screens.ShowFirstScreen();
     for (int round = 0; round < rounds; ++round) {
         const qint64 finishAt = start + round * RoundMs;
-        WaitUntilActive(screens.Form0);
+        WaitUntilActive(screens.Form0());
         Press(Qt::Key_Space);
-        WaitUntilActive(screens.kto);
+        WaitUntilActive(screens.kto());
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
         for (int step = 0; step < entry; ++step)
             Press(Qt::Key_Down);
         Press(Qt::Key_Return);
         Press(Qt::Key_Return); // "Далей"
-        WaitUntilActive(screens.Test);
+        WaitUntilActive(screens.Test());
         // Wrong answers end each group at its first task: three tasks, the
         // last accepted at the shared moment.
         for (int task = 0; task < 3; ++task) {
@@ -97,19 +97,19 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
                 WaitForMoment(finishAt);
             Press(Qt::Key_Return); // accepted
         }
-        WaitUntilActive(screens.Form1);
+        WaitUntilActive(screens.Form1());
         QVERIFY(TestRun.Finished);
         const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
                               TimeReserve - TestRun.TimeLeft, TestRun.Mark};
         QVERIFY(AppendBytes(expected + ".results", Cp1251Lines({ResultsLine(run)})));
         QVERIFY(AppendBytes(expected + ".protocol",
                             Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
-        screens.Form1->Button1->setFocus(Qt::TabFocusReason);
+        screens.Form1()->Button1->setFocus(Qt::TabFocusReason);
         WaitForMoment(finishAt + LeaveAfterMs);
         Press(Qt::Key_A); // leaves the results screen: the protocol is written
-        QVERIFY(!screens.Form1->isVisible());
+        QVERIFY(!screens.Form1()->isVisible());
     }
-    WaitUntilActive(screens.Form0);
+    WaitUntilActive(screens.Form0());
 }
 
 int main(int argc, char** argv) {
