@@ -3,6 +3,7 @@
 // and the texts the pupil reads (question, instruction, option captions,
 // score, time, status) can be read through the accessibility interface.
 #include "../e2e/pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -151,7 +152,7 @@ void AccessibleScreensTest::initTestCase() {
     list.write(ToCp1251(QStringLiteral("Алесь Барысевіч\r\nГанна Вайцэховіч\r\n")));
     list.close();
     m_screens = std::make_unique<ProgramScreens>();
-    m_screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Widget<QTimer>(m_screens->Test(), "Timer1")->stop();
     m_screens->ShowFirstScreen();
 }
 
@@ -163,7 +164,7 @@ void AccessibleScreensTest::cleanupTestCase() {
 void AccessibleScreensTest::theTitleScreenIsReadable() {
     WaitUntilActive(m_screens->Form0());
     CheckNamesAndRoles(m_screens->Form0());
-    QVERIFY(Reads(m_screens->Form0(), m_screens->Form0()->Label1->text()));
+    QVERIFY(Reads(m_screens->Form0(), Widget<QLabel>(m_screens->Form0(), "Label1")->text()));
     // The scrolling prompt is painted, a piece at a time: it is read whole.
     QVERIFY(
         Reads(m_screens->Form0(), QStringLiteral("Для працягу работы націсніце любую клавішу")));
@@ -227,7 +228,7 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
 void AccessibleScreensTest::theResultsScreenIsReadable() {
     WaitUntilActive(m_screens->Form1());
     CheckNamesAndRoles(m_screens->Form1());
-    QVERIFY(Reads(m_screens->Form1(), m_screens->Form1()->Label1->text()));
+    QVERIFY(Reads(m_screens->Form1(), Widget<QLabel>(m_screens->Form1(), "Label1")->text()));
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 // switches windows or types on while the screens change must lose no result
 // and write none that was not earned.
 #include "liveprogram.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "shell/vornalyapplication.h"
@@ -90,7 +91,7 @@ void ClassroomTest::registerEntry(int entry) {
     p->x.key("space");
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
     p->x.key("Down"); // the class list is read
-    QTRY_VERIFY(p->screens->kto()->findChild<QListView*>("ListBox1")->model()->rowCount() > 0);
+    QTRY_VERIFY(Widget<QListView>(p->screens->kto(), "ListBox1")->model()->rowCount() > 0);
     p->x.key("Return");
     Breathe();
     for (int step = 0; step < entry; ++step) {
@@ -144,11 +145,12 @@ void ClassroomTest::leaveRunBehind() {
 
 void ClassroomTest::closeResultsByKeys() {
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
-    for (int tab = 0; tab < 3 && FocusWidget() != p->screens->Form1()->Button1; ++tab) {
+    for (int tab = 0;
+         tab < 3 && FocusWidget() != Widget<QPushButton>(p->screens->Form1(), "Button1"); ++tab) {
         p->x.key("Tab"); // from the hidden button on to "Далей"
         Breathe();
     }
-    QTRY_VERIFY(FocusWidget() == p->screens->Form1()->Button1);
+    QTRY_VERIFY(FocusWidget() == Widget<QPushButton>(p->screens->Form1(), "Button1"));
     p->x.key("a");
     QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1()->isVisible() && IsActive(p->screens->Form0()),
                              5000);

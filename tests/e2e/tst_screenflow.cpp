@@ -2,6 +2,7 @@
 // through: back from the registration, the title in front of an open
 // registration, and quitting.
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -46,9 +47,9 @@ private:
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
     }
-    QString status() const { return m_screens->kto()->findChild<QLabel*>("Label5")->text(); }
+    QString status() const { return Widget<QLabel>(m_screens->kto(), "Label5")->text(); }
     int names() const {
-        return m_screens->kto()->findChild<QListView*>("ListBox1")->model()->rowCount();
+        return Widget<QListView>(m_screens->kto(), "ListBox1")->model()->rowCount();
     }
 
     std::unique_ptr<PinnedRun> m_run;
@@ -82,7 +83,7 @@ void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
     openRegistrationAndReadTheList();
     QCOMPARE(names(), 2);
     QVERIFY(!status().isEmpty());
-    m_screens->kto()->findChild<QPushButton*>("BitBtn1")->click();
+    Widget<QPushButton>(m_screens->kto(), "BitBtn1")->click();
     QVERIFY(!m_screens->kto()->isVisible());
     WaitUntilActive(m_screens->Form0());
     QVERIFY(status().isEmpty());
@@ -94,7 +95,7 @@ void ScreenFlowTest::theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine() {
     Press(Qt::Key_Return); // the first entry is chosen
     const QString chosen = status();
     QVERIFY(chosen.startsWith(QStringLiteral("Зроблены выбар: ")));
-    m_screens->kto()->findChild<QListView*>("ListBox1")->setFocus();
+    Widget<QListView>(m_screens->kto(), "ListBox1")->setFocus();
     Press(Qt::Key_Escape);
     WaitUntilActive(m_screens->Form0());
     QVERIFY(m_screens->kto()->isVisible());

@@ -4,6 +4,7 @@
 // results file and "Protokol" must hold exactly what the three runs deserve.
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -62,7 +63,7 @@ void ThreePupilsTest::initTestCase() {
     list.close();
     m_screens = std::make_unique<ProgramScreens>();
     // The clock of the run is driven by the test, so that the seconds used are known.
-    m_screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Widget<QTimer>(m_screens->Test(), "Timer1")->stop();
     m_screens->ShowFirstScreen();
 }
 
@@ -129,7 +130,7 @@ void ThreePupilsTest::leaveResults() {
     QVERIFY(!m_screens->Test()->isVisible());
     Press(Qt::Key_A); // keys do nothing until "Далей" has the keyboard
     QVERIFY(m_screens->Form1()->isVisible());
-    m_screens->Form1()->Button1->setFocus(Qt::TabFocusReason);
+    Widget<QPushButton>(m_screens->Form1(), "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_A); // any character closes the results screen
     QVERIFY(!m_screens->Form1()->isVisible());
 }

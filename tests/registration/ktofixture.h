@@ -8,6 +8,7 @@
 #include "registration/kto_u.h"
 #include "screens/screenflow.h"
 #include "standinboxes.h"
+#include "widgetbyname.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,11 @@ inline const QStringList Class9b{"Акуленка Віктар", "Бабров�
 // The screen's widgets, found by their design names.
 struct KtoWidgets {
     explicit KtoWidgets(const Tkto& screen)
-        : files(screen.findChild<QListWidget*>("FileListBox1")),
-          names(screen.findChild<QListView*>("ListBox1")),
-          namesHeading(screen.findChild<QLabel*>("Label4")),
-          status(screen.findChild<QLabel*>("Label5")),
-          back(screen.findChild<QPushButton*>("BitBtn1")),
-          next(screen.findChild<QPushButton*>("BitBtn2")) {}
+        : files(Widget<QListWidget>(&screen, "FileListBox1")),
+          names(Widget<QListView>(&screen, "ListBox1")),
+          namesHeading(Widget<QLabel>(&screen, "Label4")),
+          status(Widget<QLabel>(&screen, "Label5")), back(Widget<QPushButton>(&screen, "BitBtn1")),
+          next(Widget<QPushButton>(&screen, "BitBtn2")) {}
     QListWidget* files;
     QListView* names;
     QLabel* namesHeading;

@@ -4,6 +4,7 @@
 #include "../reliability/programfixture.h"
 #include "../reliability/pupilsteps.h"
 #include "classfixtures.h"
+#include "widgetbyname.h"
 
 #include <QLabel>
 #include <QListView>
@@ -121,8 +122,8 @@ void ClassListProgramTest::everyListBringsItsPupilToTheResults() {
     QFETCH(QString, shownName);
     ProgramFixture program(WriteClassroomFolder);
     ProgramScreens& screens = *program.screens;
-    auto* files = screens.kto()->findChild<QListWidget*>("FileListBox1");
-    auto* status = screens.kto()->findChild<QLabel*>("Label5");
+    auto* files = Widget<QListWidget>(screens.kto(), "FileListBox1");
+    auto* status = Widget<QLabel>(screens.kto(), "Label5");
 
     QVERIFY(OpenRegistration(screens));
     QCOMPARE(files->count(), 6);
@@ -161,9 +162,9 @@ void ClassListProgramTest::endAndPageDownMoveAsFromTheTop() {
     QFETCH(int, key);
     ProgramFixture program(WriteLongLists);
     ProgramScreens& screens = *program.screens;
-    auto* files = screens.kto()->findChild<QListWidget*>("FileListBox1");
-    auto* names = screens.kto()->findChild<QListView*>("ListBox1");
-    auto* status = screens.kto()->findChild<QLabel*>("Label5");
+    auto* files = Widget<QListWidget>(screens.kto(), "FileListBox1");
+    auto* names = Widget<QListView>(screens.kto(), "ListBox1");
+    auto* status = Widget<QLabel>(screens.kto(), "Label5");
     QAbstractItemView* list = namesList ? static_cast<QAbstractItemView*>(names) : files;
 
     QVERIFY(ComesUp(screens.Form0()));

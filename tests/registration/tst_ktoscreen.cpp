@@ -2,6 +2,7 @@
 // files that cannot be read.
 #include "ktofixture.h"
 #include "look/fonts.h"
+#include "widgetbyname.h"
 
 #include <QFile>
 #include <memory>
@@ -49,10 +50,10 @@ void TestKtoScreen::screenShowsItsTextsAndLooks() {
             "Вылучэнне патрэбнага элемента можно рабіць клікам мышкі ці курсорнымі клавішамі. Для "
             "выбару вылучанага элемента выкарыстоўвайце двайны клік мышкай ці клавішу ") +
         "\"Enter\".";
-    QCOMPARE(screen.findChild<QLabel*>("Label6")->text(), help);
+    QCOMPARE(Widget<QLabel>(&screen, "Label6")->text(), help);
     QCOMPARE(help.mid(help.indexOf("Sh"), 5).at(2), QChar(0x0456)); // Cyrillic і in Shіft
-    QCOMPARE(screen.findChild<QLabel*>("Label1")->text(), QStringLiteral("Рэгістрацыя вучня"));
-    QCOMPARE(screen.findChild<QLabel*>("Label3")->text(), QStringLiteral("Выбар класа."));
+    QCOMPARE(Widget<QLabel>(&screen, "Label1")->text(), QStringLiteral("Рэгістрацыя вучня"));
+    QCOMPARE(Widget<QLabel>(&screen, "Label3")->text(), QStringLiteral("Выбар класа."));
     const KtoWidgets w(screen);
     QCOMPARE(w.namesHeading->text(), QStringLiteral("Спіс выбранага класа."));
     QCOMPARE(w.back->text(), QStringLiteral("&Вяртанне"));

@@ -21,6 +21,7 @@
 #include "standinboxes.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
+#include "widgetbyname.h"
 
 inline const QString HostName = QStringLiteral("klas-7");
 inline const QDateTime FixedMoment(QDate(2024, 5, 14), QTime(9, 15, 0));
@@ -72,8 +73,8 @@ public:
 
         screens = std::make_unique<ProgramScreens>();
         // The clock is driven by Timer1Timer calls; the title animation by nothing.
-        screens->Form0()->Timer2->stop();
-        screens->Test()->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        Widget<QTimer>(screens->Form0(), "Timer2")->stop();
+        Widget<QTimer>(screens->Test(), "Timer1")->stop();
         screens->ShowFirstScreen();
         Settle();
     }

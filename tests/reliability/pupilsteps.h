@@ -10,6 +10,7 @@
 
 #include "programfixture.h"
 #include "testrun/testrun.h"
+#include "widgetbyname.h"
 
 enum class AnswerStyle { Right, Wrong, Near };
 
@@ -110,11 +111,13 @@ inline bool CloseResults(ProgramScreens& screens, bool byKeys) {
     if (!BecomesActive(screens.Form1()))
         return false;
     if (byKeys) {
-        for (int i = 0; i < 3 && QApplication::focusWidget() != screens.Form1()->Button1; ++i)
+        for (int i = 0; i < 3 && QApplication::focusWidget() !=
+                                     Widget<QPushButton>(screens.Form1(), "Button1");
+             ++i)
             PressKey(Qt::Key_Tab);
         PressKey(Qt::Key_A, "a");
     } else {
-        QTest::mouseClick(screens.Form1()->Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(screens.Form1(), "Button1"), Qt::LeftButton);
         Settle();
     }
     return !screens.Form1()->isVisible() && BecomesActive(screens.Form0());

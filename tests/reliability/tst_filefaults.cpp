@@ -22,6 +22,7 @@
 
 #include "piperescuer.h"
 #include "scratchmount.h"
+#include "widgetbyname.h"
 
 #include "filechecks.h"
 #include "pupilsteps.h"
@@ -40,10 +41,9 @@ void TwoClassLists(const QDir& dir) {
 // Registration's own widgets, found by their design names.
 struct Registration {
     explicit Registration(Tkto* screen)
-        : names(screen->findChild<QListView*>("ListBox1")),
-          status(screen->findChild<QLabel*>("Label5")),
-          namesHeading(screen->findChild<QLabel*>("Label4")),
-          next(screen->findChild<QPushButton*>("BitBtn2")) {}
+        : names(Widget<QListView>(screen, "ListBox1")), status(Widget<QLabel>(screen, "Label5")),
+          namesHeading(Widget<QLabel>(screen, "Label4")),
+          next(Widget<QPushButton>(screen, "BitBtn2")) {}
     QListView* names;
     QLabel* status;
     QLabel* namesHeading;
@@ -168,8 +168,10 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     AskToFinish();
     QVERIFY(TestRun.Finished);
     QVERIFY(BecomesActive(f.screens->Form1()));
-    QVERIFY(f.screens->Form1()->Label1->text().contains(QStringLiteral("Тэст скончаны!")));
-    const QListWidget* shown = f.screens->Form1()->ListBox1;
+    QVERIFY(Widget<QLabel>(f.screens->Form1(), "Label1")
+                ->text()
+                .contains(QStringLiteral("Тэст скончаны!")));
+    const QListWidget* shown = Widget<QListWidget>(f.screens->Form1(), "ListBox1");
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());

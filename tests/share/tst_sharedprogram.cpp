@@ -9,6 +9,7 @@
 //   VORNALY_SHARE_ROUNDS     pupils in turn (default 2)
 #include "../e2e/pupilkeys.h"
 #include "../support/cp1251lines.h"
+#include "../support/widgetbyname.h"
 
 #include "look/fonts.h"
 #include "platform/cp1251.h"
@@ -104,7 +105,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
         QVERIFY(AppendBytes(expected + ".results", Cp1251Lines({ResultsLine(run)})));
         QVERIFY(AppendBytes(expected + ".protocol",
                             Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
-        screens.Form1()->Button1->setFocus(Qt::TabFocusReason);
+        Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
         WaitForMoment(finishAt + LeaveAfterMs);
         Press(Qt::Key_A); // leaves the results screen: the protocol is written
         QVERIFY(!screens.Form1()->isVisible());

@@ -10,6 +10,7 @@
 #include "pinnedrun.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
+#include "widgetbyname.h"
 
 struct ScreenFixture : PinnedRun {
     std::unique_ptr<LoneScreen<TTest>> screen;
@@ -29,12 +30,7 @@ struct ScreenFixture : PinnedRun {
     ScreenFixture(const ScreenFixture&) = delete;
     ScreenFixture& operator=(const ScreenFixture&) = delete;
 
-    template <class W> W* find(const QString& name) const {
-        W* widget = screen->findChild<W*>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <class W> W* find(const QString& name) const { return Widget<W>(screen.get(), name); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
