@@ -7,10 +7,16 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base
   xdotool lintian desktop-file-utils appstream mmdebstrap)
 # The shared-folder classroom tests: an SMB server and its FUSE client.
 PACKAGES+=(samba smbnetfs fuse3 iproute2)
+# A user-space mount of a local folder, which the program takes as a share.
+PACKAGES+=(bindfs)
 # The key-to-frame benchmark watches the program's windows through DAMAGE.
 PACKAGES+=(libxdamage-dev)
+# The Yes/No boxes' keys are tried in a Latin and a Belarusian layout.
+PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The class sheet's print test: headless chromium prints it, poppler reads the PDF.
+PACKAGES+=(chromium poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

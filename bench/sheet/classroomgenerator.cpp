@@ -35,17 +35,30 @@ QByteArray Lines(const QStringList& lines) {
     return bytes;
 }
 
-// The task lines of a protocol, shaped as a real run leaves them.
-QStringList TaskLines(QRandomGenerator& random, int group) {
+// The task lines of a protocol, shaped as a real run leaves them: each
+// group asks its own questions, with numbers drawn for the run.
+QStringList TaskLines(QRandomGenerator& random, int group, int task) {
+    static const QStringList questions[] = {
+        {QStringLiteral("Вектары а і b маюць модулі %1 і %2 і ўтвараюць прамы вугал. "
+                        "Знайдзіце модуль вектара а + b."),
+         QStringLiteral("Вектары а і b маюць модулі %1 і %2 і накіраваны аднолькава. "
+                        "Знайдзіце модуль вектара а + b."),
+         QStringLiteral("Вектары а і b маюць модулі %1 і %2 і накіраваны процілегла. "
+                        "Знайдзіце модуль вектара а + b.")},
+        {QStringLiteral("Модуль вектара а роўны %1. Знайдзіце модуль вектара %2а."),
+         QStringLiteral("Вектар а = (%1; %2). Знайдзіце каардынаты вектара -2а.")},
+        {QStringLiteral("Вектар пачынаецца ў пункце (%1; %2). Знайдзіце яго праекцыю на вось X."),
+         QStringLiteral("Вектар пачынаецца ў пункце (%1; %2). Знайдзіце яго праекцыю на вось Y."),
+         QStringLiteral("Праекцыі вектара на восі роўныя %1 і %2. Знайдзіце модуль вектара."),
+         QStringLiteral("Праекцыя вектара на вось X роўная %1, вугал з воссю %2°. Знайдзіце "
+                        "модуль вектара.")}};
     const int a = random.bounded(1, 9), b = random.bounded(1, 9);
-    return {QStringLiteral("Заданне %1").arg(group),
-            QStringLiteral("Вектары а і b маюць модулі %1 і %2 і ўтвараюць прамы вугал. "
-                           "Знайдзіце модуль вектара а + b.")
-                .arg(a)
-                .arg(b),
+    return {QStringLiteral("Заданне %1").arg(group), questions[group - 1][task].arg(a).arg(b),
             QStringLiteral("Адказ"), QString::number(a + b - random.bounded(3)),
             QStringLiteral("Бал: %1 з 2").arg(random.bounded(3))};
 }
+
+constexpr int TasksOfGroup[] = {3, 2, 4};
 
 } // namespace
 
@@ -90,7 +103,11 @@ bool WriteClassroom(const QString& folder, const ClassroomSize& size, unsigned s
             for (int group = 1; group <= 3; ++group) {
                 if (group == 1)
                     block.append(run.pupilLine);
-                block.append(TaskLines(random, group));
+                // A group ends at its first task that earned nothing.
+                const int all = TasksOfGroup[group - 1];
+                const int tasks = random.bounded(2) == 0 ? all : random.bounded(1, all + 1);
+                for (int task = 0; task < tasks; ++task)
+                    block.append(TaskLines(random, group, task));
             }
             block.append(SummaryLine(run, computerName));
             block.append(QStringLiteral(" "));

@@ -8,8 +8,8 @@ struct ClassroomSize {
     int computers = 40;
     int classes = 12;
     int pupilsPerClass = 28;
-    qint64 resultsLines = 100000;
-    qint64 protocolBytes = 50 * 1000 * 1000;
+    qint64 resultsLines = 120000; // 3,000 a computer
+    qint64 protocolBytes = 122 * 1000 * 1000;
     double absentShare = 0; // pupils of the lists who never sat the test
     int days = 200;         // school days the runs are spread over
 };

@@ -1,17 +1,24 @@
-// The teacher's sheet over a school year of 40 computers: 100,000 results
-// lines and a 50 MB "Protokol". Runs the program itself and reports its
-// wall time and its peak memory (the largest resident set of the runs).
+// The teacher's sheet over a school year of 40 computers: 120,000 results
+// lines (3,000 a computer) and a 122 MB "Protokol". Runs the program itself
+// and reports its wall time and its peak memory (the largest resident set of
+// the runs), the time of reading and decoding the files once, and, when
+// chromium is installed, how long the browser takes to show the main page
+// and one class's protocols beyond what it takes for an empty page.
 //   bench_sheet [RUNS]          measure (default 5 runs)
 //   bench_sheet --lesson DIR    write one lesson's classroom into DIR, for pictures
 //   bench_sheet --year DIR      write the school year's inputs into DIR, for profiling
 #include "classroomgenerator.h"
+
+#include "platform/cp1251.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -26,6 +33,45 @@ qint64 FolderBytes(const QString& folder) {
         bytes += it.fileInfo().size();
     }
     return bytes;
+}
+
+// Every file of the folder read and decoded once, as the sheet must at least.
+qint64 ReadingOnceMs(const QString& folder) {
+    QElapsedTimer timer;
+    timer.start();
+    qint64 characters = 0;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd())
+            characters += FromCp1251(file.read(1 << 20)).size();
+    }
+    return characters > 0 ? timer.elapsed() : -1;
+}
+
+// Milliseconds until headless chromium has laid out and painted the page,
+// the median of three; -1 without chromium.
+qint64 BrowserMs(const QString& page, const QString& profile) {
+    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+        return -1;
+    QList<qint64> times;
+    for (int i = 0; i < 3; ++i) {
+        QProcess browser;
+        QElapsedTimer timer;
+        timer.start();
+        browser.start(QStringLiteral("chromium"),
+                      {"--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                       "--user-data-dir=" + profile, "--window-size=1024,768",
+                       "--screenshot=" + profile + "/shot.png",
+                       QUrl::fromLocalFile(page).toString()});
+        if (!browser.waitForFinished(120000))
+            return -1;
+        times.append(timer.elapsed());
+    }
+    std::sort(times.begin(), times.end());
+    return times[1];
 }
 
 int WriteLesson(const QString& folder) {
@@ -78,13 +124,38 @@ int main(int argc, char* argv[]) {
     std::sort(times.begin(), times.end());
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    std::printf("vornaly-sheet over 40 computers, 100000 results lines: median %lld ms "
+    std::printf("vornaly-sheet over 40 computers, 120000 results lines: median %lld ms "
                 "(fastest %lld, slowest %lld, %d runs); peak memory %ld MiB; "
-                "sheet.html %lld bytes, sheet.csv %lld bytes\n",
+                "reading and decoding the files once: %lld ms\n",
                 static_cast<long long>(times[times.size() / 2]),
                 static_cast<long long>(times.first()), static_cast<long long>(times.last()), runs,
-                usage.ru_maxrss / 1024,
+                usage.ru_maxrss / 1024, static_cast<long long>(ReadingOnceMs(folder)));
+    qint64 protocolPages = 0, largestPage = 0;
+    QDirIterator pages(out, {QStringLiteral("sheet-protocols-*.html")}, QDir::Files);
+    while (pages.hasNext()) {
+        pages.next();
+        protocolPages += pages.fileInfo().size();
+        largestPage = std::max(largestPage, pages.fileInfo().size());
+    }
+    std::printf("sheet.html %lld bytes, sheet.csv %lld bytes, protocol pages %lld bytes "
+                "(largest %lld)\n",
                 static_cast<long long>(QFileInfo(out + "/sheet.html").size()),
-                static_cast<long long>(QFileInfo(out + "/sheet.csv").size()));
+                static_cast<long long>(QFileInfo(out + "/sheet.csv").size()),
+                static_cast<long long>(protocolPages), static_cast<long long>(largestPage));
+    const QString blank = root.filePath("blank.html");
+    QFile blankPage(blank);
+    if (blankPage.open(QIODevice::WriteOnly))
+        blankPage.write("<!DOCTYPE html><html><body></body></html>");
+    blankPage.close();
+    const qint64 empty = BrowserMs(blank, root.filePath("profile"));
+    if (empty >= 0) {
+        const qint64 main = BrowserMs(out + "/sheet.html", root.filePath("profile"));
+        const qint64 protocols =
+            BrowserMs(out + "/sheet-protocols-1.html", root.filePath("profile"));
+        std::printf("chromium shows sheet.html in %lld ms and a class's protocols in %lld ms "
+                    "beyond an empty page (%lld ms)\n",
+                    static_cast<long long>(main - empty), static_cast<long long>(protocols - empty),
+                    static_cast<long long>(empty));
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 // on standard error and, where there is a display, in a window.
 #include "classsheet.h"
 #include "platform/caption.h"
+#include "platform/noscreenguard.h"
 #include "platform/qtstrings_be.h"
 #include "startertexts.h"
 #include "workfolder.h"
@@ -30,15 +31,24 @@ bool HasDisplay() {
            !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
+// A pupil is told to call the teacher; the teacher, who asked for the
+// sheet, is told where the folder is set.
+enum class Reader { Pupil, Teacher };
+
 int Refuse(int argc, char** argv, const QString& why, const QString& settings,
-           const QString& headline = StarterTexts::CannotStart()) {
-    const QString text = headline + u'\n' + why + u'\n' + StarterTexts::CallTheTeacher() +
-                         QStringLiteral("\n\n") + StarterTexts::ForTheTeacher().arg(settings);
+           const QString& headline = StarterTexts::CannotStart(), Reader reader = Reader::Pupil) {
+    const QString advice = reader == Reader::Pupil
+                               ? StarterTexts::CallTheTeacher() + QStringLiteral("\n\n")
+                               : QString();
+    const QString text =
+        headline + u'\n' + why + u'\n' + advice + StarterTexts::ForTheTeacher().arg(settings);
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
         std::optional<QApplication> app;
-        if (!qApp)
+        if (!qApp) {
+            const NoScreenGuard guard("vornaly-start");
             app.emplace(argc, argv);
+        }
         BelarusianQtStrings strings;
         QApplication::installTranslator(&strings);
         QMessageBox::critical(nullptr, ApplicationCaption, text);
@@ -49,13 +59,16 @@ int Refuse(int argc, char** argv, const QString& why, const QString& settings,
 // The sheet is the teacher's own: it goes into his documents, not into the
 // pupils' folder.
 int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QString& folder) {
+    std::optional<NoScreenGuard> guard(std::in_place, "vornaly-start");
     QApplication app(argc, argv);
+    guard.reset();
     const QString sheetProgram =
         QFileInfo(places.program).absoluteDir().filePath(QStringLiteral("vornaly-sheet"));
     const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                .filePath(QStringLiteral("Vornaly"));
     if (const auto problem = ShowClassSheet(sheetProgram, folder, output))
-        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet());
+        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet(),
+                      Reader::Teacher);
     return EXIT_SUCCESS;
 }
 } // namespace

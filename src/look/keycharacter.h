@@ -28,3 +28,14 @@ QChar AccessLetter(const QString& caption);
 
 // True when the character is the caption's access letter, in either case.
 bool IsAccessLetter(QChar character, const QString& caption);
+
+// The letter the pressed key is marked with in the Belarusian layout, found
+// by the key's place on the keyboard whichever layout is on (the Latin N key
+// gives Т), or a null QChar for keys off the letter rows and events that
+// carry no place (made by a program).
+QChar BelarusianLetterAtPlace(const QKeyEvent& event);
+
+// True when a key, alone or held with Alt, is the caption's access letter by
+// the letter it types or by the Belarusian letter at its place; Ctrl and
+// Meta chords never are.
+bool KeyIsAccessLetter(const QKeyEvent& event, const QString& caption);

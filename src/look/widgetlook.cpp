@@ -17,7 +17,11 @@ void SetRoleColour(QWidget* widget, std::initializer_list<QPalette::ColorGroup> 
 } // namespace
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Plain text always: a pupil's name from a class list must never be read
+    // as markup ("<font size=7>" would push the rest of a label out of view).
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QLatin1String(name));
     return label;
 }

@@ -8,7 +8,8 @@ class QLabel;
 class QWidget;
 
 namespace look {
-// A label named `name` holding `text`, in its parent's font or in `font`.
+// A label named `name` holding `text` as plain text (never markup), in its
+// parent's font or in `font`.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font);
 

@@ -1,213 +1,105 @@
 #include "platform/appendlock.h"
 
-#include "platform/fileerrors.h"
+#include "platform/lockfolder.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <mutex>
 #include <optional>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// What the server says about a lock folder; a new lock has new times.
-struct Identity {
-    long long mtimeSec, mtimeNsec, ctimeSec, ctimeNsec;
-    bool operator==(const Identity&) const = default;
-};
-
-// Asks the server itself, past the client's cache of attributes.
-std::optional<Identity> IdentityOf(const QByteArray& path) {
-    struct statx info {};
-    if (statx(AT_FDCWD, path.constData(), AT_STATX_FORCE_SYNC | AT_SYMLINK_NOFOLLOW,
-              STATX_MTIME | STATX_CTIME, &info) != 0)
-        return std::nullopt;
-    return Identity{info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec, info.stx_ctime.tv_sec,
-                    info.stx_ctime.tv_nsec};
-}
-
-// Watches one lock folder while waiting: reports it stale once the same lock
-// has been seen for StaleAge on this computer's own clock (the server's and
-// the computers' clocks need not agree).
+// Watches one lock name while waiting: reports the folder stale once the
+// same one has been seen for the stale age on this computer's own clock
+// (the server's and the computers' clocks need not agree).
 class StaleWatch {
 public:
-    explicit StaleWatch(QByteArray path) : m_path(std::move(path)) {}
-    std::optional<Identity> staleLock(Clock::time_point now) {
-        const auto seen = IdentityOf(m_path);
-        if (!seen || seen != m_identity) {
-            m_identity = seen;
+    StaleWatch(QString path, std::chrono::milliseconds age) : m_path(std::move(path)), m_age(age) {}
+    std::optional<LockEntry> staleLock(Clock::time_point now) {
+        const LockEntry seen = LookAtLockEntry(m_path);
+        if (seen != m_seen) {
+            m_seen = seen;
             m_since = now;
             return std::nullopt;
         }
-        if (now - m_since < AppendLockTimes::StaleAge)
+        if (seen.kind != LockEntry::Kind::Folder || now - m_since < m_age)
             return std::nullopt;
         return seen;
     }
 
 private:
-    QByteArray m_path;
-    std::optional<Identity> m_identity;
+    QString m_path;
+    std::chrono::milliseconds m_age;
+    LockEntry m_seen;
     Clock::time_point m_since;
 };
 
-QByteArray UniqueName(const QByteArray& path) {
-    return path + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-}
-
-// Removes an empty folder and asks the server whether it is gone: a removal
-// that reports success has been seen to leave the folder behind.
-bool RemoveFolder(const QByteArray& path) {
-    ::rmdir(path.constData());
-    return !IdentityOf(path);
-}
-
-// Renamed lock folders still there after a few attempts; tried again before
-// the next append.
-std::mutex pendingMutex;
-std::vector<QByteArray> pendingRemovals;
-
-void RemovePendingFolders() {
-    const std::lock_guard guard(pendingMutex);
-    std::erase_if(pendingRemovals, RemoveFolder);
-}
-
-// Once per folder and program run, the renamed lock folders that any computer
-// left behind are swept away (a live lock never has a name of this form).
-std::vector<QString> sweptFolders;
-
-void SweepLeftLockFolders(const QString& fileName) {
-    const QDir folder = QFileInfo(fileName).absoluteDir();
-    {
-        const std::lock_guard guard(pendingMutex);
-        if (std::find(sweptFolders.begin(), sweptFolders.end(), folder.path()) !=
-            sweptFolders.end())
-            return;
-        sweptFolders.push_back(folder.path());
-    }
-    static const QRegularExpression renamed(QStringLiteral("\\.lock(\\.break)?\\.[0-9a-f]{1,16}$"));
-    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (renamed.match(name).hasMatch())
-            ::rmdir(QFile::encodeName(folder.filePath(name)).constData());
+QString UniqueName(const QString& path) {
+    return path + u'.' + QString::number(QRandomGenerator::system()->generate64(), 16);
 }
 
 // Renaming first frees the lock's name at once; removing a folder takes the
-// server two steps, and a mkdir that meets the half-removed folder fails with
-// an error that this client then repeats for seconds.
-void RemoveLockFolder(const QByteArray& path) {
-    const QByteArray away = UniqueName(path);
-    // A rename that reports failure has been seen to be done all the same.
-    if (::rename(path.constData(), away.constData()) != 0 && !IdentityOf(away))
+// server two steps, and a mkdir that meets the half-removed folder fails
+// with an error that smbnetfs then repeats for seconds. A renamed folder
+// that will not go is swept away by the next start.
+void ReleaseLockFolder(const QString& path) {
+    const QString away = UniqueName(path);
+    if (!RenameLockFolder(path, away))
         return;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (RemoveFolder(away))
+        if (RemoveLockFolder(away))
             return;
         std::this_thread::sleep_for(10ms);
     }
-    const std::lock_guard guard(pendingMutex);
-    pendingRemovals.push_back(away);
 }
 
-// Takes over a lock whose holder died, under a second lock, so that of two
-// computers that judge it stale only one removes it, and never a new lock.
-void BreakStaleLock(const QByteArray& path, const Identity& stale) {
-    const QByteArray breaker = path + ".break";
-    if (::mkdir(breaker.constData(), 0777) != 0)
+// Takes over a lock whose holder died, so that only one of the computers
+// that judge it stale removes it, and never a new lock.
+void BreakStaleLock(const QString& path, const LockEntry& stale) {
+    const QString breaker = path + QStringLiteral(".break");
+    if (MakeLockFolder(breaker) != LockFolderMade::Made)
         return;
-    if (IdentityOf(path) == stale)
-        RemoveLockFolder(path);
-    RemoveLockFolder(breaker);
-}
-
-bool FolderRefusesEntries(int error, const QByteArray& lockPath) {
-    if (error == ENOENT) // no such folder, or a passing failure of the client
-        return !QFileInfo(QFile::decodeName(lockPath)).dir().exists();
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOTDIR ||
-           error == ENAMETOOLONG;
-}
-
-// Opens the plain file for reading and writing, never following a link and
-// never waiting on a FIFO; creates it when it does not exist.
-int OpenPlainFile(const QByteArray& path) {
-    constexpr int Flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(path.constData(), Flags);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(path.constData(), Flags | O_CREAT, 0666);
-    return fd;
-}
-
-// The client's own idea of the size may be old, and so is the offset it
-// would append at: the block goes at the size the server gives.
-FileResult WriteAtServerEnd(const QByteArray& path, const QByteArray& block) {
-    const int fd = OpenPlainFile(path);
-    if (fd < 0)
-        return IsNotPlainFileError(errno) ? FileResult::NotPlainFile : FileResult::CannotOpen;
-    struct statx info {};
-    const bool asked =
-        statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_SIZE, &info) == 0;
-    if (!asked || !S_ISREG(info.stx_mode)) {
-        ::close(fd);
-        return asked ? FileResult::NotPlainFile : FileResult::CannotOpen;
-    }
-    const off_t end = static_cast<off_t>(info.stx_size);
-    qsizetype done = 0;
-    while (done < block.size()) {
-        const ssize_t n = ::pwrite(fd, block.constData() + done, block.size() - done, end + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    bool whole = done == block.size();
-    if (!whole && done > 0) {
-        [[maybe_unused]] const int cut = ::ftruncate(fd, end); // no part of a block stays
-    }
-    if (whole && !SyncData(fd))
-        whole = false;
-    if (::close(fd) != 0)
-        whole = false;
-    return whole ? FileResult::Ok : FileResult::WriteFailed;
+    if (LookAtLockEntry(path) == stale)
+        ReleaseLockFolder(path);
+    ReleaseLockFolder(breaker);
 }
 } // namespace
 
-AppendLock::AppendLock(const QString& target) : m_path(QFile::encodeName(target) + ".lock") {
-    const auto deadline = Clock::now() + AppendLockTimes::WaitBound;
-    StaleWatch watch(m_path), breakerWatch(m_path + ".break");
+AppendLock::AppendLock(const QString& target, const FileTimings& timings,
+                       const std::atomic<bool>* giveUp)
+    : m_path(target + QStringLiteral(".lock")) {
+    const auto deadline = Clock::now() + timings.lockWait;
+    StaleWatch watch(m_path, timings.staleAge);
+    StaleWatch breakerWatch(m_path + QStringLiteral(".break"), timings.staleAge);
     auto nextLook = Clock::now();
     for (;;) {
-        if (::mkdir(m_path.constData(), 0777) == 0) {
+        switch (MakeLockFolder(m_path)) {
+        case LockFolderMade::Made:
             m_state = State::Held;
             return;
-        }
-        // EEXIST: held by another. Other failures may pass and are retried
-        // (this client answers EIO while a lock is being removed).
-        if (FolderRefusesEntries(errno, m_path)) {
+        case LockFolderMade::Refused:
             m_state = State::Refused;
             return;
+        case LockFolderMade::Taken:
+        case LockFolderMade::Failed:
+            break;
         }
         const auto now = Clock::now();
-        if (now >= deadline) {
+        if (now >= deadline || (giveUp && giveUp->load())) {
             m_state = State::Busy;
             return;
         }
         if (now >= nextLook) {
             nextLook = now + 200ms;
+            // A breaker left by a computer that died while breaking goes first.
+            if (const auto staleBreaker = breakerWatch.staleLock(now))
+                BreakStaleLock(m_path + QStringLiteral(".break"), *staleBreaker);
             if (const auto stale = watch.staleLock(now))
                 BreakStaleLock(m_path, *stale);
-            else if (const auto staleBreaker = breakerWatch.staleLock(now))
-                BreakStaleLock(m_path + ".break", *staleBreaker);
         }
         std::this_thread::sleep_for(
             std::chrono::microseconds(2000 + QRandomGenerator::system()->bounded(8000)));
@@ -216,16 +108,13 @@ AppendLock::AppendLock(const QString& target) : m_path(QFile::encodeName(target)
 
 AppendLock::~AppendLock() {
     if (m_state == State::Held)
-        RemoveLockFolder(m_path);
+        ReleaseLockFolder(m_path);
 }
 
-FileResult AppendToSharedFile(const QString& fileName, const QByteArray& block) {
-    SweepLeftLockFolders(fileName);
-    RemovePendingFolders();
-    const AppendLock lock(fileName);
-    if (lock.lockState() == AppendLock::State::Busy)
-        return FileResult::WriteFailed;
-    // A folder that takes no lock takes no lock from any computer: the block
-    // is still written, as it would be without the lock.
-    return WriteAtServerEnd(QFile::encodeName(fileName), block);
+void SweepLeftLockFolders(const QString& folder) {
+    static const QRegularExpression renamed(QStringLiteral("\\.lock(\\.break)?\\.[0-9a-f]{1,16}$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (renamed.match(name).hasMatch())
+            RemoveLockFolder(dir.filePath(name));
 }

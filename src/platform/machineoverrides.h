@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+
+#include "platform/filetimings.h"
 #include <cstdint>
 #include <optional>
 
@@ -14,3 +16,7 @@ void OverrideTitleBounds(std::optional<QRect> bounds);
 // Seeds the source and keeps Randomize() from reseeding it.
 void PinRandomSeed(std::uint32_t seed);
 void UnpinRandomSeed();
+// The spool folder, the answer whether a folder is shared, the waits on it.
+void OverrideSpoolFolder(std::optional<QString> folder);
+void OverrideSharedFolder(std::optional<bool> shared);
+void OverrideFileTimings(std::optional<FileTimings> timings);

@@ -17,6 +17,12 @@ PinnedMachine::~PinnedMachine() {
         UnpinRandomSeed();
     if (m_titleBounds)
         OverrideTitleBounds(std::nullopt);
+    if (m_spoolFolder)
+        OverrideSpoolFolder(std::nullopt);
+    if (m_sharedFolder)
+        OverrideSharedFolder(std::nullopt);
+    if (m_fileTimings)
+        OverrideFileTimings(std::nullopt);
     if (m_previousFolder)
         QDir::setCurrent(*m_previousFolder);
 }
@@ -43,6 +49,18 @@ void PinnedMachine::pin(const MachinePin& more) {
     if (more.titleBounds) {
         OverrideTitleBounds(more.titleBounds);
         m_titleBounds = true;
+    }
+    if (more.spoolFolder) {
+        OverrideSpoolFolder(more.spoolFolder);
+        m_spoolFolder = true;
+    }
+    if (more.sharedFolder) {
+        OverrideSharedFolder(more.sharedFolder);
+        m_sharedFolder = true;
+    }
+    if (more.fileTimings) {
+        OverrideFileTimings(more.fileTimings);
+        m_fileTimings = true;
     }
 }
 

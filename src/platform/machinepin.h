@@ -1,11 +1,14 @@
 #pragma once
 // What the program takes from the machine it runs on: the computer's name,
 // the local clock, the random seed, the screen the title screen fills and the
-// working folder. Tests and the preview tools pin them for a scope through
-// PinnedMachine; the program itself never does.
+// working folder; and where records wait (the spool), whether a folder is
+// shared and how long the program waits on one. Tests and the preview tools pin them for a scope
+// through PinnedMachine; the program itself never does.
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+
+#include "platform/filetimings.h"
 #include <cstdint>
 #include <optional>
 
@@ -15,6 +18,9 @@ struct MachinePin {
     std::optional<std::uint32_t> randomSeed = std::nullopt; // Randomize() then leaves it alone
     std::optional<QRect> titleBounds = std::nullopt;
     std::optional<QString> workingFolder = std::nullopt;
+    std::optional<QString> spoolFolder = std::nullopt;
+    std::optional<bool> sharedFolder = std::nullopt; // every folder taken as shared, or as local
+    std::optional<FileTimings> fileTimings = std::nullopt;
 };
 
 class PinnedMachine {
@@ -33,5 +39,6 @@ public:
 
 private:
     bool m_computerName = false, m_localNow = false, m_randomSeed = false, m_titleBounds = false;
+    bool m_spoolFolder = false, m_sharedFolder = false, m_fileTimings = false;
     std::optional<QString> m_previousFolder;
 };

@@ -14,3 +14,20 @@ bool OpenPlainFileForReading(QFile& file, const QByteArray& path);
 // The names of the plain files in `directory` (symbolic links to plain files
 // included), byte for byte as the file system holds them, in no order.
 QList<QByteArray> PlainFileNames(const QByteArray& directory);
+
+// What a folder entry is, by itself: a symbolic link is a link, whatever it
+// points to.
+enum class EntryKind { PlainFile, Folder, Link, Other };
+
+struct FolderEntry {
+    QByteArray name; // byte for byte as the file system holds it
+    EntryKind kind = EntryKind::Other;
+    qint64 size = 0; // of a plain file
+};
+
+// Every entry of `directory` but "." and "..", in no order, links not followed.
+QList<FolderEntry> FolderEntries(const QByteArray& directory);
+
+// Opens `path` for reading only if it is a plain file itself, never through
+// a symbolic link, and without ever waiting for a writer.
+bool OpenOwnPlainFileForReading(QFile& file, const QByteArray& path);

@@ -1,5 +1,6 @@
 #include "registration/classlist.h"
 
+#include "platform/controlcharacters.h"
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "platform/plainfile.h"
@@ -12,15 +13,10 @@ namespace {
 
 const QByteArray ClassListSuffix(ClassListEnding);
 
+// Control characters of the name show and are written as blanks (the class
+// name goes into every results line).
 QString ShownFileName(const QByteArray& name) {
-    return name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name);
-}
-
-// A line break inside a name would split the one results line of a run.
-QString WithoutLineBreaks(QString text) {
-    text.replace(u'\n', u' ');
-    text.replace(u'\r', u' ');
-    return text;
+    return BlankControlCharacters(name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name));
 }
 
 } // namespace
@@ -78,7 +74,7 @@ QString EntryText(qsizetype number, QStringView line) {
 }
 
 QString ChosenFileText(const QString& fileName) {
-    return WithoutLineBreaks(fileName) + QStringLiteral(", ");
+    return BlankControlCharacters(fileName) + QStringLiteral(", ");
 }
 
 QString MakePupilLine(const QString& entryText, const QString& chosenFileText) {
@@ -88,5 +84,5 @@ QString MakePupilLine(const QString& entryText, const QString& chosenFileText) {
     const QString line = numberEnd < 0 ? entryText : entryText.mid(numberEnd + 2);
     const qsizetype classEnd = chosenFileText.indexOf(u'.');
     const QString className = chosenFileText.left(classEnd < 0 ? chosenFileText.size() : classEnd);
-    return line + QStringLiteral(" (") + WithoutLineBreaks(className) + QStringLiteral(")");
+    return line + QStringLiteral(" (") + BlankControlCharacters(className) + QStringLiteral(")");
 }

@@ -13,9 +13,9 @@ enum class ClassListResult {
     ReadError,  // opened, but reading failed part-way: `Lines` holds what came before
 };
 
-// The lines of a class list, untrimmed and in file order. A list may run to
-// millions of lines, so they are kept as one text and the end of each line
-// in it rather than as a string apiece.
+// The lines of a class list that hold a name, untrimmed and in file order.
+// A list may run to millions of lines, so they are kept as one text and the
+// end of each line in it rather than as a string apiece.
 class ClassListText {
 public:
     ClassListText() = default;
@@ -59,7 +59,8 @@ inline constexpr qint64 ClassListPieceSize = qint64(1) << 20;
 // plain ASCII counts), Windows-1251 otherwise. In each, a line ends at LF or
 // CR LF, a CR elsewhere is dropped, a Ctrl+Z at the start of a line ends the
 // list, and a Ctrl+Z inside a line ends that line's text (the rest of the
-// physical line is skipped).
+// physical line is skipped). Other control characters become blanks, and a
+// line blank after that holds no name and is left out.
 ClassListText ClassListLines(const QByteArray& bytes);
 
 // Only a plain file is read; `filePath` in Qt's own spelling of names.
@@ -74,7 +75,7 @@ ClassListReading ReadClassListFrom(QIODevice& device, const QString& fileName,
 QString EntryText(qsizetype number, QStringView line);
 
 // "9a.kl, ": the file name (without directory) and a comma and a blank.
-// Line breaks in the name become blanks, so that the results line stays one line.
+// Control characters in the name become blanks, so that the results line stays one line.
 QString ChosenFileText(const QString& fileName);
 
 // "Пятроў Пётр (9a)" from the entry "3. Пятроў Пётр" and "9a.kl, ": the line

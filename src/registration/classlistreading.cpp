@@ -1,6 +1,7 @@
 // Reading a class list: a piece at a time, in the encoding the file is in.
 #include "registration/classlist.h"
 
+#include "platform/controlcharacters.h"
 #include "platform/cp1251.h"
 #include "platform/plainfile.h"
 
@@ -29,8 +30,11 @@ public:
     ClassListText finish(bool keepPartialLine);
 
 private:
+    void endLine();
+
     QString m_text;
     QList<qsizetype> m_lineEnds;
+    qsizetype m_lineStart = 0; // where the line being read begins in m_text
     bool m_atLineStart = true;
     bool m_skipping = false; // after a Ctrl+Z inside the line
     bool m_ended = false;    // a Ctrl+Z started a line
@@ -53,7 +57,7 @@ void LineSplitter::add(QStringView piece) {
         if (at == end)
             return;
         if (*at == LineFeed) {
-            m_lineEnds.append(m_text.size());
+            endLine();
             m_atLineStart = true;
             m_skipping = false;
         } else if (*at == CtrlZ) {
@@ -63,12 +67,31 @@ void LineSplitter::add(QStringView piece) {
     }
 }
 
+// A TAB, a BEL or an escape sequence would reach the results raw; a line of
+// blanks would offer a pupil with no name.
+void LineSplitter::endLine() {
+    bool blank = true;
+    for (qsizetype i = m_lineStart; i < m_text.size(); ++i) {
+        QChar& c = m_text[i];
+        if (IsControlCharacter(c))
+            c = u' ';
+        else if (!c.isSpace())
+            blank = false;
+    }
+    if (blank) {
+        m_text.truncate(m_lineStart);
+        return;
+    }
+    m_lineEnds.append(m_text.size());
+    m_lineStart = m_text.size();
+}
+
 ClassListText LineSplitter::finish(bool keepPartialLine) {
     if (!m_atLineStart && !m_ended) {
         if (keepPartialLine)
-            m_lineEnds.append(m_text.size());
+            endLine();
         else
-            m_text.truncate(m_lineEnds.isEmpty() ? 0 : m_lineEnds.back());
+            m_text.truncate(m_lineStart);
     }
     // The text shrinks in place; the list of line ends would be copied, and
     // its unused room costs address space only.

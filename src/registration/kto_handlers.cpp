@@ -45,12 +45,34 @@ int Tkto::HighlightedEntry() const {
 }
 
 void Tkto::ClearFileSelection() {
-    // Setting the view's own current index to none also keeps the view from
-    // picking a first item by itself when it gets the keyboard, so Down
-    // then selects the first file.
+    // No file chosen, but the first one is current, so that the list shows
+    // where the keyboard is (its focus frame); Down then chooses that file.
     QScopedValueRollback quiet(m_quiet, true);
     FileListBox1->clearSelection();
-    FileListBox1->setCurrentIndex(QModelIndex());
+    const QModelIndex first = FileListBox1->model()->index(0, 0);
+    FileListBox1->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+}
+
+void Tkto::MoveFromNoFile(const QKeyEvent& key) {
+    if (!FileListBox1->selectedItems().isEmpty())
+        return;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_PageUp: {
+        // With no current file the view takes these keys to the first file:
+        // the one shown as current is chosen, not its neighbour.
+        QScopedValueRollback quiet(m_quiet, true);
+        FileListBox1->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                        QItemSelectionModel::NoUpdate);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void Tkto::EmptyNamesList() {
@@ -216,6 +238,8 @@ bool Tkto::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (watched == FileListBox1)
+        MoveFromNoFile(*keyEvent);
     if ((keyEvent->key() == Qt::Key_End || keyEvent->key() == Qt::Key_PageDown) &&
         (watched == FileListBox1 || watched == ListBox1))
         MoveAsFromTheTop(static_cast<QAbstractItemView*>(watched));

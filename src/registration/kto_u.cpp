@@ -1,6 +1,7 @@
 #include "registration/kto_u.h"
 
 #include "look/bevel.h"
+#include "look/currentitemframe.h"
 #include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
@@ -100,6 +101,7 @@ void Tkto::CreateWidgets() {
     FileListBox1->setToolTip(KtoTexts::FilesTip());
     FileListBox1->setAccessibleName(KtoTexts::FilesHeading());
     look::SetBaseBackground(FileListBox1, look::Lime);
+    FileListBox1->setItemDelegate(new CurrentItemFrame(FileListBox1));
 
     Bevel4 = new Bevel(Bevel::Shape::LeftLine, Bevel::Style::Lowered, this);
     Bevel4->setReadAsBorder(true);
@@ -117,6 +119,7 @@ void Tkto::CreateWidgets() {
     ListBox1->setToolTip(KtoTexts::NamesTip());
     ListBox1->setAccessibleName(KtoTexts::NamesHeading());
     look::SetBaseBackground(ListBox1, look::Aqua);
+    ListBox1->setItemDelegate(new CurrentItemFrame(ListBox1));
 
     Label4 = MakeLabel(this, "Label4", KtoTexts::NamesHeading());
     Label4->setFont(PixelFont(WindowFace, HeadingPixels, true));

@@ -9,6 +9,7 @@ class ClassListModel;
 class QAbstractItemView;
 class Bevel;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QListWidget;
@@ -55,6 +56,7 @@ private:
     void ClearFileSelection();
     void EmptyNamesList();
     void MoveAsFromTheTop(QAbstractItemView* list);
+    void MoveFromNoFile(const QKeyEvent& key);
 
     QLabel* Label1 = nullptr;
     QFrame* Bevel1 = nullptr;

@@ -20,12 +20,24 @@ inline QString ProtocolHeading() {
 inline QString Button1Caption() {
     return QStringLiteral("Далей");
 }
-// What the pupil is told when a file of the run could not be written.
+// What the pupil is told when a record of the run could be neither written
+// into its file nor kept on the computer.
 inline QString ResultNotSavedWarning() {
     return QStringLiteral("Вынік работы не ўдалося запісаць у файл. Паклічце настаўніка.");
 }
 inline QString ProtocolNotSavedWarning() {
     return QStringLiteral("Пратакол работы не ўдалося запісаць у файл. Паклічце настаўніка.");
+}
+
+// What the pupil is told when a record of the run could not be written into
+// its file yet and waits on this computer to be written later.
+inline QString ResultKeptNotice() {
+    return QStringLiteral("Вынік работы пакуль не ўдалося запісаць у файл. Ён захаваны на гэтым "
+                          "камп'ютары і будзе запісаны пазней.");
+}
+inline QString ProtocolKeptNotice() {
+    return QStringLiteral("Пратакол работы пакуль не ўдалося запісаць у файл. Ён захаваны на "
+                          "гэтым камп'ютары і будзе запісаны пазней.");
 }
 
 } // namespace ResultsTexts

@@ -3,7 +3,7 @@
 #include "look/designfonts.h"
 #include "look/palette.h"
 #include "look/widgetlook.h"
-#include "platform/textfile.h"
+#include "platform/recorddelivery.h"
 #include "platform/titlebounds.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
@@ -16,8 +16,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 constexpr int ListItemHeight = 16;
@@ -129,19 +131,40 @@ void TForm1::showResults() {
     // hidden before, it would leave the keyboard to the window under the
     // pointer for a moment, and a key typed then would land there.
     Button2->setFocus(Qt::OtherFocusReason);
-    if (m_resultNotSaved) {
-        m_resultNotSaved = false;
-        ShowWarning(ResultsTexts::ResultNotSavedWarning());
-        activateWindow(); // the keyboard back from the box, with or without a window manager
-    }
+}
+
+void TForm1::reportResultKept() {
+    Tell(ResultsTexts::ResultKeptNotice());
 }
 
 void TForm1::reportResultNotSaved() {
-    m_resultNotSaved = true;
+    Tell(ResultsTexts::ResultNotSavedWarning());
 }
 
-void TForm1::ShowWarning(const QString& text) {
-    Boxes().warn(this, QApplication::applicationDisplayName(), text);
+void TForm1::reportProtocolKept() {
+    Tell(ResultsTexts::ProtocolKeptNotice());
+}
+
+// A run left behind: the next pupil's screen is in front, and its pupil
+// calls the teacher; the box gives the keyboard back to that screen.
+void TForm1::reportProtocolNotSaved() {
+    Tell(ResultsTexts::ProtocolNotSavedWarning());
+}
+
+// Over this screen while it is up, else over the screen the pupil is on now
+// (a protocol's news comes when the title is back).
+void TForm1::Tell(const QString& text) {
+    // A box already open (a question, an earlier notice) is answered first.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, this, [this, text] { Tell(text); });
+        return;
+    }
+    QWidget* over = isVisible() ? this : m_flow.screenInFront();
+    if (!over)
+        over = QApplication::activeWindow();
+    Boxes().warn(over, QApplication::applicationDisplayName(), text);
+    if (over)
+        over->activateWindow(); // the keyboard back from the box, with or without a window manager
 }
 
 void TForm1::ShowProtocol() {
@@ -171,6 +194,11 @@ void TForm1::WriteProtocolLeftBehind() {
     hide();
 }
 
+void TForm1::WriteOwedProtocol() {
+    if (m_protocolOwed)
+        WriteProtocol(TellFailure::Nobody);
+}
+
 void TForm1::FormClose() {
     // Closed before it ever had the keyboard: the test screen goes now.
     if (!m_testScreenHidden)
@@ -181,13 +209,20 @@ void TForm1::FormClose() {
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.
-void TForm1::WriteProtocol() {
+void TForm1::WriteProtocol(TellFailure tell) {
     m_protocolOwed = false;
     ProtocolList.append(" ");
-    // A block that did not reach the file whole, for whatever reason, is a
-    // lost protocol: the pupil calls the teacher while it is still on screen.
-    if (AppendLines(ProtocolFileName, ProtocolBlock(ProtocolList)) != FileResult::Ok)
-        ShowWarning(ResultsTexts::ProtocolNotSavedWarning());
+    // Kept on the computer at once and written by the delivery thread; the
+    // pupil hears of it only when it did not reach the file, and only while
+    // there is a screen to tell it on.
+    SubmitRecord(
+        ProtocolFileName, ProtocolBlock(ProtocolList),
+        [screen = QPointer<TForm1>(this), tell](RecordOutcome outcome) {
+            if (!screen || outcome == RecordOutcome::Written || tell == TellFailure::Nobody)
+                return;
+            screen->Tell(outcome == RecordOutcome::Kept ? ResultsTexts::ProtocolKeptNotice()
+                                                        : ResultsTexts::ProtocolNotSavedWarning());
+        });
     ProtocolList.clear();
     ListBox1->clear();
 }

@@ -24,10 +24,16 @@ public:
     // ResultsPort
     void setResultText(const QString& text) override;
     void showResults() override;
+    void reportResultKept() override;
     void reportResultNotSaved() override;
+    void reportProtocolKept() override;
+    void reportProtocolNotSaved() override;
     // A results screen left behind (the next pupil starts, the program ends):
     // its run's block is written now and the screen is hidden.
     void WriteProtocolLeftBehind() override;
+    // The program ends with the screen still up (the session ends, the X
+    // server goes): its run's block is written, with no box to tell of a failure.
+    void WriteOwedProtocol();
 
     // How this screen hands over to the others; set by the program's wiring.
     void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
@@ -40,9 +46,10 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void WriteProtocol();
+    enum class TellFailure { OnScreen, Nobody };
+    void WriteProtocol(TellFailure tell = TellFailure::OnScreen);
     void ShowProtocol();
-    void ShowWarning(const QString& text);
+    void Tell(const QString& text);
 
     // Found by others by their object names, the design's names.
     QLabel* Label2 = nullptr;
@@ -52,7 +59,6 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     ScreenFlowHooks m_flow;
-    bool m_resultNotSaved = false;
     bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet
 };

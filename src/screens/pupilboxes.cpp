@@ -1,5 +1,7 @@
 #include "screens/pupilboxes.h"
 
+#include "screens/yesnokeys.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -12,6 +14,7 @@ public:
         box.setObjectName(name);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+        YesNoKeys::Install(&box);
         return box.exec() == QMessageBox::Yes;
     }
     void warn(QWidget* parent, const QString& caption, const QString& text) override {

@@ -1,5 +1,6 @@
 #include "sheet/csvsheet.h"
 
+#include "sheet/sheettexts.h"
 #include "sheet/stamptext.h"
 #include "sheet/textsink.h"
 
@@ -10,8 +11,10 @@ const QString RowEnd = QStringLiteral("\r\n");
 
 void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSink& out) {
     for (const PupilRow& pupil : pupils) {
-        for (const int index : pupil.runs) {
-            const RecordedRun& run = inputs.runs[index];
+        for (const SheetRun& row : pupil.runs) {
+            if (!row.finished())
+                continue;
+            const RecordedRun& run = inputs.runs[row.run];
             const QStringList fields{pupil.className,
                                      pupil.name,
                                      IsoDateText(run.moment.date()),
@@ -34,6 +37,12 @@ QString CsvField(const QString& text) {
     // formula stays text in the spreadsheet.
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    // A NUL or an escape sequence planted in a name is shown, as on the page,
+    // not handed to the spreadsheet; line breaks stay, quoted.
+    for (QChar& c : field) {
+        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t')
+            c = QChar(char16_t(0x2400 + c.unicode()));
+    }
     const bool quoted = field.contains(u';') || field.contains(u'"') || field.contains(u'\n') ||
                         field.contains(u'\r') || field.startsWith(u' ') || field.endsWith(u' ');
     if (!quoted)
@@ -44,7 +53,7 @@ QString CsvField(const QString& text) {
 
 bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device) {
     TextSink out(device);
-    out << u"\uFEFF" << u"клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака" << RowEnd;
+    out << u"\uFEFF" << SheetTexts::CsvHeading() << RowEnd;
     for (const ClassSheet& sheetClass : sheet.classes)
         WriteRows(sheetClass.pupils, inputs, out);
     WriteRows(sheet.unlisted, inputs, out);

@@ -5,6 +5,7 @@
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
+#include "sheet/leftrunline.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/textdecoding.h"
 #include "testrun/resultslineparser.h"
@@ -14,34 +15,39 @@
 #include <QFileInfo>
 #include <QHash>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any results file
+constexpr qint64 PieceSize = qint64(1) << 20;
 constexpr qsizetype ShownLineLength = 120;
 
 QString ShownPath(const QString& folder, const QString& name) {
     return folder == QStringLiteral(".") ? name : QDir::cleanPath(folder + u'/' + name);
 }
 
+bool IsClassListName(const QString& name) {
+    return name.endsWith(QLatin1String(ClassListEnding), Qt::CaseInsensitive);
+}
+
 bool IsOwnOrProgramFile(const QString& name) {
     return name == QLatin1String(ProtocolFileName) ||
            name.compare(QLatin1String(BackgroundFileName), Qt::CaseInsensitive) == 0 ||
-           name.endsWith(QLatin1String(ClassListEnding), Qt::CaseInsensitive) ||
-           name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName);
+           IsClassListName(name) || IsSheetFileName(name);
 }
 
-// Tells a run apart from every other; kept as a hash, since a school year
-// holds a hundred thousand runs.
-size_t RunKey(const QString& computer, const FinishedRun& run) {
-    return qHashMulti(0, computer, run.pupilLine, run.stamp, run.score, run.secondsUsed, run.mark);
+// A run is known by what it is, not by the file it came in: a copy of a
+// computer's file renamed on the way ("klas-3 (1)") holds the same runs.
+// Kept as a hash, since a school year holds a hundred thousand runs.
+size_t RunKey(const FinishedRun& run) {
+    return qHashMulti(0, run.pupilLine, run.stamp, run.score, run.secondsUsed, run.mark);
 }
 
 // A file as the folder holds it: the name as shown, the bytes it is opened by.
 struct InputFile {
     QString name;
     QByteArray path;
+    qint64 size = 0;
 };
 
 // A name that is not UTF-8 came from a Windows stick, in Windows-1251.
@@ -49,16 +55,32 @@ QString ShownName(const QByteArray& name) {
     return name.isValidUtf8() ? QString::fromUtf8(name) : FromCp1251(name);
 }
 
-qint64 FileSize(const QByteArray& path) {
-    struct stat info {};
-    return ::stat(path.constData(), &info) == 0 ? qint64(info.st_size) : 0;
-}
-
 struct FolderPlan {
     QString folder;
-    QList<ClassListFile> classLists;
+    QList<InputFile> classLists;
     QList<InputFile> candidates; // files that may be results files
     std::optional<InputFile> protocol;
+};
+
+// Counts copies: a key seen in one file as often as in an earlier file adds
+// nothing. Within one file every line counts, so a pupil's two runs of one
+// minute with the same result stay two.
+class CopyCounter {
+public:
+    void startFile() { m_inFile.clear(); }
+    // True when this occurrence of the key was already read from another file.
+    bool isCopy(size_t key) {
+        const int seen = ++m_inFile[key];
+        int& kept = m_kept[key];
+        if (seen <= kept)
+            return true;
+        kept = seen;
+        return false;
+    }
+
+private:
+    QHash<size_t, int> m_kept;
+    QHash<size_t, int> m_inFile;
 };
 
 class Reader {
@@ -79,34 +101,13 @@ public:
                 continue;
             seen.append(canonical);
             m_inputs.folders.append(folder);
-            FolderPlan plan{folder, FindClassListFiles(QDir(folder)), {}, std::nullopt};
-            for (const ClassListFile& list : std::as_const(plan.classLists))
-                m_total += FileSize(list.Path);
-            // Plain files only, by the bytes of their names: a named pipe would
-            // hold the reading up, and a name that is not UTF-8 is still a file.
-            const QByteArray encodedFolder = QFile::encodeName(folder);
-            for (const QByteArray& bytes : PlainFileNames(encodedFolder)) {
-                const InputFile file{ShownName(bytes), encodedFolder + '/' + bytes};
-                if (file.name.startsWith(u'.'))
-                    continue;
-                if (file.name == QLatin1String(ProtocolFileName))
-                    plan.protocol = file;
-                else if (IsOwnOrProgramFile(file.name))
-                    continue;
-                else
-                    plan.candidates.append(file);
-                m_total += FileSize(file.path); // most candidates are results files, read whole
-            }
-            std::sort(plan.candidates.begin(), plan.candidates.end(),
-                      [](const InputFile& a, const InputFile& b) { return a.name < b.name; });
-            m_plans.append(plan);
+            m_plans.append(planFolder(folder));
         }
     }
 
     void readAll() {
         for (const FolderPlan& plan : std::as_const(m_plans)) {
-            ++m_folderNumber;
-            for (const ClassListFile& list : plan.classLists)
+            for (const InputFile& list : plan.classLists)
                 readListFile(plan.folder, list);
             for (const InputFile& file : plan.candidates)
                 readCandidate(plan.folder, file);
@@ -116,6 +117,47 @@ public:
     }
 
 private:
+    // Plain files only, by the bytes of their names (a name that is not UTF-8
+    // is still a file), and never through a link: a pupil may plant one that
+    // points at any file the teacher can read.
+    FolderPlan planFolder(const QString& folder) {
+        FolderPlan plan{folder, {}, {}, std::nullopt};
+        const QByteArray encodedFolder = QFile::encodeName(folder);
+        for (const FolderEntry& entry : FolderEntries(encodedFolder)) {
+            const InputFile file{ShownName(entry.name), encodedFolder + '/' + entry.name,
+                                 entry.size};
+            if (file.name.startsWith(u'.') || entry.kind == EntryKind::Folder)
+                continue;
+            const bool ours = IsOwnOrProgramFile(file.name) &&
+                              file.name != QLatin1String(ProtocolFileName) &&
+                              !IsClassListName(file.name);
+            if (entry.kind != EntryKind::PlainFile) {
+                // A named pipe would hold the reading up; a link is not followed.
+                if (!ours)
+                    noteNotRead(ShownPath(folder, file.name), 0,
+                                entry.kind == EntryKind::Link ? NotReadReason::LinkNotFollowed
+                                                              : NotReadReason::NotAPlainFile);
+                continue;
+            }
+            if (file.name == QLatin1String(ProtocolFileName))
+                plan.protocol = file;
+            else if (IsClassListName(file.name))
+                plan.classLists.append(file);
+            else if (ours)
+                continue;
+            else
+                plan.candidates.append(file);
+            m_total += file.size; // most candidates are results files, read whole
+        }
+        std::sort(plan.classLists.begin(), plan.classLists.end(),
+                  [](const InputFile& a, const InputFile& b) {
+                      return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                  });
+        std::sort(plan.candidates.begin(), plan.candidates.end(),
+                  [](const InputFile& a, const InputFile& b) { return a.name < b.name; });
+        return plan;
+    }
+
     void countRead(qint64 bytes) {
         m_done += bytes;
         if (m_progress)
@@ -135,14 +177,15 @@ private:
         noteNotRead(shown, 0, NotReadReason::FileUnreadable);
     }
 
-    void readListFile(const QString& folder, const ClassListFile& list) {
-        const QString shown = ShownPath(folder, list.Name);
-        const ClassListReading reading = ReadClassList(list);
-        countRead(FileSize(list.Path));
-        if (reading.Result == ClassListResult::CannotOpen) {
-            noteNotRead(shown, 0, NotReadReason::FileUnreadable);
-            return;
-        }
+    void readListFile(const QString& folder, const InputFile& list) {
+        const QString shown = ShownPath(folder, list.name);
+        QFile file;
+        if (!OpenOwnPlainFileForReading(file, list.path))
+            return unreadable(shown, list.size);
+        const ClassListReading reading = ReadClassListFrom(file, list.name);
+        countRead(list.size);
+        if (reading.Result == ClassListResult::CannotOpen)
+            return noteNotRead(shown, 0, NotReadReason::FileUnreadable);
         if (reading.Result == ClassListResult::ReadError)
             noteNotRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
         ClassRoll roll;
@@ -161,26 +204,39 @@ private:
         const QString& name = input.name;
         const QString shown = ShownPath(folder, name);
         QFile file;
-        const qint64 size = FileSize(input.path);
-        if (!OpenPlainFileForReading(file, input.path))
-            return unreadable(shown, size);
-        QByteArray bytes = file.read(HeadSize);
+        if (!OpenOwnPlainFileForReading(file, input.path))
+            return unreadable(shown, input.size);
+        QByteArray head = file.read(HeadSize);
         if (file.error() != QFileDevice::NoError)
-            return unreadable(shown, size);
-        const std::optional<TextEncoding> encoding = ResultsFileEncoding(bytes);
+            return unreadable(shown, input.size);
+        const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
         if (!encoding) {
-            countRead(size);
+            countRead(input.size);
             m_inputs.otherFiles.append(shown);
             return;
         }
         ++m_inputs.resultsFiles;
-        if (!file.atEnd())
-            bytes += file.readAll();
-        countRead(size);
-        const bool brokenOff = file.error() != QFileDevice::NoError;
-        ResultsFileReading reading = ReadResultsFile(bytes, *encoding);
+        ResultsFileParser parser(*encoding);
+        parser.feed(head);
+        qint64 done = head.size();
+        countRead(head.size());
+        head.clear();
+        bool brokenOff = false;
+        while (!file.atEnd()) {
+            const QByteArray piece = file.read(PieceSize);
+            if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
+                brokenOff = file.error() != QFileDevice::NoError;
+                break;
+            }
+            parser.feed(piece);
+            done += piece.size();
+            countRead(piece.size());
+        }
+        countRead(std::max<qint64>(0, input.size - done));
+        ResultsFileReading reading = parser.finish();
+        m_runCopies.startFile();
         for (RecordedRun& run : reading.runs) {
-            if (isCopy(RunKey(name, run.run))) {
+            if (m_runCopies.isCopy(RunKey(run.run))) {
                 ++m_inputs.copiedRuns;
                 continue;
             }
@@ -194,63 +250,90 @@ private:
                         bad.undecodable ? NotReadReason::UnknownEncoding
                                         : NotReadReason::NotAResultsLine,
                         bad.text);
+        if (reading.moreBadLines > 0)
+            noteNotRead(shown, 0, NotReadReason::MoreBadLines,
+                        QString::number(reading.moreBadLines));
         if (brokenOff)
             noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
+    }
+
+    // A block cut short whose last lines close a run left unfinished.
+    std::optional<LeftRunLine> leftRunOf(const ProtocolSource& source,
+                                         const ProtocolBlockSpan& block) {
+        if (block.complete || block.lineCount < 2)
+            return std::nullopt;
+        const QStringList lines = ProtocolBlockLines(source.bytes, block);
+        if (lines.size() < 2 || lines.last() != u" " ||
+            !source.bytes.sliced(0, block.end).endsWith('\n'))
+            return std::nullopt;
+        return ParseLeftRunLine(lines[lines.size() - 2]);
     }
 
     void readProtocol(const QString& folder, const InputFile& input) {
         const QString shown = ShownPath(folder, input.name);
         QFile file;
-        const qint64 size = FileSize(input.path);
-        if (!OpenPlainFileForReading(file, input.path))
-            return unreadable(shown, size);
+        if (!OpenOwnPlainFileForReading(file, input.path))
+            return unreadable(shown, input.size);
         ProtocolSource source;
         source.file = shown;
-        source.bytes = file.readAll();
-        const bool brokenOff = file.error() != QFileDevice::NoError;
-        countRead(size);
+        bool brokenOff = false;
+        source.bytes.reserve(input.size);
+        while (!file.atEnd()) {
+            const QByteArray piece = file.read(PieceSize);
+            if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
+                brokenOff = file.error() != QFileDevice::NoError;
+                break;
+            }
+            source.bytes += piece;
+            countRead(piece.size());
+        }
+        countRead(std::max<qint64>(0, input.size - source.bytes.size()));
         ProtocolReading reading = ReadProtocolBlocks(source.bytes);
         for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
             noteNotRead(shown, line, NotReadReason::OutsideProtocolBlock);
-        for (const ProtocolBlockSpan& block : std::as_const(reading.blocks)) {
-            if (!block.complete)
+        const int sourceIndex = int(m_inputs.protocols.size());
+        m_blockCopies.startFile();
+        QList<ProtocolBlockSpan> kept;
+        for (ProtocolBlockSpan& block : reading.blocks) {
+            // A block is known by its lines: the copy on a stick holds the same.
+            const QByteArrayView text(source.bytes.constData() + block.begin,
+                                      block.end - block.begin);
+            if (m_blockCopies.isCopy(qHash(text))) {
+                ++m_inputs.copiedBlocks;
+                continue;
+            }
+            if (const std::optional<LeftRunLine> left = leftRunOf(source, block)) {
+                m_inputs.leftRuns.append(
+                    UnfinishedRun{left->pupilLine, left->moment, left->computer, left->score,
+                                  left->secondsUsed, sourceIndex, int(kept.size())});
+            } else if (!block.complete) {
                 noteNotRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
                             block.summary ? block.summary->run.pupilLine : block.firstLine);
+            }
+            kept.append(std::move(block));
         }
         if (brokenOff)
             noteNotRead(shown, 0, NotReadReason::ReadBrokenOff);
-        reading.blocks.removeIf([this](const ProtocolBlockSpan& block) {
-            const bool copy =
-                block.complete && isCopy(RunKey(block.summary->computerName, block.summary->run));
-            m_inputs.copiedBlocks += copy ? 1 : 0;
-            return copy;
-        });
-        source.blocks = std::move(reading.blocks);
+        source.blocks = std::move(kept);
         m_inputs.protocols.append(std::move(source));
-    }
-
-    // A run or block already read from another folder is a copy of the same
-    // computer's files; within one folder every line counts.
-    bool isCopy(size_t key) {
-        if (m_plans.size() < 2)
-            return false;
-        const auto found = m_firstFolder.constFind(key);
-        if (found != m_firstFolder.constEnd())
-            return *found != m_folderNumber;
-        m_firstFolder.insert(key, m_folderNumber);
-        return false;
     }
 
     SheetInputs& m_inputs;
     const ReadingProgress& m_progress;
-    QHash<size_t, int> m_firstFolder; // run keys and the folder each was first read from
-    int m_folderNumber = 0;
+    CopyCounter m_runCopies;
+    CopyCounter m_blockCopies;
     QList<FolderPlan> m_plans;
     qint64 m_total = 0;
     qint64 m_done = 0;
 };
 
 } // namespace
+
+bool IsSheetFileName(const QString& name) {
+    return name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName) ||
+           (name.startsWith(QLatin1String(SheetProtocolsPrefix)) &&
+            name.endsWith(QLatin1String(".html")));
+}
 
 SheetInputs ReadFolders(const QStringList& folders, const ReadingProgress& progress) {
     SheetInputs inputs;

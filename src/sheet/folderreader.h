@@ -11,6 +11,9 @@ using ReadingProgress = std::function<void(qint64 done, qint64 total)>;
 // The names of the sheet's own files, never taken for input.
 inline constexpr char SheetHtmlName[] = "sheet.html";
 inline constexpr char SheetCsvName[] = "sheet.csv";
+// The protocols of each class, in pages of their own: this, a number, ".html".
+inline constexpr char SheetProtocolsPrefix[] = "sheet-protocols-";
+bool IsSheetFileName(const QString& name);
 
 // Folders given twice (also under other names) are read once.
 SheetInputs ReadFolders(const QStringList& folders, const ReadingProgress& progress = {});

@@ -30,11 +30,11 @@ QString MarkChartSvg(const MarkStatistics& statistics) {
         const int height = count * BarsHeight / most;
         const int left = BarGap + mark * (BarWidth + BarGap);
         const int centre = left + BarWidth / 2;
-        svg += QStringLiteral("<g class=\"bar\" data-mark=\"%1\" data-count=\"%2\"><title>%1: %2 "
-                              "%3</title>")
-                   .arg(mark)
-                   .arg(count)
-                   .arg(SheetTexts::PupilsWithMark());
+        svg +=
+            QStringLiteral("<g class=\"bar\" data-mark=\"%1\" data-count=\"%2\"><title>%3</title>")
+                .arg(mark)
+                .arg(count)
+                .arg(SheetTexts::MarkBar(mark, count));
         if (count > 0) {
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                   "fill=\"#3f6fb5\"/>")

@@ -35,12 +35,27 @@ struct ProtocolSource {
     QList<ProtocolBlockSpan> blocks;
 };
 
+// A run that was never finished: the block its program wrote when the next
+// registration began.
+struct UnfinishedRun {
+    QString pupilLine;
+    QDateTime moment; // when the block was written
+    QString computer;
+    int score = 0;
+    int secondsUsed = 0;
+    int source = 0; // index into SheetInputs::protocols
+    int block = 0;  // index into that source's blocks
+};
+
 enum class NotReadReason {
     FolderUnreadable,
     FileUnreadable,
+    LinkNotFollowed,
+    NotAPlainFile,
     ReadBrokenOff,
     UnknownEncoding,
     NotAResultsLine,
+    MoreBadLines, // the text is how many
     OutsideProtocolBlock,
     ProtocolBlockCutShort,
 };
@@ -57,6 +72,7 @@ struct SheetInputs {
     QList<ClassRoll> rolls;
     QList<RecordedRun> runs;
     QList<ProtocolSource> protocols;
+    QList<UnfinishedRun> leftRuns;
     QList<NotReadItem> notRead;
     QStringList otherFiles; // plain files that hold no results
     qsizetype resultsFiles = 0;

@@ -1,5 +1,6 @@
 #include "sheet/sheetprogram.h"
 
+#include "platform/replacedfile.h"
 #include "sheet/commandline.h"
 #include "sheet/csvsheet.h"
 #include "sheet/folderreader.h"
@@ -9,9 +10,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 #include <future>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,8 +22,8 @@ void Print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-void Complain(const QString& belarusian, const QString& english) {
-    Print(stderr, QStringLiteral("vornaly-sheet: %1 (%2)\n").arg(belarusian, english));
+void Complain(const QString& text) {
+    Print(stderr, QStringLiteral("vornaly-sheet: %1\n").arg(text));
 }
 
 // The first of what was not read, for a teacher at the terminal; the page
@@ -37,8 +39,62 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
                           .arg(place, SheetTexts::ReasonText(item.reason)));
     }
     if (items.size() > Shown)
-        Print(stderr, QStringLiteral("vornaly-sheet: … %1 (%2)\n")
-                          .arg(QString::number(items.size() - Shown), page));
+        Complain(SheetTexts::MoreNotRead(items.size() - Shown, page));
+}
+
+// Every file of the sheet is written anew and put in place only when all of
+// them were written whole; the protocols' pages go first, so that the main
+// page never links to a page not yet there.
+QString WriteSheetFiles(const Sheet& sheet, const SheetInputs& inputs, const QDir& outDir,
+                        TerminalProgress& progress) {
+    const auto path = [&outDir](const QString& name) {
+        return QDir::cleanPath(outDir.filePath(name));
+    };
+    std::vector<std::unique_ptr<ReplacedFile>> pages;
+    for (int page = sheet.unlisted.isEmpty() ? 1 : 0; page <= sheet.classes.size(); ++page)
+        pages.push_back(std::make_unique<ReplacedFile>(path(ProtocolPageName(page))));
+    ReplacedFile html(path(QLatin1String(SheetHtmlName)));
+    ReplacedFile csv(path(QLatin1String(SheetCsvName)));
+    for (const auto& page : pages) {
+        if (!page->open())
+            return page->target();
+    }
+    if (!html.open())
+        return html.target();
+    if (!csv.open())
+        return csv.target();
+    const QDateTime made = QDateTime::currentDateTime();
+    // The protocols' pages and the table are written meanwhile, each on a
+    // thread of its own: a year's protocols are the bulk of the work.
+    std::vector<std::future<bool>> writers;
+    const int firstPage = sheet.unlisted.isEmpty() ? 1 : 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        writers.push_back(std::async(std::launch::async, [&, i] {
+            return WriteProtocolPage(sheet, inputs, int(i) + firstPage, pages[i]->device());
+        }));
+    std::future<bool> table =
+        std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, inputs, csv.device()); });
+    const bool pageWritten =
+        WriteHtmlSheet(sheet, inputs, made, html.device(),
+                       [&progress](qint64 written) { progress.writing(written); });
+    QString othersFailed;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        if (!writers[i].get() && othersFailed.isEmpty())
+            othersFailed = pages[i]->target();
+    }
+    if (!table.get() && othersFailed.isEmpty())
+        othersFailed = csv.target();
+    if (!pageWritten)
+        return html.target();
+    if (!othersFailed.isEmpty())
+        return othersFailed;
+    for (const auto& page : pages) {
+        if (!page->commit())
+            return page->target();
+    }
+    if (!csv.commit())
+        return csv.target();
+    return html.commit() ? QString() : html.target();
 }
 
 } // namespace
@@ -46,7 +102,7 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
 int RunSheetProgram(const QStringList& arguments) {
     const SheetOptions options = ParseSheetOptions(arguments);
     if (!options.error.isEmpty()) {
-        Complain(QStringLiteral("няправільны загад"), options.error);
+        Complain(SheetTexts::WrongCommand() + QStringLiteral(": ") + options.error);
         Print(stderr, QStringLiteral("vornaly-sheet --help\n"));
         return NoSheetMade;
     }
@@ -60,8 +116,7 @@ int RunSheetProgram(const QStringList& arguments) {
     }
     const QFileInfo output(options.outputFolder);
     if (!output.isDir()) {
-        Complain(QStringLiteral("няма папкі %1").arg(options.outputFolder),
-                 QStringLiteral("no folder %1").arg(options.outputFolder));
+        Complain(SheetTexts::NoFolder(options.outputFolder));
         return NoSheetMade;
     }
 
@@ -70,46 +125,22 @@ int RunSheetProgram(const QStringList& arguments) {
         options.folders, [&progress](qint64 done, qint64 total) { progress.reading(done, total); });
     if (inputs.folders.isEmpty()) {
         progress.finish();
-        Complain(QStringLiteral("ніводная папка не чытаецца"),
-                 QStringLiteral("no folder can be read"));
+        Complain(SheetTexts::NoFolderReadable());
         return NoSheetMade;
     }
-    const Sheet sheet = BuildSheet(inputs);
+    const Sheet sheet = BuildSheet(inputs, SheetPeriod{options.from, options.to});
     const QDir outDir(options.outputFolder);
-    const QString htmlPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetHtmlName)));
-    const QString csvPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetCsvName)));
-    const QDateTime made = QDateTime::currentDateTime();
-    // Both files are replaced whole, and only when both were written.
-    QSaveFile html(htmlPath);
-    QSaveFile csv(csvPath);
-    QString failed;
-    if (!html.open(QIODevice::WriteOnly))
-        failed = htmlPath;
-    else if (!csv.open(QIODevice::WriteOnly))
-        failed = csvPath;
-    else {
-        // The table needs a fraction of the page's time: it is written meanwhile.
-        std::future<bool> table =
-            std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, inputs, csv); });
-        const bool pageWritten = WriteHtmlSheet(
-            sheet, inputs, made, html, [&progress](qint64 written) { progress.writing(written); });
-        const bool tableWritten = table.get();
-        if (!pageWritten || !html.commit())
-            failed = htmlPath;
-        else if (!tableWritten || !csv.commit())
-            failed = csvPath;
-    }
+    const QString failed = WriteSheetFiles(sheet, inputs, outDir, progress);
     progress.finish();
     if (!failed.isEmpty()) {
-        Complain(QStringLiteral("не атрымалася запісаць %1").arg(failed),
-                 QStringLiteral("cannot write %1").arg(failed));
+        Complain(SheetTexts::CannotWrite(failed));
         return NoSheetMade;
     }
+    const QString htmlPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetHtmlName)));
+    const QString csvPath = QDir::cleanPath(outDir.filePath(QLatin1String(SheetCsvName)));
     ReportNotRead(inputs.notRead, htmlPath);
-    Print(stdout,
-          QStringLiteral("%1, %2: %3 %4, %5 %6\n")
-              .arg(htmlPath, csvPath, QString::number(inputs.runs.size()),
-                   QStringLiteral("вынікаў (results)"), QString::number(inputs.notRead.size()),
-                   QStringLiteral("не прачытана (not read)")));
+    Print(stdout, SheetTexts::Written(htmlPath + QStringLiteral(", ") + csvPath, inputs.runs.size(),
+                                      inputs.notRead.size()) +
+                      u'\n');
     return inputs.notRead.isEmpty() ? EverythingRead : SomethingNotRead;
 }

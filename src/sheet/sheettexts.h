@@ -47,8 +47,16 @@ inline QString Median() {
 inline QString Distribution() {
     return QStringLiteral("Размеркаванне адзнак (апошняя адзнака кожнага вучня)");
 }
-inline QString PupilsWithMark() {
-    return QStringLiteral("вучняў з адзнакай");
+// "1 вучань", "3 вучні", "5 вучняў", "11 вучняў", "21 вучань".
+inline QString PupilCount(int count) {
+    const int tens = count % 100, ones = count % 10;
+    const char16_t* word = ones == 1 && tens != 11                              ? u"вучань"
+                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? u"вучні"
+                                                                                : u"вучняў";
+    return QString::number(count) + u' ' + QString::fromUtf16(word);
+}
+inline QString MarkBar(int mark, int count) {
+    return QStringLiteral("Адзнака %1: %2").arg(QString::number(mark), PupilCount(count));
 }
 inline QString Number() {
     return QStringLiteral("№");
@@ -59,6 +67,9 @@ inline QString Pupil() {
 inline QString DateTime() {
     return QStringLiteral("Дата і час");
 }
+inline QString Clock() {
+    return QStringLiteral("Час");
+}
 inline QString Computer() {
     return QStringLiteral("Камп'ютар");
 }
@@ -66,7 +77,7 @@ inline QString Score() {
     return QStringLiteral("Балы з 20");
 }
 inline QString Seconds() {
-    return QStringLiteral("Час, с");
+    return QStringLiteral("Секунд");
 }
 inline QString Mark() {
     return QStringLiteral("Адзнака");
@@ -80,11 +91,80 @@ inline QString BestMark() {
 inline QString Note() {
     return QStringLiteral("Заўвага");
 }
+// Said of anyone, boy or girl: the lesson has no result of the pupil.
 inline QString Absent() {
-    return QStringLiteral("адсутнічаў");
+    return QStringLiteral("няма выніку");
+}
+// The mark of a lesson missed, as class registers have it.
+inline QString MissedMark() {
+    return QStringLiteral("н");
+}
+inline QString MissedLegend() {
+    return QStringLiteral(
+        "н — не было на ўроку; — тэст не скончаны; у дужках — спробы, калі іх некалькі.");
+}
+inline QString Lesson() {
+    return QStringLiteral("Урок");
+}
+inline QString AllLessons() {
+    return QStringLiteral("Усе ўрокі");
+}
+inline QString LessonTested() {
+    return QStringLiteral("Праверана");
+}
+inline QString Tasks() {
+    return QStringLiteral("Заданні (апошняя спроба кожнага вучня)");
+}
+inline QString Group() {
+    return QStringLiteral("Заданне");
+}
+inline QString Question() {
+    return QStringLiteral("Пытанне (без лікаў)");
+}
+inline QString QuestionAsked() {
+    return QStringLiteral("Пытанне");
+}
+inline QString Answered() {
+    return QStringLiteral("Адказвалі");
+}
+inline QString PointsEarned() {
+    return QStringLiteral("Балы");
+}
+inline QString Share() {
+    return QStringLiteral("Доля балаў");
+}
+inline QString NoTasks() {
+    return QStringLiteral("Пратаколаў гэтага ўрока не знойдзена.");
+}
+inline QString AnswerHeading() {
+    return QStringLiteral("Адказ");
+}
+inline QString Points() {
+    return QStringLiteral("Бал");
+}
+inline QString NoBlock() {
+    return QStringLiteral("няма ў пратаколе");
+}
+inline QString BlockNamesComputer() {
+    return QStringLiteral("пратакол: камп'ютар");
+}
+inline QString LeftUnfinished() {
+    return QStringLiteral("тэст пакінуты нескончаным");
+}
+inline QString ProtocolsOfClass() {
+    return QStringLiteral("Пратаколы, клас");
+}
+inline QString ProtocolsOfUnlisted() {
+    return QStringLiteral("Пратаколы вучняў, якіх няма ў спісах");
+}
+inline QString ProtocolsLink() {
+    return QStringLiteral("пратаколы класа");
+}
+inline QString BackToSheet() {
+    return QStringLiteral("да класнага ліста");
 }
 inline QString Repeated() {
-    return QStringLiteral("паўторна, спроб:");
+    return QStringLiteral("спроб:");
 }
 inline QString Protocol() {
     return QStringLiteral("пратакол");
@@ -135,23 +215,108 @@ inline QString OtherFilesNote() {
     return QStringLiteral("Гэтыя файлы не пачынаюцца з радка вынікаў і не чыталіся:");
 }
 
+// The heading row of sheet.csv.
+inline QString CsvHeading() {
+    return QStringLiteral("клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака");
+}
+
 inline QString ReasonText(NotReadReason reason) {
     switch (reason) {
     case NotReadReason::FolderUnreadable:
         return QStringLiteral("папку немагчыма прачытаць");
     case NotReadReason::FileUnreadable:
         return QStringLiteral("файл немагчыма адкрыць");
+    case NotReadReason::LinkNotFollowed:
+        return QStringLiteral("спасылка на іншы файл: не чыталася");
+    case NotReadReason::NotAPlainFile:
+        return QStringLiteral("не звычайны файл (канал, прылада): не чытаўся");
     case NotReadReason::ReadBrokenOff:
         return QStringLiteral("чытанне файла перарвалася");
     case NotReadReason::UnknownEncoding:
         return QStringLiteral("невядомае кадаванне");
     case NotReadReason::NotAResultsLine:
         return QStringLiteral("не радок вынікаў");
+    case NotReadReason::MoreBadLines:
+        return QStringLiteral("яшчэ радкі, якія не радкі вынікаў (колькі — у тэксце)");
     case NotReadReason::OutsideProtocolBlock:
         return QStringLiteral("радок па-за блокам пратакола");
     case NotReadReason::ProtocolBlockCutShort:
         return QStringLiteral("блок пратакола абрэзаны");
     }
     return {};
+}
+
+// What the program says on the terminal: Belarusian, then English in brackets.
+inline QString WrongCommand() {
+    return QStringLiteral("няправільны загад");
+}
+inline QString NoFolder(const QString& folder) {
+    return QStringLiteral("няма папкі %1 (no folder %1)").arg(folder);
+}
+inline QString NoFolderReadable() {
+    return QStringLiteral("ніводная папка не чытаецца (no folder can be read)");
+}
+inline QString CannotWrite(const QString& file) {
+    return QStringLiteral("не атрымалася запісаць %1 (cannot write %1)").arg(file);
+}
+inline QString MoreNotRead(qsizetype more, const QString& page) {
+    return QStringLiteral("… яшчэ %1 (%2)").arg(QString::number(more), page);
+}
+inline QString Written(const QString& files, qsizetype runs, qsizetype notRead) {
+    return QStringLiteral("%1: %2 вынікаў (results), %3 не прачытана (not read)")
+        .arg(files, QString::number(runs), QString::number(notRead));
+}
+inline QString ReadingProgress(int percent, qint64 doneMegabytes, qint64 totalMegabytes) {
+    return QStringLiteral("чытаю %1 % (%2 з %3 МБ)")
+        .arg(percent)
+        .arg(doneMegabytes)
+        .arg(totalMegabytes);
+}
+inline QString WritingProgress(qint64 megabytes) {
+    return QStringLiteral("пішу sheet.html: %1 МБ").arg(megabytes);
+}
+inline QString BadDate(const QString& option, const QString& value) {
+    return QStringLiteral("%1 %2: дата павінна быць ГГГГ-ММ-ДД (the date must be YYYY-MM-DD)")
+        .arg(option, value);
+}
+inline QString OutputTwice() {
+    return QStringLiteral("-o названа двойчы (-o given more than once)");
+}
+
+inline QString HelpText() {
+    return QStringLiteral(
+        "Ужыванне: vornaly-sheet [-o ПАПКА] [--from ДАТА] [--to ДАТА] [ПАПКА…]\n"
+        "Збірае вынікі тэста з файлаў вынікаў кожнага камп'ютара, з файла \"Protokol\"\n"
+        "і са спісаў класаў (*.kl) у ПАПКАХ (калі іх не названа, у бягучай папцы)\n"
+        "і запісвае класны ліст sheet.html, пратаколы кожнага класа\n"
+        "(sheet-protocols-N.html) і табліцу sheet.csv у папку -o (калі яе не названа,\n"
+        "у бягучую папку). Файлы, якія ён чытае, не змяняюцца. Кожны дзень - асобны\n"
+        "урок; --from і --to (ГГГГ-ММ-ДД) бяруць дні ад і да названых як адзін урок.\n"
+        "\n"
+        "  -o, --output ПАПКА  куды запісаць ліст\n"
+        "      --from ДАТА     першы дзень\n"
+        "      --to ДАТА       апошні дзень\n"
+        "  -h, --help          гэты тэкст\n"
+        "      --version       версія праграмы\n"
+        "\n"
+        "Код выхаду: 0 - усё прачытана; 1 - штосьці не прачытана (гл. \"Не прачытана\"\n"
+        "у sheet.html); 2 - ліст не складзены.\n"
+        "\n"
+        "Usage: vornaly-sheet [-o OUTDIR] [--from DATE] [--to DATE] [FOLDER...]\n"
+        "Merges the results file of every computer, \"Protokol\" and the class lists\n"
+        "(*.kl) of the FOLDERs (default: the current folder) into the class sheet\n"
+        "sheet.html, each class's protocols (sheet-protocols-N.html) and the table\n"
+        "sheet.csv, written into OUTDIR (default: the current folder). The files it\n"
+        "reads are never changed. Each day is a lesson of its own; --from and --to\n"
+        "(YYYY-MM-DD) take the days from and to those named as one lesson.\n"
+        "\n"
+        "  -o, --output OUTDIR  where to write the sheet\n"
+        "      --from DATE      the first day\n"
+        "      --to DATE        the last day\n"
+        "  -h, --help           this text\n"
+        "      --version        the program's version\n"
+        "\n"
+        "Exit status: 0 everything was read; 1 something was not read (listed under\n"
+        "\"Не прачытана\" in sheet.html); 2 no sheet was made.\n");
 }
 } // namespace SheetTexts

@@ -1,5 +1,7 @@
 #include "sheet/terminalprogress.h"
 
+#include "sheet/sheettexts.h"
+
 #include <QString>
 #include <unistd.h>
 
@@ -36,20 +38,14 @@ void TerminalProgress::reading(qint64 done, qint64 total) {
     if (!due())
         return;
     const int percent = total > 0 ? int(done * 100 / total) : 100;
-    const QByteArray text = QStringLiteral("чытаю %1 % (%2 з %3 МБ)")
-                                .arg(percent)
-                                .arg(done / Megabyte)
-                                .arg(total / Megabyte)
-                                .toUtf8();
+    const QByteArray text =
+        SheetTexts::ReadingProgress(percent, done / Megabyte, total / Megabyte).toUtf8();
     show(text.constData());
 }
 
 void TerminalProgress::writing(qint64 bytesWritten) {
     if (due())
-        show(QStringLiteral("пішу sheet.html: %1 МБ")
-                 .arg(bytesWritten / Megabyte)
-                 .toUtf8()
-                 .constData());
+        show(SheetTexts::WritingProgress(bytesWritten / Megabyte).toUtf8().constData());
 }
 
 void TerminalProgress::finish() {

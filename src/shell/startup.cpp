@@ -10,6 +10,7 @@
 #include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
 
+#include "platform/recorddelivery.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
 
@@ -134,6 +135,8 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
         KeepOutOfTaskBar(screen);
     BindToRun();
     ConnectScreenFlow();
+    // Records an earlier run kept on this computer go to their files now.
+    DeliverKeptRecords();
 }
 
 ProgramScreens::~ProgramScreens() {
@@ -180,6 +183,14 @@ void ProgramScreens::ConnectScreenFlow() {
         Form1()->WriteProtocolLeftBehind();
     };
     flow.programEnding = [this] { return m_programEnding; };
+    // Each screen comes up over the one before it in the flow.
+    flow.screenInFront = [this]() -> QWidget* {
+        for (QWidget* screen : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Test()),
+                                static_cast<QWidget*>(kto()), static_cast<QWidget*>(Form0())})
+            if (screen->isVisible())
+                return screen;
+        return nullptr;
+    };
     Form0()->setFlow(flow);
     kto()->setFlow(flow);
     Test()->setFlow(flow);

@@ -16,6 +16,7 @@
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
 #include "shell/frameband.h"
+#include "shell/programend.h"
 #include "shell/titlebandpart.h"
 #include "shell/titlekeys.h"
 #include "shell/titletexts.h"
@@ -208,7 +209,7 @@ void TForm0::FormClose() {
     if (m_flow.programEnding())
         return;
     m_flow.programEnds();
-    QCoreApplication::exit(0);
+    EndProgram(0);
 }
 
 void TForm0::changeEvent(QEvent* event) {

@@ -1,7 +1,7 @@
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/randomsource.h"
-#include "platform/textfile.h"
+#include "platform/recorddelivery.h"
 #include "testrun/mark.h"
 #include "testrun/ports.h"
 #include "testrun/resultsline.h"
@@ -36,11 +36,16 @@ void FinishRun() {
 
     const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
                           TimeReserve - TestRun.TimeLeft, TestRun.Mark};
-    // Whatever keeps the line out of the file (no folder, a read-only share,
-    // a link, a full disk) loses a result the teacher relies on: the pupil is told.
-    const FileResult written = AppendLines(ResultsFileName(computerName), {ResultsLine(run)});
-    if (written != FileResult::Ok)
-        ResultsView().reportResultNotSaved();
+    // Kept on the computer before the screen moves on, written into the file
+    // by the delivery thread. Whatever keeps it out of the file (a busy or
+    // absent share, a read-only folder, a link, a full disk) is told to the
+    // pupil once the first attempt is over; the results screen is up meanwhile.
+    SubmitRecord(ResultsFileName(computerName), {ResultsLine(run)}, [](RecordOutcome outcome) {
+        if (outcome == RecordOutcome::Kept)
+            ResultsView().reportResultKept();
+        else if (outcome == RecordOutcome::Lost)
+            ResultsView().reportResultNotSaved();
+    });
 
     ResultsView().setResultText(ResultText(TestRun.PupilLine, TestRun.Mark));
     ProtocolList.append(SummaryLine(run, computerName));

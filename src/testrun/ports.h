@@ -43,11 +43,17 @@ public:
     virtual void setResultText(const QString& /*text*/) {} // Label1
     // Shows the results screen; its ListBox1 then shows ProtocolList.
     virtual void showResults() {}
-    // The results line could not be written although the file was opened.
+    // What became of the results line, told later from the event loop: it
+    // waits on this computer to be written later, or it is lost.
+    virtual void reportResultKept() {}
     virtual void reportResultNotSaved() {}
     // The block of a finished run whose screen was left behind, written before
     // the next run starts.
     virtual void WriteProtocolLeftBehind() {}
+    // What became of the block of a run left behind unfinished, told later
+    // from the event loop: kept on this computer for later, or lost.
+    virtual void reportProtocolKept() {}
+    virtual void reportProtocolNotSaved() {}
 };
 
 // The screens the run talks to: the bound ones, or ports that do nothing.

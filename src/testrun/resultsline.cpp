@@ -1,5 +1,6 @@
 #include "testrun/resultsline.h"
 
+#include "platform/controlcharacters.h"
 #include "platform/filenames.h"
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"
@@ -22,23 +23,17 @@ QString ResultsLine(const FinishedRun& run) {
            RunTexts::MarkField() + QString::number(run.mark);
 }
 
-namespace {
-// A line break or other control character in the name would split or forge
-// lines of "Protokol".
-QString BlankControls(QString text) {
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    }
-    return text;
-}
-} // namespace
-
 QString SummaryLine(const FinishedRun& run, const QString& computerName) {
-    return run.pupilLine + " " + run.stamp + " " + BlankControls(computerName) +
+    return run.pupilLine + " " + run.stamp + " " + BlankControlCharacters(computerName) +
            RunTexts::SummaryMark() + QString::number(run.mark) + RunTexts::SummaryScore() +
            QString::number(run.score) + RunTexts::SummaryTime() + QString::number(run.secondsUsed) +
            RunTexts::SummarySeconds();
+}
+
+QString LeftUnfinishedLine(const LeftRun& run, const QString& computerName) {
+    return run.pupilLine + " " + run.stamp + " " + BlankControlCharacters(computerName) +
+           RunTexts::LeftUnfinished() + QString::number(run.score) + RunTexts::SummaryTime() +
+           QString::number(run.secondsUsed) + RunTexts::SummarySeconds();
 }
 
 QString ResultText(const QString& pupilLine, int mark) {

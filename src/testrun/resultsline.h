@@ -22,6 +22,15 @@ QString ResultsLine(const FinishedRun& run);
 // The last line of the protocol, naming the computer (its control characters
 // as blanks).
 QString SummaryLine(const FinishedRun& run, const QString& computerName);
+// A run left behind before it was finished: no mark, the points and seconds so far.
+struct LeftRun {
+    QString pupilLine;
+    QString stamp; // when its block is written
+    int score = 0;
+    int secondsUsed = 0;
+};
+// The line that closes the left run's protocol block, in the summary line's form.
+QString LeftUnfinishedLine(const LeftRun& run, const QString& computerName);
 // Three lines joined by carriage returns (character 13).
 QString ResultText(const QString& pupilLine, int mark);
 

@@ -48,6 +48,12 @@ inline QString SummaryTime() {
 inline QString SummarySeconds() {
     return QStringLiteral(" секунд.");
 }
+// The line that closes the protocol block of a run left behind unfinished:
+// pupil, stamp and computer, then this, the points so far, SummaryTime, the
+// seconds used and SummarySeconds. The class sheet reads it back.
+inline QString LeftUnfinished() {
+    return QStringLiteral(". Тэст пакінуты нескончаным. Балы ");
+}
 // Label1 of the results screen: the pupil's line, this, and the mark.
 inline QString FinishedAndMark() {
     return QStringLiteral("\rТэст скончаны!\rВаша адзнака ");

@@ -1,4 +1,5 @@
 #include "platform/randomsource.h"
+#include "testrun/leftrun.h"
 #include "testrun/ports.h"
 #include "testrun/runtexts.h"
 #include "testrun/testrun.h"
@@ -7,10 +8,10 @@
 // registration screen has put into the status label. Without a test screen
 // the pupil line already in TestRun is kept.
 void StartRun() {
-    // A finished run whose results screen was left behind keeps its block,
-    // ahead of this one's; a run left behind and never finished must not lend
-    // its lines to the next pupil's protocol.
+    // A run left behind keeps its block, ahead of this one's: a finished one
+    // whose results screen was left open, or one never finished.
     ResultsView().WriteProtocolLeftBehind();
+    WriteLeftRun();
     ProtocolList.clear();
     TestRun.Finished = false;
     TestRun.TimeLeft = TimeReserve;

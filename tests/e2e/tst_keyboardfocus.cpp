@@ -3,6 +3,7 @@
 // drawn with its focus frame, never only after a first Tab.
 #include "oneclassprogram.h"
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "platform/cp1251.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOption>
@@ -109,7 +111,16 @@ void KeyboardFocusTest::focusIsVisibleWithoutATab() {
     WaitUntilActive(m_program.screens->Form0());
     Press(Qt::Key_Space);
     WaitUntilActive(m_program.screens->kto());
+    // The file list has the keyboard and shows it, on its first file, which
+    // is not yet chosen: Down chooses it.
+    auto* files = Widget<QListWidget>(m_program.screens->kto(), "FileListBox1");
+    QCOMPARE(KeyboardTarget(), files);
+    QCOMPARE(files->currentRow(), 0);
+    QVERIFY(files->selectedItems().isEmpty());
+    VERIFY_FOCUS_SHOWN("the registration opened");
     Press(Qt::Key_Down);
+    QCOMPARE(files->selectedItems().size(), 1);
+    QCOMPARE(files->currentRow(), 0);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return); // the choice is made
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));

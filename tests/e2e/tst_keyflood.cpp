@@ -126,20 +126,26 @@ void KeyFloodTest::theFilesAgreeAfterAFlood() {
 
     const QStringList results = program->resultsLines();
     const ProtocolBlocks protocol = program->writtenProtocol();
+    // Runs left behind unfinished have blocks of their own and no results line.
+    QList<QStringList> finishedBlocks;
+    for (const QStringList& block : protocol.blocks) {
+        if (!IsLeftUnfinishedLine(block[block.size() - 2]))
+            finishedBlocks << block;
+    }
     qInfo("%d keys in %lld ms, %d program starts, %d clicks, %d Alt+Tab; %lld results lines, "
-          "%lld protocol blocks",
+          "%lld protocol blocks, %lld of runs left unfinished",
           sent, elapsed.elapsed(), starts, clicks, altTabs, qint64(results.size()),
-          qint64(protocol.blocks.size()));
+          qint64(protocol.blocks.size()), qint64(protocol.blocks.size() - finishedBlocks.size()));
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QVERIFY2(!results.isEmpty(), "the flood finished no run");
-    QCOMPARE(protocol.blocks.size(), results.size());
+    QCOMPARE(finishedBlocks.size(), results.size());
     for (qsizetype run = 0; run < results.size(); ++run) {
         const auto entry = ParseResultsLine(results[run]);
         QVERIFY2(entry, qPrintable(results[run]));
         QVERIFY2(!entry->pupil.contains(QStringLiteral("Тэст праходзіць")) &&
                      !entry->pupil.contains(u'\r'),
                  qPrintable(entry->pupil));
-        const QStringList& block = protocol.blocks[run];
+        const QStringList& block = finishedBlocks[run];
         const QString summary = block[block.size() - 2];
         const QString ending = QStringLiteral(". Адзнака %1. Балы %2. Час %3 секунд.")
                                    .arg(entry->mark)

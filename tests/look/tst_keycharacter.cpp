@@ -23,6 +23,9 @@ private slots:
     // Each row: what a list or button reads, and what a field reads.
     void bothReadingsOfOneKeyPress_data();
     void bothReadingsOfOneKeyPress();
+    // A box's access letters by the letter a key types and by its place.
+    void accessLettersByLetterAndPlace_data();
+    void accessLettersByLetterAndPlace();
 };
 
 void KeyCharacterTest::bothReadingsOfOneKeyPress_data() {
@@ -73,6 +76,46 @@ void KeyCharacterTest::bothReadingsOfOneKeyPress() {
     QFETCH(QString, text);
     QTEST(ReadKey(key, modifiers, text, KeyReading::CommandsTypeNothing), "listOrButton");
     QTEST(ReadKey(key, modifiers, text, KeyReading::EditingField), "field");
+}
+
+void KeyCharacterTest::accessLettersByLetterAndPlace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("scanCode"); // 0: no place, as from a program
+    QTest::addColumn<bool>("yes");     // answers "&Так"
+    QTest::addColumn<bool>("no");      // answers "&Не"
+#ifdef Q_OS_WIN
+    constexpr int N = 0x31, Y = 0x15, D = 0x20;
+#else
+    constexpr int N = 0x31 + 8, Y = 0x15 + 8, D = 0x20 + 8; // X and Wayland key codes
+#endif
+    const Qt::KeyboardModifiers none = Qt::NoModifier, alt = Qt::AltModifier;
+    const QString te(QChar(0x0442)), en(QChar(0x043d));
+    QTest::newRow("Т in the Belarusian layout") << 0x422 << none << te << N << true << false;
+    QTest::newRow("Н in the Belarusian layout") << 0x41d << none << en << Y << false << true;
+    QTest::newRow("the N key in the Latin layout")
+        << int(Qt::Key_N) << none << "n" << N << true << false;
+    QTest::newRow("the Y key in the Latin layout")
+        << int(Qt::Key_Y) << none << "y" << Y << false << true;
+    QTest::newRow("Alt+N, typing nothing") << int(Qt::Key_N) << alt << "" << N << true << false;
+    QTest::newRow("Shift+Y") << int(Qt::Key_Y) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Y"
+                             << Y << false << true;
+    QTest::newRow("Ctrl+N is a command")
+        << int(Qt::Key_N) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x0e" << N << false
+        << false;
+    QTest::newRow("Т from a program, no place") << 0x422 << none << te << 0 << true << false;
+    QTest::newRow("another letter") << int(Qt::Key_D) << none << "d" << D << false << false;
+}
+
+void KeyCharacterTest::accessLettersByLetterAndPlace() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, scanCode);
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers, quint32(scanCode), 0, 0, text);
+    QTEST(KeyIsAccessLetter(event, QStringLiteral("&Так")), "yes");
+    QTEST(KeyIsAccessLetter(event, QStringLiteral("&Не")), "no");
 }
 
 QTEST_MAIN(KeyCharacterTest)

@@ -189,6 +189,8 @@ run_cases() {
         "$starter" --sheet 2>"$work/stderr" &
     pid=$!
     expect_refusal "Працоўнай папкі"
+    # The teacher asked for the sheet: nobody to call.
+    grep -q "Паклічце настаўніка" "$work/stderr" && fail "the teacher is told to call the teacher"
 
     case_name=program-missing
     mkdir -p "$work/lonely/bin"

@@ -72,7 +72,7 @@ inline void DoubleClick(QWidget* viewport, QPoint at) {
 class KtoWorkplace {
 public:
     KtoWorkplace() : m_run({.titleBounds = QRect(0, 0, 800, 600)}) {
-        m_ready = QDir::current() == QDir(m_run.folder());
+        m_ready = QDir::current() == QDir(m_run.workingFolder());
         WriteCp1251Lines("9a.kl", Class9a);
         WriteCp1251Lines("9b.kl", Class9b);
         m_boxes.onError = [this](QWidget*, const QString& caption, const QString& text) {
@@ -102,7 +102,7 @@ private:
 };
 
 // Shown and made the active screen, as the title screen's key does it.
-inline bool Open(Tkto& screen) {
+inline bool OpenScreen(Tkto& screen) {
     screen.show();
     screen.FormActivate();
     return QTest::qWaitForWindowActive(&screen);
@@ -110,7 +110,7 @@ inline bool Open(Tkto& screen) {
 
 // Down, Enter, Down, Down, Enter: "Пятроў Пётр" of 9a.kl chosen.
 inline void ChooseThirdPupilOf9a(Tkto& screen) {
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Down);

@@ -78,18 +78,17 @@ void TestClassList::linesAreReadAsTheFileHoldsThem_data() {
     const QString pupil = QStringLiteral("Пятроў Пётр");
     const QByteArray pupilBytes = ToCp1251(pupil);
     const QString longCyrillic = QString(300, QChar(0x0416)); // Ж
-    const QChar binary[] = {QChar(0), QChar(7), QChar(0x044F), QChar(0x0402)};
+    const QChar binary[] = {QChar(u' '), QChar(u' '), QChar(0x044F), QChar(0x0402)};
     QTest::newRow("CR LF ends lines") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
     QTest::newRow("LF alone ends lines") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("one final line end adds no entry") << QByteArray("a\r\n") << QStringList{"a"};
-    QTest::newRow("empty lines are entries, also at the end")
-        << QByteArray("a\r\n\r\nb\r\n\r\n\r\n") << QStringList{"a", "", "b", "", ""};
+    QTest::newRow("empty lines hold no name and are left out, also at the end")
+        << QByteArray("a\r\n\r\nb\r\n\r\n\r\n") << QStringList{"a", "b"};
     QTest::newRow("lone CR dropped without ending the line")
         << QByteArray("ab\rc\r\nd\r") << QStringList{"abc", "d"};
     QTest::newRow("CR before CR LF dropped") << QByteArray("a\r\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("a lone CR makes an empty last entry")
-        << QByteArray("a\n\r") << QStringList{"a", ""};
+    QTest::newRow("a lone CR makes no entry") << QByteArray("a\n\r") << QStringList{"a"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("Ctrl+Z first on line 3 ends the list") << QByteArray("a\r\nb\r\n\x1a"
                                                                         "c\r\nd\r\n")
@@ -103,12 +102,21 @@ void TestClassList::linesAreReadAsTheFileHoldsThem_data() {
     QTest::newRow("Ctrl+Z inside the last line without end") << QByteArray("ab\x1a"
                                                                            "cd")
                                                              << QStringList{"ab"};
-    QTest::newRow("blanks are kept") << QByteArray("  x \r\n \r\n") << QStringList{"  x ", " "};
+    QTest::newRow("blanks of a name are kept, a line of blanks is left out")
+        << QByteArray("  x \r\n \r\n\xa0\t\r\ny") << QStringList{"  x ", "y"};
     QTest::newRow("Windows-1251 letters") << pupilBytes + "\r\n" << QStringList{pupil};
     QTest::newRow("300-character line read whole")
         << ToCp1251(longCyrillic) + "\r\n" + "x" << QStringList{longCyrillic, "x"};
-    QTest::newRow("binary bytes pass as characters")
-        << QByteArray("\x00\x07\xff\x80", 4) << QStringList{QString(binary, 4)};
+    QTest::newRow("control characters become blanks")
+        << QByteArray("\x00\x07\xff\x80\r\nA\tB\x1b[31mC\x7f\r\n", 19)
+        << QStringList{QString(binary, 4), QStringLiteral("A B [31mC ")};
+    QTest::newRow("a line of control characters is left out")
+        << QByteArray("\x00\x07\t\x1b\r\nx\r\n\x7f", 11) << QStringList{"x"};
+    QTest::newRow("UTF-8 control characters and line separators become blanks")
+        << QByteArray("a\xc2\x85"
+                      "b\xe2\x80\xa8"
+                      "c\xe2\x80\xa9\r\n\xe2\x80\xa8\r\n")
+        << QStringList{"a b c "};
 }
 
 void TestClassList::linesAreReadAsTheFileHoldsThem() {
@@ -341,6 +349,11 @@ void TestClassList::pupilLineIsFormedFromEntryAndFile_data() {
         << EntryText(1, u"Пятроў Пётр") << "9\na.kl" << QStringLiteral("Пятроў Пётр (9 a)");
     QTest::newRow("carriage return in the class name becomes a blank")
         << EntryText(1, u"Пятроў Пётр") << "9\r\na.kl" << QStringLiteral("Пятроў Пётр (9  a)");
+    QTest::newRow("TAB, BEL and ESC in the class name become blanks")
+        << EntryText(1, u"Пятроў Пётр")
+        << "9\t\a\x1b"
+           "a.kl"
+        << QStringLiteral("Пятроў Пётр (9   a)");
 }
 
 void TestClassList::pupilLineIsFormedFromEntryAndFile() {

@@ -176,7 +176,10 @@ void ClassListProgramTest::endAndPageDownMoveAsFromTheTop() {
         PupilPresses(Qt::Key_Tab, "Tab", [&] { return QApplication::focusWidget() == names; });
     }
     QCOMPARE(QApplication::focusWidget(), list);
-    QVERIFY(!list->currentIndex().isValid());
+    // Nothing chosen yet: the fresh file list shows its first file as
+    // current, the names list has no current entry.
+    QCOMPARE(SelectedRow(list), -1);
+    QCOMPARE(list->currentIndex().row(), namesList ? -1 : 0);
 
     const char* const xName = key == Qt::Key_End ? "End" : "Next";
     PupilPresses(Qt::Key(key), xName, [&] { return SelectedRow(list) >= 0; });

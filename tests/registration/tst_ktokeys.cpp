@@ -43,7 +43,7 @@ void TestKtoKeys::cleanup() {
 void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(QApplication::focusWidget(), w.files);
 
     Press(Qt::Key_Down);
@@ -80,7 +80,7 @@ void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
 void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Tab); // the names list and "Далей" are still disabled
     QCOMPARE(QApplication::focusWidget(), w.back);
     Press(Qt::Key_Tab);
@@ -103,7 +103,7 @@ void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
 void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w.files);
     QVERIFY(!w.names->isEnabled());
@@ -114,7 +114,7 @@ void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
 void TestKtoKeys::arrowKeysReadEachFileInTurn() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     QCOMPARE(w.nameCount(), 4);
     Press(Qt::Key_Down);
@@ -202,11 +202,11 @@ void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
 void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     WriteCp1251Lines("10a.kl", Class9b);
     QVERIFY(screen.close());
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(w.files->count(), 2);
     QVERIFY(w.selectedFileText().isEmpty());
     QVERIFY(!w.namesHeading->isEnabled());

@@ -76,7 +76,7 @@ void TestKtoScreen::screenShowsItsTextsAndLooks() {
 void TestKtoScreen::mouseClicksChooseFileAndEntry() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     const QPoint second = w.files->visualItemRect(w.files->item(1)).center();
     DoubleClick(w.files->viewport(), second);
     QCOMPARE(w.selectedFileText(), QStringLiteral("9b.kl"));
@@ -109,7 +109,7 @@ void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty() {
     QFETCH(bool, replacedByDirectory);
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QVERIFY(QFile::remove("9a.kl"));
     if (replacedByDirectory)
         QVERIFY(QDir().mkdir("9a.kl"));
@@ -130,7 +130,7 @@ void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
         QSKIP("no /proc/self/mem to stand for a failing disk");
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     QCOMPARE(w.selectedFileText(), QStringLiteral("8a.kl"));
     QCOMPARE(m_place->errorBoxes.size(), 1);
@@ -146,7 +146,7 @@ void TestKtoScreen::withoutClassListFilesOnlyGoingBackIsPossible() {
     QVERIFY(QFile::remove("9a.kl") && QFile::remove("9b.kl"));
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(w.files->count(), 0);
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);

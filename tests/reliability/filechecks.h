@@ -54,8 +54,17 @@ inline bool IsSummaryLine(const QString& line) {
     return form.match(line).hasMatch();
 }
 
+// The line that closes the block of a run left behind unfinished: no mark.
+inline bool IsLeftUnfinishedLine(const QString& line) {
+    static const QRegularExpression form(
+        QStringLiteral("^.* \\d{4}-\\d{1,2}-\\d{1,2} \\d{1,2}:\\d{1,2} .*\\. Тэст пакінуты "
+                       "нескончаным\\. Балы \\d+\\. Час \\d+ секунд\\.$"));
+    return form.match(line).hasMatch();
+}
+
 // "Protokol" cut into its blocks: each from a separator line to the line
-// holding a single blank. `problem` names the first rule broken, if any.
+// holding a single blank, closed by the summary line or, for a run left
+// behind unfinished, by the line that says so. `problem` names the first rule broken, if any.
 struct ProtocolBlocks {
     QList<QStringList> blocks;
     QString problem;
@@ -84,7 +93,7 @@ inline ProtocolBlocks SplitProtocol(const QByteArray& bytes) {
         result.problem = QStringLiteral("the last block does not end with the blank line");
     for (const QStringList& each : std::as_const(result.blocks)) {
         const qsizetype summary = each.size() - 2;
-        if (summary < 1 || !IsSummaryLine(each[summary]) ||
+        if (summary < 1 || !(IsSummaryLine(each[summary]) || IsLeftUnfinishedLine(each[summary])) ||
             each.filter(QRegularExpression(QStringLiteral("секунд\\.$"))).size() != 1) {
             result.problem = QStringLiteral("a block without exactly one closing summary: ") +
                              each.join(u'|').left(300);

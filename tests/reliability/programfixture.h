@@ -55,7 +55,7 @@ public:
                  .randomSeed = seed,
                  .titleBounds = QRect(0, 0, 800, 600)}) {
         if (prepare)
-            prepare(QDir(m_run.folder()));
+            prepare(QDir(m_run.workingFolder()));
         boxes.onAsk = [this](const QString& name, const QString& text) {
             if (name == QLatin1String("QuitBox")) {
                 ++log.quitQuestions;
@@ -84,7 +84,8 @@ public:
     ProgramFixture& operator=(const ProgramFixture&) = delete;
 
     QString path(const QString& name) const { return m_run.path(name); }
-    QString dirPath() const { return m_run.folder(); }
+    QString dirPath() const { return m_run.workingFolder(); }
+    QString spoolPath() const { return m_run.spoolPath(); }
     PinnedMachine& machine() { return m_run.machine(); }
 
     // The answer of the early-finish box; unset answers No.

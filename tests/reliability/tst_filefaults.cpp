@@ -3,7 +3,8 @@
 // directory, read-only or on a full disk, a power cut, hostile computer
 // names, and a class list that disappears between the listing and the
 // reading. Nothing may crash or hang, no record may be torn or written
-// outside the folder, every lost record is told to the pupil in a box, and
+// outside the folder, every record its file did not take is kept on the
+// computer and told to the pupil in a box, and
 // the pupil's screens go on as the program defines.
 #include <QLabel>
 #include <QListView>
@@ -20,11 +21,13 @@
 #include <thread>
 #include <unistd.h>
 
+#include "lockblocker.h"
 #include "piperescuer.h"
 #include "scratchmount.h"
 #include "widgetbyname.h"
 
 #include "filechecks.h"
+#include "platform/recordspool.h"
 #include "pupilsteps.h"
 #include "results/resultstexts.h"
 #include "testrun/runtexts.h"
@@ -110,12 +113,12 @@ private slots:
 
     // A working directory removed while the program runs in it (a directory
     // that no longer exists takes no new file): the results and the protocol
-    // are skipped, the pupil is told of each, still sees his mark, and the
+    // are kept on the computer, the pupil is told of each, still sees his mark, and the
     // next pupil gets in.
     void removedWorkingDirectoryIsToldAndTheScreensGoOn();
 
     // "Protokol" or the results file linked to a full device: the pupil is
-    // warned once for each file that was lost, the mark is still shown, and
+    // told once for each file that did not take its record, the mark is still shown, and
     // the screens go on.
     void fullDiskWarnsOnceForEachLostFile_data();
     void fullDiskWarnsOnceForEachLostFile();
@@ -123,10 +126,17 @@ private slots:
     // The results file or "Protokol" is no plain file of the folder, is
     // read-only or lies on a full disk: the program does not hang, writes
     // nothing outside the folder and no torn record, tells the pupil in a
-    // box of the lost file only, and goes on; once the fault is gone the
-    // next record follows the last whole one.
+    // box that the record is kept on the computer, and goes on; once the
+    // fault is gone the kept record follows the last whole one, and the
+    // next record follows it.
     void everyLostRecordIsToldInABox_data();
     void everyLostRecordIsToldInABox();
+
+    // A shared folder whose lock folders a pupil keeps fresh: finishing and
+    // leaving the results screen never wait for it, the pupil is told
+    // afterwards that both records are kept on the computer, and once the
+    // pupil stops they arrive in the folder.
+    void blockedSharedFolderNeverHoldsTheScreens();
 
     // A power cut right after the results screen comes up, and again after it
     // is left: the disk as it is then holds the results line and the
@@ -175,8 +185,8 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());
-    QCOMPARE(f.log.warnings, (QStringList{ResultsTexts::ResultNotSavedWarning(),
-                                          ResultsTexts::ProtocolNotSavedWarning()}));
+    QTRY_COMPARE(f.log.warnings, (QStringList{ResultsTexts::ResultKeptNotice(),
+                                              ResultsTexts::ProtocolKeptNotice()}));
     QVERIFY(!QFileInfo::exists(f.dirPath()));
 
     // The next pupil: the list taken at start-up still names the files, but
@@ -216,14 +226,14 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
     });
     QStringList warnings;
     if (resultsFull)
-        warnings << ResultsTexts::ResultNotSavedWarning();
+        warnings << ResultsTexts::ResultKeptNotice();
     if (protocolFull)
-        warnings << ResultsTexts::ProtocolNotSavedWarning();
+        warnings << ResultsTexts::ProtocolKeptNotice();
 
     for (int turn = 1; turn <= 2; ++turn) {
         f.log.warnings.clear();
         QVERIFY2(ShortTurn(f, turn), qPrintable(QStringLiteral("turn %1").arg(turn)));
-        QCOMPARE(f.log.warnings, warnings);
+        QTRY_COMPARE(f.log.warnings, warnings);
         QVERIFY(ProtocolList.isEmpty());
     }
     if (!resultsFull) {
@@ -325,8 +335,8 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     }
     QVERIFY2(!rescued, "the program waited on the named pipe");
     QVERIFY(turned);
-    QCOMPARE(boxes.texts, QStringList{onResults ? ResultsTexts::ResultNotSavedWarning()
-                                                : ResultsTexts::ProtocolNotSavedWarning()});
+    QTRY_COMPARE(boxes.texts, QStringList{onResults ? ResultsTexts::ResultKeptNotice()
+                                                    : ResultsTexts::ProtocolKeptNotice()});
     QVERIFY(ProtocolList.isEmpty());
 
     // Nothing written or created outside the folder.
@@ -344,8 +354,8 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
 
     if (fault != u"read-only" && fault != u"full")
         return;
-    // The file holds no fragment, and once the fault is gone the next record
-    // follows the last whole one.
+    // The file holds no fragment, and once the fault is gone the kept record
+    // follows the last whole one, then the next record.
     QCOMPARE(ReadFileBytes(f.path(victimName)), earlierVictim);
     if (fault == u"full")
         QVERIFY(QFile::remove(f.path(QStringLiteral("filler"))));
@@ -353,19 +363,52 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
         mount.unmount();
     boxes.texts.clear();
     QVERIFY(ShortTurn(f, 2));
+    const auto records = [&] {
+        const QByteArray bytes = ReadFileBytes(f.path(victimName));
+        return onResults ? SplitCrLf(bytes).lines.size() : SplitProtocol(bytes).blocks.size();
+    };
+    QTRY_COMPARE(records(), qsizetype(3));
     QCOMPARE(boxes.texts, QStringList{});
     const QByteArray victim = ReadFileBytes(f.path(victimName));
     QVERIFY(victim.startsWith(earlierVictim));
     if (onResults) {
         const TextLines lines = SplitCrLf(victim);
         QVERIFY(lines.wellFormed);
-        QCOMPARE(lines.lines.size(), 2);
-        QVERIFY(ParseResultsLine(lines.lines[1]));
+        QCOMPARE(ParseResultsLine(lines.lines[1])->pupil, Class9a[1] + " (9a)");
+        QCOMPARE(ParseResultsLine(lines.lines[2])->pupil, Class9a[2] + " (9a)");
     } else {
         const ProtocolBlocks protocol = SplitProtocol(victim);
         QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
-        QCOMPARE(protocol.blocks.size(), 2);
+        QVERIFY(protocol.blocks[1].join(u'|').contains(Class9a[1]));
+        QVERIFY(protocol.blocks[2].join(u'|').contains(Class9a[2]));
     }
+    QVERIFY(f.log.unexpected.isEmpty());
+}
+
+void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
+    ProgramFixture f(TwoClassLists);
+    f.machine().pin({.sharedFolder = true,
+                     .fileTimings = FileTimings{.lockWait = std::chrono::milliseconds(1500),
+                                                .staleAge = std::chrono::milliseconds(300),
+                                                .retryEvery = std::chrono::milliseconds(300)}});
+    LockBlocker resultsBlocker(f.path(HostName + ".lock"));
+    LockBlocker protocolBlocker(f.path("Protokol.lock"));
+    QTRY_VERIFY(QFileInfo(f.path("Protokol.lock")).isDir());
+    QVERIFY(ShortTurn(f, 1));
+    // Back on the title screen while the delivery still waits for the lock.
+    QVERIFY(f.log.warnings.isEmpty());
+    QVERIFY(!QFile::exists(f.path(HostName)) && !QFile::exists(f.path("Protokol")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        f.log.warnings,
+        (QStringList{ResultsTexts::ResultKeptNotice(), ResultsTexts::ProtocolKeptNotice()}), 15000);
+    QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 2);
+
+    resultsBlocker.stop();
+    protocolBlocker.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(SplitCrLf(ReadFileBytes(f.path(HostName))).lines.size(), qsizetype(1),
+                              15000);
+    QTRY_COMPARE(SplitProtocol(ReadFileBytes(f.path("Protokol"))).blocks.size(), qsizetype(1));
+    QTRY_VERIFY(RecordSpool(f.spoolPath()).entries().isEmpty()); // cleared after the write
     QVERIFY(f.log.unexpected.isEmpty());
 }
 

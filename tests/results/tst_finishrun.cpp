@@ -6,6 +6,8 @@
 
 #include "fakescreens.h"
 #include "piperescuer.h"
+#include "platform/cp1251.h"
+#include "platform/recordspool.h"
 #include "resultfiles.h"
 #include "runfixture.h"
 #include "scratchmount.h"
@@ -23,11 +25,11 @@ struct ClockRunsOutWhileAsking : FakeTestScreen {
     }
 };
 
-// A results screen whose report of a lost line runs a nested event loop in
-// which the clock ticks, before the run is marked finished.
+// A results screen whose report of a line kept for later runs a nested
+// event loop in which the clock ticks.
 struct ClockTicksDuringReport : FakeResultsScreen {
-    void reportResultNotSaved() override {
-        FakeResultsScreen::reportResultNotSaved();
+    void reportResultKept() override {
+        FakeResultsScreen::reportResultKept();
         FinishRun();
     }
 };
@@ -67,7 +69,8 @@ private slots:
     // A tick inside a screen's message while finishing does not finish again.
     void finishRunIsNotReenteredFromAScreen();
     // Whatever keeps the line out of the results file, the screens follow and
-    // the pupil is told, once.
+    // the pupil is told, once: that the line is kept on the computer, or,
+    // when the spool cannot take it either, that it is lost.
     void resultsFileFaultsStillShowResults_data();
     void resultsFileFaultsStillShowResults();
     // A computer's name that is no plain file name writes the fallback file
@@ -183,26 +186,32 @@ void FinishRunTest::finishRunIsNotReenteredFromAScreen() {
     BindResultsScreen(&results);
     BeginRun(5, 0);
     FinishRun();
-    QCOMPARE(results.notSavedReports, 1);
+    QTRY_COMPARE(results.keptReports, 1);
     QCOMPARE(results.shown, 1);
     QCOMPARE(ProtocolList.size(), 1);
 }
 
 void FinishRunTest::resultsFileFaultsStillShowResults_data() {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("reports");
-    QTest::newRow("working directory removed") << "removed" << 1;
-    QTest::newRow("read-only working directory") << "read-only" << 1;
-    QTest::newRow("read-only file system") << "read-only mount" << 1;
-    QTest::newRow("results file linked to a full device") << "full" << 1;
-    QTest::newRow("results file is a directory") << "directory" << 1;
-    QTest::newRow("results file is a named pipe") << "pipe" << 1;
+    QTest::addColumn<bool>("spoolTakesIt");
+    QTest::newRow("working directory removed") << "removed" << true;
+    QTest::newRow("read-only working directory") << "read-only" << true;
+    QTest::newRow("read-only file system") << "read-only mount" << true;
+    QTest::newRow("results file linked to a full device") << "full" << true;
+    QTest::newRow("results file is a directory") << "directory" << true;
+    QTest::newRow("results file is a named pipe") << "pipe" << true;
+    QTest::newRow("results file is a directory, the spool a file") << "directory" << false;
 }
 
 void FinishRunTest::resultsFileFaultsStillShowResults() {
     QFETCH(QString, fault);
-    QFETCH(int, reports);
+    QFETCH(bool, spoolTakesIt);
     const QString workDir = m_fixture->path();
+    if (!spoolTakesIt) {
+        const QString spoolFile = workDir + QStringLiteral("/../spool-file");
+        WriteFileBytes(spoolFile, "x");
+        m_fixture->machine().pin({.spoolFolder = spoolFile + QStringLiteral("/spool")});
+    }
     ScratchMount mount;
     if (fault == "removed") {
         QVERIFY(QDir(workDir).removeRecursively());
@@ -232,7 +241,14 @@ void FinishRunTest::resultsFileFaultsStillShowResults() {
     }
     QFile::setPermissions(workDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!QFileInfo(workDir + "/" + SampleHost).isFile());
-    QCOMPARE(fakes.results.notSavedReports, reports);
+    QTRY_COMPARE(fakes.results.keptReports + fakes.results.notSavedReports, 1);
+    QCOMPARE(fakes.results.keptReports, spoolTakesIt ? 1 : 0);
+    const QList<RecordSpool::Entry> kept = RecordSpool(m_fixture->spoolPath()).entries();
+    QCOMPARE(kept.size(), spoolTakesIt ? 1 : 0);
+    if (spoolTakesIt) {
+        QCOMPARE(QFileInfo(kept[0].target).fileName(), SampleHost);
+        QVERIFY(kept[0].block.startsWith(ToCp1251(SamplePupil)));
+    }
     QVERIFY(fakes.results.resultText.startsWith(SamplePupil + "\rТэст скончаны!\rВаша адзнака "));
     QCOMPARE(ProtocolList.size(), 1);
     QVERIFY(TestRun.Finished);

@@ -8,10 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "cp1251lines.h"
 #include "fakescreens.h"
 #include "lonescreen.h"
 #include "look/fonts.h"
+#include "platform/cp1251.h"
+#include "platform/recordspool.h"
 #include "resultfiles.h"
+#include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
@@ -76,12 +80,14 @@ private slots:
     // Each closing appends one block to "Protokol", empties the list, closes
     // the test screen and brings back the title screen.
     void closingAppendsProtocolBlockAndHandsBackToTitle();
-    // A failed write of "Protokol" is told once while the protocol is still
-    // on screen; a directory where nothing can be made is skipped quietly.
+    // A block that "Protokol" does not take is kept on the computer, and the
+    // pupil is told so once, after the screen has handed back to the title.
     void protocolFileFaultsStillHandBack_data();
     void protocolFileFaultsStillHandBack();
-    // A results line that could not be written is told once, over the screen.
-    void resultNotSavedIsToldOnceWhenScreenComesUp();
+    // A results line that could not be written is kept and told once, over
+    // the screen; once the file takes lines again it gets the kept line
+    // first, then the next one.
+    void keptResultIsToldOnceAndGoesBeforeTheNext();
     // Without a handler installed the warning is a modal box the pupil answers.
     void warningIsModalBoxThatThePupilAnswers();
 
@@ -237,8 +243,8 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
 
 void ScreenTest::protocolFileFaultsStillHandBack_data() {
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("Protokol on a full disk: told once") << true;
-    QTest::newRow("working directory removed: told once") << false;
+    QTest::newRow("Protokol on a full disk") << true;
+    QTest::newRow("working directory removed") << false;
 }
 
 void ScreenTest::protocolFileFaultsStillHandBack() {
@@ -260,17 +266,20 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
     form.close();
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ResultsTexts::ProtocolNotSavedWarning());
-    QCOMPARE(warnings[0].linesOnScreen, 2);
-    QVERIFY(warnings[0].screenVisible);
+    QVERIFY(warnings.isEmpty()); // the screens never wait for it
+    QTRY_COMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].text, ResultsTexts::ProtocolKeptNotice());
+    QVERIFY(!warnings[0].screenVisible);
+    const QList<RecordSpool::Entry> kept = RecordSpool(m_fixture->spoolPath()).entries();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].block, Cp1251Lines({ProtocolSeparator, SamplePupil, "Заданне 1", " "}));
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(ListBox1->count(), 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
 }
 
-void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
+void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
     if (!LinkToFullDevice(SampleHost))
         QSKIP("no /dev/full on this machine");
     LoneScreen<TForm1> form(m_flow);
@@ -283,19 +292,25 @@ void ScreenTest::resultNotSavedIsToldOnceWhenScreenComesUp() {
     };
     BeginRun(8, 20);
     FinishRun();
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ResultsTexts::ResultNotSavedWarning());
+    QTRY_COMPARE(warnings.size(), 1);
+    QCOMPARE(warnings[0].text, ResultsTexts::ResultKeptNotice());
     QVERIFY(warnings[0].screenVisible);
     QVERIFY(TestRun.Finished);
     form.close();
 
     QVERIFY(QFile::remove(SampleHost));
-    BeginRun(8, 20);
+    BeginRun(9, 30);
     FinishRun();
     form.close();
     BindTestScreen(nullptr);
+    QTRY_COMPARE(ReadFileBytes(SampleHost).count("\r\n"), 2);
+    const QStringList lines = FromCp1251(ReadFileBytes(SampleHost)).split("\r\n");
+    QVERIFY2(lines[0].contains(QStringLiteral("бал:8 з 20")) &&
+                 lines[1].contains(QStringLiteral("бал:9 з 20")),
+             qPrintable(lines.join(u'|')));
+    QTest::qWait(50); // room for a box that should not come
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(ReadFileBytes(SampleHost).count("\r\n"), 1);
+    QTRY_VERIFY(RecordSpool(m_fixture->spoolPath()).entries().isEmpty());
 }
 
 void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
@@ -313,8 +328,8 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     });
     answer.start(20);
     form.close();
+    QTRY_COMPARE(boxText, ResultsTexts::ProtocolKeptNotice());
     answer.stop();
-    QCOMPARE(boxText, ResultsTexts::ProtocolNotSavedWarning());
     QVERIFY(!form.isVisible());
     QCOMPARE(m_hooks.last(), QString("backToTitle"));
 }

@@ -8,6 +8,8 @@
 #   classroom_down            unmounts and stops everything classroom_up started
 #                             and removes ROOT
 #   as_computer NAME CMD...   runs CMD with the host name NAME (own UTS namespace)
+#   classroom_server_stop, classroom_server_start
+#                             the server goes away, and comes back
 # classroom_skip_reason prints why this machine cannot hold a classroom (and
 # nothing when it can).
 
@@ -79,15 +81,8 @@ classroom_up() {
    guest only = yes
    create mask = 0666
 CONF
-    # In a session of its own: when it ends it signals its whole process group.
-    setsid smbd -s "$server/smb.conf" --foreground --no-process-group >"$server/smbd.out" 2>&1 &
-    CLASSROOM_SMBD_PID=$!
+    classroom_server_start || return 1
     local waited
-    for waited in $(seq 100); do
-        ss -Htln "sport = :$CLASSROOM_PORT" | grep -q . && break
-        _classroom_running "$CLASSROOM_SMBD_PID" || { echo "smbd did not start" >&2; return 1; }
-        sleep 0.1
-    done
     CLIENT_DIR=()
     local i
     for i in $(seq "$count"); do
@@ -116,6 +111,36 @@ CONF
         done
         ls "${CLIENT_DIR[$i]}" >/dev/null || { echo "mount $i cannot see the share" >&2; return 1; }
     done
+}
+
+# The file server goes away (as when it is switched off or the cable is
+# pulled) and comes back on the same address; the client mounts stay.
+classroom_server_start() {
+    local server=$CLASSROOM_ROOT/server waited
+    # In a session of its own: when it ends it signals its whole process group.
+    setsid smbd -s "$server/smb.conf" --foreground --no-process-group >>"$server/smbd.out" 2>&1 &
+    CLASSROOM_SMBD_PID=$!
+    disown "$CLASSROOM_SMBD_PID" # a server killed on purpose is no news
+    for waited in $(seq 100); do
+        ss -Htln "sport = :$CLASSROOM_PORT" | grep -q . && return 0
+        _classroom_running "$CLASSROOM_SMBD_PID" || break
+        sleep 0.1
+    done
+    echo "smbd did not start" >&2
+    return 1
+}
+
+classroom_server_stop() {
+    local pid attempt helpers
+    helpers=$(pgrep -P "$CLASSROOM_SMBD_PID" || true)
+    for pid in "$CLASSROOM_SMBD_PID" $helpers; do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in "$CLASSROOM_SMBD_PID" $helpers; do
+        for attempt in $(seq 50); do
+            _classroom_running "$pid" || break
+            sleep 0.1
+        done
+    done
+    CLASSROOM_SMBD_PID=
 }
 
 classroom_down() {

@@ -5,6 +5,18 @@
 //       FIRST.. FIRST+COUNT-1 tagged with this computer's name to FILE, and a
 //       results line after each into the computer's results file beside it;
 //       prints how long each protocol write took (microseconds), one a line
+//   share_worker submit FILE FIRST COUNT START_MS
+//       the same records, handed over as the program hands them over (kept in
+//       this computer's spool, written by the delivery thread); then waits
+//       until the spool is empty (exit 1 if that takes over two minutes)
+//   share_worker keep FILE FIRST COUNT
+//       only keeps those records in this computer's spool, as a run does
+//       whose share is away
+//   share_worker deliver
+//       delivers what this computer's spool holds, as a start of the program
+//       does, and waits until it is empty
+//   SHARE_RETRY_MS pins how often kept records are tried again (default: the
+//   program's own minute).
 //   share_worker hold FILE [alive]
 //       takes the lock of FILE, says "held" and waits to be killed; "alive"
 //       keeps touching the lock, as a computer does that is slow but not dead
@@ -13,10 +25,15 @@
 //       files, each once, in any order
 //   share_worker check FOLDER NAME:COUNT...
 //       exit 0 when FOLDER/Protokol holds exactly blocks 0..COUNT-1 of every
-//       NAME, each whole and once, and every NAME's results file its lines
+//       NAME, each whole and once and in its computer's order, and every
+//       NAME's results file its lines
 #include "platform/appendlock.h"
 #include "platform/cp1251.h"
 #include "platform/hostname.h"
+#include "platform/machinepin.h"
+#include "platform/recorddelivery.h"
+#include "platform/recordplaces.h"
+#include "platform/recordspool.h"
 #include "platform/textfile.h"
 #include "testrun/resultsline.h"
 
@@ -74,8 +91,55 @@ int Append(const QString& file, int first, int count, qint64 startMs) {
     return failures ? 1 : 0;
 }
 
+// Until this computer's spool is empty, at most two minutes.
+bool SpoolEmptied() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!RecordSpool(SpoolFolder()).entries().isEmpty()) {
+        if (waited.elapsed() > 120000)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+int Submit(const QString& file, int first, int count, qint64 startMs) {
+    const QString computer = ComputerName();
+    const QString results = QFileInfo(file).dir().filePath(ResultsFileName(computer));
+    while (QDateTime::currentMSecsSinceEpoch() < startMs)
+        QThread::usleep(200);
+    for (int block = first; block < first + count; ++block) {
+        SubmitRecord(file, ProtocolBlock(computer, block));
+        SubmitRecord(results, {ResultsLineOf(computer, block)});
+    }
+    const bool emptied = SpoolEmptied();
+    FinishPendingRecords();
+    if (!emptied)
+        std::fprintf(stderr, "%s: records still kept\n", qPrintable(computer));
+    return emptied ? 0 : 1;
+}
+
+int KeepRecords(const QString& file, int first, int count) {
+    const QString computer = ComputerName();
+    const QString target = QFileInfo(file).absoluteFilePath();
+    const QString results = QFileInfo(target).dir().filePath(ResultsFileName(computer));
+    RecordSpool spool(SpoolFolder());
+    for (int block = first; block < first + count; ++block)
+        if (!spool.keep(target, Cp1251Record(ProtocolBlock(computer, block))) ||
+            !spool.keep(results, Cp1251Record({ResultsLineOf(computer, block)})))
+            return 1;
+    return 0;
+}
+
+int DeliverSpool() {
+    DeliverKeptRecords();
+    const bool emptied = SpoolEmptied();
+    FinishPendingRecords();
+    return emptied ? 0 : 1;
+}
+
 int HoldLock(const QString& file, bool alive) {
-    AppendLock lock(file);
+    AppendLock lock(file, CurrentFileTimings());
     if (lock.lockState() != AppendLock::State::Held)
         return 1;
     std::printf("held\n");
@@ -116,8 +180,8 @@ int Check(const QString& folder, const QStringList& expected) {
         fault("Protokol is missing or does not end in CR LF");
     static const QRegularExpression body(
         QStringLiteral("^Камп'ютар (\\S+), блок (\\d+), радок (\\d+): "));
-    QHash<QString, int> seen;
-    int whole = 0, broken = 0;
+    QHash<QString, int> seen, last;
+    int whole = 0, broken = 0, disordered = 0;
     for (int at = 0; at < lines.size();) {
         const auto first = body.match(lines.value(at + 1));
         const QString computer = first.captured(1);
@@ -133,6 +197,8 @@ int Check(const QString& folder, const QStringList& expected) {
         }
         ++whole;
         ++seen[computer + '/' + QString::number(block)];
+        disordered += last.contains(computer) && last.value(computer) >= block;
+        last.insert(computer, block);
         at += BodyLines + 2;
     }
     int expectedBlocks = 0, lost = 0, doubled = 0;
@@ -153,9 +219,10 @@ int Check(const QString& folder, const QStringList& expected) {
                       .arg(it.key())
                       .arg(it.value()));
     }
-    std::printf("Protokol: %d blocks expected, %d whole, %d lost, %d doubled, %d broken pieces\n",
-                expectedBlocks, whole, lost, doubled, broken);
-    if (lost || doubled || broken || whole != expectedBlocks)
+    std::printf("Protokol: %d blocks expected, %d whole, %d lost, %d doubled, %d broken pieces, "
+                "%d out of order\n",
+                expectedBlocks, whole, lost, doubled, broken, disordered);
+    if (lost || doubled || broken || disordered || whole != expectedBlocks)
         fault(QStringLiteral("Protokol does not hold every block whole and once"));
     return faults ? 1 : 0;
 }
@@ -199,6 +266,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString command = args.value(1);
+    std::optional<PinnedMachine> retry;
+    if (qEnvironmentVariableIsSet("SHARE_RETRY_MS"))
+        retry.emplace(MachinePin{
+            .fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(
+                                           qEnvironmentVariableIntValue("SHARE_RETRY_MS"))}});
+    if (command == "submit" && args.size() == 6)
+        return Submit(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
+    if (command == "keep" && args.size() == 5)
+        return KeepRecords(args[2], args[3].toInt(), args[4].toInt());
+    if (command == "deliver" && args.size() == 2)
+        return DeliverSpool();
     if (command == "append" && args.size() == 6)
         return Append(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "hold" && (args.size() == 3 || args.size() == 4))

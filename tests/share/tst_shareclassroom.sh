@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fifteen computers of a classroom write into one shared folder on an SMB
-# server at the same moment; every protocol block and results line must
-# arrive whole and once. Needs root, FUSE, smbd and smbnetfs; exits 77
+# server at the same moment, also while the server is away and when a
+# computer is killed while delivering; every protocol block and results line
+# must arrive whole, once and in its computer's order. Needs root, FUSE, smbd and smbnetfs; exits 77
 # (skipped) where they are missing.
 #   tst_shareclassroom.sh SHARE_WORKER
 set -uo pipefail
@@ -37,12 +38,20 @@ all_at_once() {
     return $status
 }
 
-# Protokol and the results files hold blocks 0..N-1 of every computer.
+# Protokol and the results files hold blocks 0..N-1 of every computer, and
+# of the computers named NAME:COUNT blocks 0..COUNT-1.
 expect() {
-    local blocks=$1 i names=("klas-0:1")
-    for i in $(seq "$computers"); do names+=("klas-$i:$blocks"); done
+    local blocks=$1 i item names=("klas-0:1")
+    shift
+    declare -A count
+    for i in $(seq "$computers"); do count[klas-$i]=$blocks; done
+    for item in "$@"; do count[${item%%:*}]=${item#*:}; done
+    for i in $(seq "$computers"); do names+=("klas-$i:${count[klas-$i]}"); done
     "$worker" check "$SHARE_DIR" "${names[@]}"
 }
+
+# Computer i's own spool, outside the share.
+spool_of() { echo "$root/client$1/data"; }
 
 failed=0
 run_case() {
@@ -117,10 +126,67 @@ case_holder_alive() {
     return $status
 }
 
+# The server is away for 20 s while two computers finish: their records wait
+# in their spools and arrive once it is back.
+case_server_away() {
+    local status=0 pids=() i pid started
+    classroom_server_stop
+    for i in 1 2; do
+        as_computer "klas-$i" env XDG_DATA_HOME="$(spool_of "$i")" SHARE_RETRY_MS=1000 \
+            timeout 150 "$worker" submit "$(protokol "$i")" 102 1 0 >/dev/null &
+        pids+=($!)
+    done
+    sleep 20 # how long the server stays away
+    for i in 1 2; do
+        if (($(find "$(spool_of "$i")" -name '*.rec' | wc -l) != 2)); then
+            echo "  klas-$i does not keep its two records while the server is away"
+            status=1
+        fi
+    done
+    started=$(date +%s%3N)
+    classroom_server_start || return 1
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    echo "  the kept records arrived $(($(date +%s%3N) - started)) ms after the server came back"
+    expect 102 klas-1:103 klas-2:103 || status=1
+    return $status
+}
+
+# A computer killed (kill -9) twice in the middle of delivering the 40
+# blocks and lines it kept; the next start delivers the rest.
+case_killed_while_delivering() {
+    local status=0 pid at spool
+    spool=$(spool_of 3)
+    as_computer klas-3 env XDG_DATA_HOME="$spool" "$worker" keep "$(protokol 3)" 102 40 || return 1
+    for at in 10 25; do
+        # Started directly, so that $! is the delivering program itself.
+        unshare -u sh -c 'hostname klas-3 && exec "$@"' sh env XDG_DATA_HOME="$spool" \
+            "$worker" deliver &
+        pid=$!
+        # Killed once that many blocks arrived, while a delivery has begun
+        # (noted its offset) and not yet been cleared from the spool.
+        for _ in $(seq 3000); do
+            (($(LC_ALL=C grep -ac 'klas-3, [^,]* 1[0-4][0-9], [^ ]* 0:' "$SHARE_DIR/Protokol") \
+                >= at + 2)) && compgen -G "$spool/vornaly/*.at" >/dev/null && break
+            sleep 0.005
+        done
+        kill -KILL "$pid"
+        wait "$pid" 2>/dev/null
+        # An attempt noted beside its record: killed after the note, before the
+        # clean-up, whether before or after the write itself.
+        echo "  killed with $(find "$spool" -name '*.rec' | wc -l) records still kept," \
+            "$(find "$spool" -name '*.at' | wc -l) of them begun"
+    done
+    as_computer klas-3 env XDG_DATA_HOME="$spool" timeout 150 "$worker" deliver || status=1
+    expect 102 klas-1:103 klas-2:103 klas-3:142 || status=1
+    return $status
+}
+
 run_case "15 computers x 1 block into an existing Protokol, at once" case_one_block_each
 run_case "15 computers x 100 blocks, at once" case_hundred_blocks_each
 run_case "a computer killed while it holds the lock, then 15 x 1 block" case_holder_killed
 run_case "a live computer holds the lock for long" case_holder_alive
+run_case "the server away for 20 s while two computers finish" case_server_away
+run_case "a computer killed twice while delivering what it kept" case_killed_while_delivering
 leftovers=$(find "$SHARE_DIR" -name '*.lock*' | wc -l)
 echo "renamed lock folders left behind: $leftovers"
 exit $failed

@@ -73,6 +73,7 @@ for i in $(seq "$computers"); do
             exec unshare -u sh -c 'hostname "$0" && exec "$@"' "klas-$i" \
                 env DISPLAY=":${displays[$((i - 1))]}" QT_QPA_PLATFORM=xcb \
                 LANG=be_BY.UTF-8 LC_ALL=be_BY.UTF-8 XDG_RUNTIME_DIR="$root/xdg" \
+                XDG_DATA_HOME="$root/client$i/data" \
                 VORNALY_SHARE_ENTRY=$((i - 1)) VORNALY_SHARE_START_MS=$start \
                 VORNALY_SHARE_ROUNDS=$rounds VORNALY_SHARE_EXPECTED="$expected" \
                 timeout 120 "$program"

@@ -43,6 +43,28 @@ inline QStringList Block(const QString& pupil, const QString& stamp, const QStri
          SummaryLine(FinishedRun{pupil, stamp, score, seconds, mark}, computer), " "});
 }
 
+// A block of a run with its tasks: each task as its group, question, answer
+// lines and points of its points.
+struct FixtureTask {
+    int group;
+    QString question;
+    QStringList answers;
+    int points, outOf;
+};
+inline QStringList BlockWithTasks(const QString& pupil, const QString& stamp,
+                                  const QString& computer, const QList<FixtureTask>& tasks,
+                                  int seconds, int mark) {
+    QStringList lines{pupil};
+    int score = 0;
+    for (const FixtureTask& task : tasks) {
+        lines << QStringLiteral("Заданне %1").arg(task.group) << task.question << "Адказ"
+              << task.answers << QStringLiteral("Бал: %1 з %2").arg(task.points).arg(task.outOf);
+        score += task.points;
+    }
+    lines << SummaryLine(FinishedRun{pupil, stamp, score, seconds, mark}, computer) << " ";
+    return ProtocolBlock(lines);
+}
+
 // A file that opens but cannot be read: the process's own memory at offset 0
 // (also for root, whom file permissions do not stop).
 inline void LinkUnreadable(const QString& path) {

@@ -2,9 +2,12 @@
 // recognised in, the fields of the table for spreadsheets.
 #include "platform/cp1251.h"
 #include "sheet/csvsheet.h"
+#include "sheet/leftrunline.h"
 #include "sheet/markstatistics.h"
+#include "sheet/protocoltasks.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/sheet.h"
+#include "sheet/sheettexts.h"
 #include "sheet/textdecoding.h"
 #include "testrun/resultsline.h"
 
@@ -14,6 +17,7 @@
 using Histogram = std::array<int, HighestMark + 1>;
 Q_DECLARE_METATYPE(Histogram)
 Q_DECLARE_METATYPE(std::optional<TextEncoding>)
+Q_DECLARE_METATYPE(TextEncoding)
 
 namespace {
 const QString Line9a = ResultsLine(FinishedRun{"Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9});
@@ -40,6 +44,18 @@ private slots:
     void csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem();
     void pupilLinesSplitIntoNameAndClass_data();
     void pupilLinesSplitIntoNameAndClass();
+    // A file read a piece at a time, cut anywhere, reads as the file whole.
+    void resultsFilesReadInPiecesReadAsWhole_data();
+    void resultsFilesReadInPiecesReadAsWhole();
+    void aLineOfMegabytesIsOneBadLine();
+    // Lines the pupils' program never writes are no runs.
+    void linesWithoutAPupilLineAreNoRuns_data();
+    void linesWithoutAPupilLineAreNoRuns();
+    void runsLeftUnfinishedReadBack();
+    void tasksReadTheSameWithOtherNumbers_data();
+    void tasksReadTheSameWithOtherNumbers();
+    void pupilsAreCountedInTheirPluralForm_data();
+    void pupilsAreCountedInTheirPluralForm();
 };
 
 void TestSheetParts::classFiguresComeFromTheMarks_data() {
@@ -150,6 +166,9 @@ void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem_data() 
                                               << "'@SUM(A1)";
     QTest::newRow("minus inside stays plain") << "Іваноў-Пятроў"
                                               << "Іваноў-Пятроў";
+    QTest::newRow("control characters are shown")
+        << QString("Пят") + QChar(0) + "роў" + QChar(0x1b) + "[2J"
+        << QString::fromUtf16(u"Пят\u2400роў\u241b[2J");
 }
 
 void TestSheetParts::csvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem() {
@@ -180,6 +199,144 @@ void TestSheetParts::pupilLinesSplitIntoNameAndClass() {
     const auto [name, className] = SplitPupilLine(line);
     QTEST(name, "name");
     QTEST(className, "className");
+}
+
+void TestSheetParts::resultsFilesReadInPiecesReadAsWhole_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+    const QString lines = Line9a + "\r\n" +
+                          ResultsLine(FinishedRun{"Ян Ўласаў (9b)", "2026-3-6 10:0", 20, 600, 10}) +
+                          "\r\nне радок\r\n\r\n" + Line9a;
+    QTest::newRow("Windows-1251") << ToCp1251(lines) << TextEncoding::Cp1251;
+    QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + lines.toUtf8() << TextEncoding::Utf8;
+    QTest::newRow("UTF-16") << Utf16(lines) << TextEncoding::Utf16;
+}
+
+void TestSheetParts::resultsFilesReadInPiecesReadAsWhole() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    const ResultsFileReading whole = ReadResultsFile(bytes, encoding);
+    QCOMPARE(whole.runs.size(), 3);
+    QCOMPARE(whole.runs[1].run.pupilLine, "Ян Ўласаў (9b)");
+    for (const qsizetype piece : {1, 2, 3, 7, 64}) {
+        ResultsFileParser parser(encoding);
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            parser.feed(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        const ResultsFileReading pieces = parser.finish();
+        QCOMPARE(pieces.lineCount, whole.lineCount);
+        QCOMPARE(pieces.runs.size(), whole.runs.size());
+        for (qsizetype i = 0; i < whole.runs.size(); ++i) {
+            QCOMPARE(pieces.runs[i].run.pupilLine, whole.runs[i].run.pupilLine);
+            QCOMPARE(pieces.runs[i].line, whole.runs[i].line);
+        }
+        QCOMPARE(pieces.badLines.size(), 1);
+        QCOMPARE(pieces.badLines[0].text, "не радок");
+    }
+}
+
+void TestSheetParts::aLineOfMegabytesIsOneBadLine() {
+    ResultsFileParser parser(TextEncoding::Cp1251);
+    const QByteArray piece(1 << 20, 'x');
+    for (int i = 0; i < 3; ++i)
+        parser.feed(piece);
+    parser.feed(ToCp1251("\r\n" + Line9a));
+    const ResultsFileReading reading = parser.finish();
+    QCOMPARE(reading.lineCount, 2);
+    QCOMPARE(reading.runs.size(), 1);
+    QCOMPARE(reading.runs[0].line, 2);
+    QCOMPARE(reading.badLines.size(), 1);
+    QCOMPARE(reading.badLines[0].line, 1);
+    QCOMPARE(reading.badLines[0].text, QString(200, u'x')); // only its start is kept
+
+    // A file of junk after its first line: the first thousand are kept, the rest counted.
+    ResultsFileParser junk(TextEncoding::Cp1251);
+    junk.feed(ToCp1251(Line9a + "\r\n"));
+    for (int i = 0; i < 1005; ++i)
+        junk.feed("junk\r\n");
+    const ResultsFileReading junkReading = junk.finish();
+    QCOMPARE(junkReading.runs.size(), 1);
+    QCOMPARE(junkReading.badLines.size(), 1000);
+    QCOMPARE(junkReading.badLines.last().line, 1001);
+    QCOMPARE(junkReading.moreBadLines, 5);
+    QCOMPARE(junkReading.lineCount, 1006);
+}
+
+void TestSheetParts::linesWithoutAPupilLineAreNoRuns_data() {
+    QTest::addColumn<QString>("pupilLine");
+    QTest::addColumn<bool>("run");
+    QTest::newRow("name and class") << "Пятроў Пётр (9a)" << true;
+    QTest::newRow("an empty line of the list") << " (9a)" << true;
+    QTest::newRow("no name, no blank") << "(9a)" << false;
+    QTest::newRow("bracket not closed") << "Пятроў Пётр (9a" << false;
+    QTest::newRow("no class") << "Пятроў Пётр" << false;
+}
+
+void TestSheetParts::linesWithoutAPupilLineAreNoRuns() {
+    QFETCH(QString, pupilLine);
+    const ResultsFileReading reading =
+        ReadResultsFile(ToCp1251(ResultsLine(FinishedRun{pupilLine, "2026-3-5 9:5", 17, 412, 9})),
+                        TextEncoding::Cp1251);
+    QTEST(reading.runs.size() == 1, "run");
+    QCOMPARE(reading.badLines.size() + reading.runs.size(), 1);
+}
+
+void TestSheetParts::runsLeftUnfinishedReadBack() {
+    const auto left = ParseLeftRunLine(u"Пятроў Пётр (9a) 2026-3-5 9:5 klas 3. Тэст пакінуты "
+                                       u"нескончаным. Балы 7. Час 130 секунд.");
+    QVERIFY(left);
+    QCOMPARE(left->pupilLine, "Пятроў Пётр (9a)");
+    QCOMPARE(left->moment, QDateTime(QDate(2026, 3, 5), QTime(9, 5), Qt::UTC));
+    QCOMPARE(left->computer, "klas 3");
+    QCOMPARE(left->score, 7);
+    QCOMPARE(left->secondsUsed, 130);
+    for (const QString& other :
+         {QStringLiteral(
+              "Пятроў Пётр (9a) 2026-3-5 9:5 klas-3. Адзнака 4. Балы 7. Час 130 секунд."),
+          QStringLiteral("Пятроў Пётр (9a) 2026-3-5 9:5 klas-3. Тэст пакінуты нескончаным. Балы "
+                         "21. Час 130 секунд."),
+          QStringLiteral("(9a) 2026-3-5 9:5 klas-3. Тэст пакінуты нескончаным. Балы 7. Час 130 "
+                         "секунд."),
+          QStringLiteral("Пятроў Пётр (9a) 2026-13-5 9:5 klas-3. Тэст пакінуты нескончаным. Балы "
+                         "7. Час 130 секунд.")})
+        QVERIFY2(!ParseLeftRunLine(other), qPrintable(other));
+}
+
+void TestSheetParts::tasksReadTheSameWithOtherNumbers_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("whole numbers") << "Вектар а = (3; 4)."
+                                   << "Вектар а = (…; …).";
+    QTest::newRow("negative and decimal") << "a = (-1,5; 2.25)"
+                                          << "a = (…; …)";
+    QTest::newRow("a dash is no sign") << "Вектары a - b"
+                                       << "Вектары a - b";
+    QTest::newRow("a full stop after a number") << "на 3."
+                                                << "на ….";
+}
+
+void TestSheetParts::tasksReadTheSameWithOtherNumbers() {
+    QFETCH(QString, question);
+    QTEST(TaskWording(question), "wording");
+}
+
+void TestSheetParts::pupilsAreCountedInTheirPluralForm_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 1 << "1 вучань";
+    QTest::newRow("2") << 2 << "2 вучні";
+    QTest::newRow("4") << 4 << "4 вучні";
+    QTest::newRow("5") << 5 << "5 вучняў";
+    QTest::newRow("0") << 0 << "0 вучняў";
+    QTest::newRow("11") << 11 << "11 вучняў";
+    QTest::newRow("12") << 12 << "12 вучняў";
+    QTest::newRow("21") << 21 << "21 вучань";
+    QTest::newRow("22") << 22 << "22 вучні";
+    QTest::newRow("111") << 111 << "111 вучняў";
+}
+
+void TestSheetParts::pupilsAreCountedInTheirPluralForm() {
+    QFETCH(int, count);
+    QTEST(SheetTexts::PupilCount(count), "text");
 }
 
 QTEST_GUILESS_MAIN(TestSheetParts)

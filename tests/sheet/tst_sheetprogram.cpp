@@ -39,7 +39,8 @@ QStringList Texts(const QList<const HtmlNode*>& nodes) {
 struct ShownPupil {
     QString name;
     QStringList dates, computers, scores, seconds, marks;
-    QString last, best, note, link;
+    QString note, link;
+    QStringList flags; // of each run, joined
 };
 
 QList<ShownPupil> PupilsOf(const HtmlNode& section) {
@@ -48,18 +49,41 @@ QList<ShownPupil> PupilsOf(const HtmlNode& section) {
         ShownPupil pupil;
         pupil.name = body->textOf("name");
         pupil.dates = Texts(body->all("td", "date"));
-        pupil.computers = Texts(body->all("td", "computer"));
+        pupil.computers.clear();
         pupil.scores = Texts(body->all("td", "score"));
         pupil.seconds = Texts(body->all("td", "seconds"));
         pupil.marks = Texts(body->all("td", "mark"));
-        pupil.last = body->textOf("last");
-        pupil.best = body->textOf("best");
+        // The computer's cell: its name, then what the row says of the run.
+        for (const HtmlNode* cell : body->all("td", "computer")) {
+            QString computer = cell->text;
+            QStringList flags;
+            for (const HtmlNode* flag : cell->all("span", "flag")) {
+                flags.append(flag->text);
+                computer.remove(flag->text);
+            }
+            pupil.computers.append(computer.trimmed());
+            pupil.flags.append(flags.join(", "));
+        }
         pupil.note = body->textOf("note");
         const QList<const HtmlNode*> links = body->all("a");
         pupil.link = links.isEmpty() ? QString() : links.first()->attributes.value("href");
         pupils.append(pupil);
     }
     return pupils;
+}
+
+// The grid of all lessons: each row's marks, from the oldest lesson.
+QList<QStringList> GridRows(const HtmlNode& section, QStringList* days = nullptr) {
+    QList<QStringList> rows;
+    const HtmlNode* grid = section.all("table", "grid").value(0);
+    if (!grid)
+        return rows;
+    if (days)
+        *days = Texts(grid->all("th", "day"));
+    for (const HtmlNode* body : grid->all("tbody"))
+        for (const HtmlNode* row : body->all("tr"))
+            rows.append(Texts(row->all("td")));
+    return rows;
 }
 
 QList<int> ChartCounts(const HtmlNode& section) {
@@ -96,6 +120,17 @@ private slots:
     void exitCodesTellWhatWasRead_data();
     void exitCodesTellWhatWasRead();
     void helpAndVersionAreShown();
+    // A pupil can plant links in the shared folder: none is read, and none
+    // in the output folder is written through.
+    void linksAreNeitherReadNorWrittenThrough();
+    // Copies on a stick or renamed on the way count once, in any order of folders.
+    void copiesCountOnceWhateverTheirOrderOrName_data();
+    void copiesCountOnceWhateverTheirOrderOrName();
+    // What the teacher should not take on trust is said in the pupil's row.
+    void runsWithoutTheirBlockOrLeftUnfinishedAreFlagged();
+    void controlCharactersReachNoPageRaw();
+    void daysChosenAreOneLesson();
+    void eachTaskShowsTheShareOfPointsTheClassEarned();
 
 private:
     void makeSheet();
@@ -127,44 +162,57 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     QCOMPARE(classes.size(), 2);
     const HtmlNode& class9a = *classes[0];
     QCOMPARE(class9a.all("h2").first()->text, "Клас 9a");
-    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl");
-    QCOMPARE(class9a.textOf("tested"), "2 з 3");
-    QCOMPARE(class9a.textOf("mean"), "5,5"); // last marks 7 and 4
-    QCOMPARE(class9a.textOf("median"), "5,5");
-    QCOMPARE(ChartCounts(class9a), (QList<int>{0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0}));
+    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl; пратаколы класа");
+    // The page opens on the latest lesson, counted on its own.
+    const HtmlNode& lesson = *class9a.all("section", "lesson").first();
+    QCOMPARE(lesson.all("h3").first()->text, "Урок 06.03.2026");
+    QCOMPARE(lesson.textOf("tested"), "1 з 3");
+    QCOMPARE(lesson.textOf("mean"), "7"); // the last mark of the day
+    QCOMPARE(lesson.textOf("median"), "7");
+    QCOMPARE(ChartCounts(lesson), (QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    QCOMPARE(lesson.all("g", "bar")[7]->all("title").first()->text, "Адзнака 7: 1 вучань");
 
     // The copy of the list on the stick adds no pupil; its blank line is none.
-    const QList<ShownPupil> pupils = PupilsOf(class9a);
+    const QList<ShownPupil> pupils = PupilsOf(lesson);
     QCOMPARE(pupils.size(), 3);
     QCOMPARE(pupils[0].name, "Пятроў Пётр");
-    QCOMPARE(pupils[0].dates,
-             (QStringList{"05.03.2026 09:05", "06.03.2026 09:00", "06.03.2026 10:05"}));
-    QCOMPARE(pupils[0].computers, (QStringList{"klas-2", "klas-3", "klas-1"}));
-    QCOMPARE(pupils[0].scores, (QStringList{"17", "20", "14"}));
-    QCOMPARE(pupils[0].seconds, (QStringList{"412", "580", "500"}));
-    QCOMPARE(pupils[0].marks, (QStringList{"9", "10", "7"}));
-    QCOMPARE(pupils[0].last, "7");
-    QCOMPARE(pupils[0].best, "10");
-    QCOMPARE(pupils[0].note, "паўторна, спроб: 3");
+    QCOMPARE(pupils[0].dates, (QStringList{"09:00", "10:05"})); // the day is the lesson's
+    QCOMPARE(pupils[0].computers, (QStringList{"klas-3", "klas-1"}));
+    QCOMPARE(pupils[0].scores, (QStringList{"20", "14"}));
+    QCOMPARE(pupils[0].seconds, (QStringList{"580", "500"}));
+    QCOMPARE(pupils[0].marks, (QStringList{"10", "7"}));
+    QCOMPARE(pupils[0].note, "спроб: 2");
+    // The run of klas-1 left no block in either "Protokol".
+    QCOMPARE(pupils[0].flags, (QStringList{"", "няма ў пратаколе"}));
     QCOMPARE(pupils[1].name, "Іваноў Іван");
-    QCOMPARE(pupils[1].marks, QStringList{"4"});
-    QCOMPARE(pupils[1].last, "4");
-    QCOMPARE(pupils[1].best, "4");
-    QCOMPARE(pupils[1].note, "");
+    QCOMPARE(pupils[1].marks, QStringList{"—"});
+    QCOMPARE(pupils[1].note, "няма выніку");
     QCOMPARE(pupils[2].name, "Сідарава Алена");
-    QCOMPARE(pupils[2].note, "адсутнічаў");
-    QCOMPARE(pupils[2].last, "—");
+    QCOMPARE(pupils[2].note, "няма выніку");
+
+    // Every lesson at a glance: the mark of each day, "н" for a day missed.
+    QStringList days;
+    QCOMPARE(GridRows(class9a, &days),
+             (QList<QStringList>{{"1", "Пятроў Пётр", "9", "7 (2)", "7", "10"},
+                                 {"2", "Іваноў Іван", "4", "н", "4", "4"},
+                                 {"3", "Сідарава Алена", "н", "н", "—", "—"}}));
+    QCOMPARE(days, (QStringList{"05.03", "06.03"}));
+    const HtmlNode* grid = class9a.all("table", "grid").first();
+    QCOMPARE(Texts(grid->all("td", "tested")), (QStringList{"2", "1"}));
+    QCOMPARE(Texts(grid->all("td", "mean")), (QStringList{"6,5", "7"}));
 
     const HtmlNode& class9b = *classes[1];
-    QCOMPARE(class9b.textOf("tested"), "1 з 2");
-    QCOMPARE(class9b.textOf("mean"), "6");
-    QCOMPARE(class9b.textOf("median"), "6");
-    QCOMPARE(ChartCounts(class9b), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
-    const QList<ShownPupil> pupils9b = PupilsOf(class9b);
+    const HtmlNode& lesson9b = *class9b.all("section", "lesson").first();
+    QCOMPARE(lesson9b.textOf("tested"), "1 з 2");
+    QCOMPARE(lesson9b.textOf("mean"), "6");
+    QCOMPARE(lesson9b.textOf("median"), "6");
+    QCOMPARE(ChartCounts(lesson9b), (QList<int>{0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    const QList<ShownPupil> pupils9b = PupilsOf(lesson9b);
     QCOMPARE(pupils9b.size(), 2);
     QCOMPARE(pupils9b[0].computers, QStringList{"klas-2"});
+    QCOMPARE(pupils9b[0].flags, QStringList{""});
     QCOMPARE(pupils9b[1].name, "Мароз Андрэй");
-    QCOMPARE(pupils9b[1].note, "адсутнічаў");
+    QCOMPARE(pupils9b[1].note, "няма выніку");
 }
 
 void TestSheetProgram::resultsOfPupilsInNoClassListAreListedApart() {
@@ -184,25 +232,43 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     QCOMPARE(classes.size(), 2);
     const QList<ShownPupil> pupils9a = PupilsOf(*classes[0]);
     const QList<ShownPupil> pupils9b = PupilsOf(*classes[1]);
-    QVERIFY(pupils9a[0].link.startsWith('#'));
-    const HtmlNode* petr = m_page->byId(pupils9a[0].link.mid(1));
+    // The protocols are on a page of the class's own, so that the main page stays small.
+    QVERIFY(pupils9a[0].link.startsWith("sheet-protocols-1.html#"));
+    QVERIFY(!m_page->all("article").size());
+    QString error;
+    const auto page9a =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-1.html")), &error);
+    QVERIFY2(page9a, qPrintable(error));
+    const HtmlNode* petr = page9a->byId(pupils9a[0].link.section('#', 1));
     QVERIFY(petr);
     // One block from each folder's "Protokol", named by its run, oldest first
-    // though the folder of the newer one was named first.
+    // though the folder of the newer one was named first; each a table of
+    // the task, the answer and the points.
     const QList<const HtmlNode*> blocks = petr->all("article", "block");
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0]->text.contains("05.03.2026 09:05, klas-2"));
-    QVERIFY(blocks[0]->text.contains("Вектар а = (3; 4). Знайдзіце |а|."));
-    QVERIFY(blocks[0]->text.contains("Бал: 2 з 2"));
-    QVERIFY(blocks[1]->text.contains("06.03.2026 09:00, klas-3"));
-    QVERIFY(pupils9a[2].link.isEmpty()); // isAbsent, and no protocol either
-    // The isAbsent pupil whose only block broke off still has it, marked as cut.
-    const HtmlNode* moroz = m_page->byId(pupils9b[1].link.mid(1));
+    QVERIFY(blocks[0]->all("h3").first()->text.startsWith("05.03.2026 09:05, klas-2"));
+    const HtmlNode* answers = blocks[0]->all("table", "answers").first();
+    const QList<const HtmlNode*> rows = answers->all("tbody").first()->all("tr");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(Texts(rows[0]->all("td")),
+             (QStringList{"1", "Вектар а = (3; 4). Знайдзіце |а|.", "5", "2 з 2"}));
+    QVERIFY(blocks[1]->all("h3").first()->text.startsWith("06.03.2026 09:00, klas-3"));
+    QVERIFY(pupils9a[2].link.isEmpty()); // absent, and no protocol either
+    // The absent pupil whose only block broke off still has it, marked as cut.
+    QVERIFY(pupils9b[1].link.startsWith("sheet-protocols-2.html#"));
+    const auto page9b =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-2.html")), &error);
+    QVERIFY2(page9b, qPrintable(error));
+    const HtmlNode* moroz = page9b->byId(pupils9b[1].link.section('#', 1));
     QVERIFY(moroz);
     const QList<const HtmlNode*> cut = moroz->all("article", "cut");
     QCOMPARE(cut.size(), 1);
     QVERIFY(cut[0]->text.contains("блок абрэзаны"));
-    QVERIFY(cut[0]->text.contains("Заданне 1"));
+    // The pupils in no class list have a page too; its link leads back.
+    const auto unlisted =
+        ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet-protocols-0.html")), &error);
+    QVERIFY2(unlisted, qPrintable(error));
+    QCOMPARE(unlisted->all("a", "back").first()->attributes.value("href"), "sheet.html#unlisted");
 }
 
 void TestSheetProgram::whatCouldNotBeReadIsListed() {
@@ -219,7 +285,7 @@ void TestSheetProgram::whatCouldNotBeReadIsListed() {
     QCOMPARE(rows, (QStringList{"shared/Protokol | 28 | блок пратакола абрэзаны",
                                 "shared/klas-1 | 3 | не радок вынікаў",
                                 "shared/klas-2 | 3 | невядомае кадаванне",
-                                "shared/unreadable |  | файл немагчыма адкрыць"}));
+                                "shared/unreadable |  | спасылка на іншы файл: не чыталася"}));
     QVERIFY(m_page->all("p", "notice").first()->text.contains("4"));
     // The terminal hears it too.
     QVERIFY(QString::fromUtf8(m_outcome.err).contains("shared/klas-1:3: не радок вынікаў"));
@@ -254,8 +320,9 @@ void TestSheetProgram::itChangesNoFileItReads() {
     QTest::qWait(20); // a write would show in the modification times
     QCOMPARE(RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path()).exitCode, 1);
     auto after = Snapshot(m_root().path());
-    QVERIFY(after.remove(m_root().filePath("out/sheet.html")) == 1);
-    QVERIFY(after.remove(m_root().filePath("out/sheet.csv")) == 1);
+    for (const char* written : {"sheet.html", "sheet.csv", "sheet-protocols-0.html",
+                                "sheet-protocols-1.html", "sheet-protocols-2.html"})
+        QVERIFY2(after.remove(m_root().filePath("out/") + written) == 1, written);
     QCOMPARE(after, before);
 }
 
@@ -300,7 +367,7 @@ void TestSheetProgram::aClassListInUtf8IsReadAsThePupilsProgramReadsIt() {
     QCOMPARE(pupils.size(), 2);
     QCOMPARE(pupils[0].name, "Коваль Ганна");
     QCOMPARE(pupils[0].marks, QStringList{"6"});
-    QCOMPARE(pupils[1].note, "адсутнічаў");
+    QCOMPARE(pupils[1].note, "няма выніку");
     QVERIFY(PupilsOf(*page->byId("unlisted")).isEmpty());
 }
 
@@ -322,7 +389,7 @@ void TestSheetProgram::exitCodesTellWhatWasRead_data() {
     QTest::newRow("everything read") << QStringList{"-o", "out", "good"} << 0 << true;
     QTest::newRow("a bad line") << QStringList{"-o", "out", "bad"} << 1 << true;
     QTest::newRow("named pipes as a results file, Protokol and a class list")
-        << QStringList{"-o", "out", "good", "pipes"} << 0 << true;
+        << QStringList{"-o", "out", "good", "pipes"} << 1 << true;
     QTest::newRow("one of two folders missing")
         << QStringList{"-o", "out", "good", "none"} << 1 << true;
     QTest::newRow("no folder can be read") << QStringList{"-o", "out", "none"} << 2 << false;
@@ -357,12 +424,232 @@ void TestSheetProgram::helpAndVersionAreShown() {
     const Outcome help = RunSheet({"--help"}, m_root().path());
     QCOMPARE(help.exitCode, 0);
     const QString text = QString::fromUtf8(help.out);
-    QVERIFY(text.contains("Ужыванне: vornaly-sheet [-o ПАПКА] [ПАПКА…]"));
-    QVERIFY(text.contains("Usage: vornaly-sheet [-o OUTDIR] [FOLDER...]"));
+    QVERIFY(text.contains("Ужыванне: vornaly-sheet [-o ПАПКА] [--from ДАТА] [--to ДАТА] [ПАПКА…]"));
+    QVERIFY(
+        text.contains("Usage: vornaly-sheet [-o OUTDIR] [--from DATE] [--to DATE] [FOLDER...]"));
     QVERIFY(QDir(m_root().path()).isEmpty()); // help writes no sheet
     const Outcome version = RunSheet({"--version"}, m_root().path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith("vornaly-sheet 1."));
+}
+
+void TestSheetProgram::linksAreNeitherReadNorWrittenThrough() {
+    const QString root = m_root().path();
+    WriteBytes(root + "/private/names.txt", Cp1251Lines({"Сакрэт Адзін", "Сакрэт Два"}));
+    WriteBytes(root + "/private/results",
+               Cp1251Lines({Results("Чужы Вучань (9a)", "2026-3-5 9:5", 20, 100, 10)}));
+    WriteBytes(root + "/private/victim", "ахвяра");
+    WriteBytes(root + "/share/9a.kl", Cp1251Lines({"Пятроў Пётр"}));
+    WriteBytes(root + "/share/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9)}));
+    QVERIFY(QFile::link(root + "/private/names.txt", root + "/share/leak.kl"));
+    QVERIFY(QFile::link(root + "/private/results", root + "/share/klas-9"));
+    QVERIFY(QFile::link(root + "/private/results", root + "/share/Protokol"));
+    QVERIFY(mkfifo(QFile::encodeName(root + "/share/klas-5").constData(), 0600) == 0);
+    // By default the sheet goes into the folder read, where pupils may write.
+    for (const char* name : {"sheet.html", "sheet.csv", "sheet-protocols-1.html"})
+        QVERIFY(QFile::link(root + "/private/victim", root + "/share/" + name));
+
+    const Outcome outcome = RunSheet({}, root + "/share");
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(ReadFileBytes(root + "/private/victim"), QByteArray("ахвяра"));
+    for (const char* name : {"sheet.html", "sheet.csv", "sheet-protocols-1.html"}) {
+        const QFileInfo written(root + "/share/" + name);
+        QVERIFY2(written.isFile() && !written.isSymLink(), name);
+    }
+    const QByteArray html = ReadFileBytes(root + "/share/sheet.html");
+    QVERIFY(!html.contains("Сакрэт"));
+    QVERIFY(!html.contains("Чужы"));
+    QVERIFY(!ReadFileBytes(root + "/share/sheet.csv").contains("Чужы"));
+    QString error;
+    const auto page = ReadHtmlTree(html, &error);
+    QVERIFY2(page, qPrintable(error));
+    QStringList rows;
+    for (const HtmlNode* row : page->byId("not-read")->all("tr")) {
+        if (!row->all("td").isEmpty())
+            rows.append(row->textOf("file") + " | " + row->textOf("reason"));
+    }
+    rows.sort();
+    QCOMPARE(rows, (QStringList{"Protokol | спасылка на іншы файл: не чыталася",
+                                "klas-5 | не звычайны файл (канал, прылада): не чытаўся",
+                                "klas-9 | спасылка на іншы файл: не чыталася",
+                                "leak.kl | спасылка на іншы файл: не чыталася"}));
+    QCOMPARE(PupilsOf(*page->all("section", "class").first()).first().marks, QStringList{"9"});
+}
+
+void TestSheetProgram::copiesCountOnceWhateverTheirOrderOrName_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("stick first") << QStringList{"stick/klas-3", "shared"};
+    QTest::newRow("shared first") << QStringList{"shared", "stick/klas-3"};
+}
+
+void TestSheetProgram::copiesCountOnceWhateverTheirOrderOrName() {
+    QFETCH(QStringList, folders);
+    WriteClassroom(m_root().path());
+    // A copy saved under the name a file manager gives it.
+    QVERIFY(QFile::copy(m_root().filePath("stick/klas-3/klas-3"),
+                        m_root().filePath("shared/klas-3 (1)")));
+    QDir(m_root().path()).mkdir("out");
+    QCOMPARE(RunSheet(QStringList{"-o", "out"} + folders, m_root().path()).exitCode, 1);
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    QCOMPARE(page->textOf("copies"),
+             "Знойдзена яшчэ раз у копіях і ўлічана адзін раз: вынікаў 2, блокаў пратакола 1.");
+    const QList<ShownPupil> petr = PupilsOf(*page->all("section", "class").first());
+    QCOMPARE(petr[0].scores, (QStringList{"20", "14"}));
+    // Every block once: two of Пятроў, one of Іваноў, and Мароз's cut one.
+    const QString protocols9a =
+        QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet-protocols-1.html")));
+    QCOMPARE(protocols9a.count("<article class=\"block\">"), 3);
+    const QStringList csv =
+        QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet.csv"))).split("\r\n");
+    QCOMPARE(csv.size(), 8); // the heading, six runs, and after the last line end
+}
+
+void TestSheetProgram::runsWithoutTheirBlockOrLeftUnfinishedAreFlagged() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван", "Сідарава Алена"}));
+    // The results file was renamed; its block names the computer that wrote it.
+    WriteBytes(folder + "/klas-3 (1)",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9),
+                            Results("Сідарава Алена (9a)", "2026-3-5 9:7", 6, 300, 3)}));
+    QStringList protocol = Block("Пятроў Пётр (9a)", "2026-3-5 9:5", "klas-3", 17, 412, 9);
+    // Іваноў's run was left when the next pupil registered at klas-4.
+    protocol += ProtocolBlock({"Іваноў Іван (9a)", "Заданне 1", "Вектар а = (3; 4). Знайдзіце |а|.",
+                               "Адказ", "5", "Бал: 2 з 2",
+                               "Іваноў Іван (9a) 2026-3-5 9:20 klas-4. Тэст пакінуты "
+                               "нескончаным. Балы 2. Час 130 секунд.",
+                               " "});
+    // Сідарава's second run was left before its first task was answered.
+    protocol += ProtocolBlock({"Сідарава Алена (9a) 2026-3-5 9:31 klas-3. Тэст пакінуты "
+                               "нескончаным. Балы 0. Час 12 секунд.",
+                               " "});
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    const Outcome outcome = RunSheet({}, folder);
+    QCOMPARE(outcome.exitCode, 0); // a run left unfinished is no block cut short
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(folder + "/sheet.html"), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode& lesson = *page->all("section", "lesson").first();
+    QCOMPARE(lesson.textOf("tested"), "2 з 3");
+    const QList<ShownPupil> pupils = PupilsOf(lesson);
+    QCOMPARE(pupils[0].computers, QStringList{"klas-3 (1)"});
+    QCOMPARE(pupils[0].flags, QStringList{"пратакол: камп'ютар klas-3"});
+    QCOMPARE(pupils[1].dates, QStringList{"09:20"});
+    QCOMPARE(pupils[1].computers, QStringList{"klas-4"});
+    QCOMPARE(pupils[1].scores, QStringList{"2"});
+    QCOMPARE(pupils[1].seconds, QStringList{"130"});
+    QCOMPARE(pupils[1].marks, QStringList{"—"});
+    QCOMPARE(pupils[1].flags, QStringList{"тэст пакінуты нескончаным"});
+    QCOMPARE(pupils[2].dates, (QStringList{"09:07", "09:31"}));
+    QCOMPARE(pupils[2].flags, (QStringList{"няма ў пратаколе", "тэст пакінуты нескончаным"}));
+    QCOMPARE(GridRows(*page->all("section", "class").first()),
+             (QList<QStringList>{{"1", "Пятроў Пётр", "9", "9", "9"},
+                                 {"2", "Іваноў Іван", "—", "—", "—"},
+                                 {"3", "Сідарава Алена", "3", "3", "3"}}));
+    const QString protocols = QString::fromUtf8(ReadFileBytes(folder + "/sheet-protocols-1.html"));
+    QCOMPARE(protocols.count("<article class=\"block left\">"), 2);
+    QVERIFY(protocols.contains("05.03.2026 09:20, тэст пакінуты нескончаным"));
+    QVERIFY(!ReadFileBytes(folder + "/sheet.csv").contains("Іваноў"));
+}
+
+void TestSheetProgram::controlCharactersReachNoPageRaw() {
+    const QString folder = m_root().path();
+    const QString planted = QString("Пят") + QChar(0) + "роў" + QChar(1) + QChar(0x1b) + "[2J" +
+                            QString(3000, u'Ш') + " (9a)";
+    WriteBytes(folder + "/klas-1", Cp1251Lines({Results(planted, "2026-3-5 9:5", 17, 412, 9)}));
+    WriteBytes(folder + "/Protokol",
+               Cp1251Lines(Block(planted, "2026-3-5 9:5", "klas-1", 17, 412, 9)));
+    QCOMPARE(RunSheet({}, folder).exitCode, 0);
+    for (const char* name : {"sheet.html", "sheet-protocols-0.html"}) {
+        const QByteArray page = ReadFileBytes(folder + "/" + name);
+        for (const char c : page)
+            QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\t', name);
+        QVERIFY(QString::fromUtf8(page).contains(u"Пят\u2400роў\u2401\u241b[2J"));
+    }
+    const QByteArray csv = ReadFileBytes(folder + "/sheet.csv");
+    for (const char c : csv)
+        QVERIFY(uchar(c) >= 0x20 || c == '\n' || c == '\r');
+    QVERIFY(QString::fromUtf8(csv).contains(u"Пят\u2400роў\u2401\u241b[2J"));
+}
+
+void TestSheetProgram::daysChosenAreOneLesson() {
+    WriteClassroom(m_root().path());
+    QDir(m_root().path()).mkdir("out");
+    const QStringList folders{"stick/klas-3", "shared"};
+    QCOMPARE(
+        RunSheet(QStringList{"-o", "out", "--from", "2026-03-05", "--to", "2026-03-06"} + folders,
+                 m_root().path())
+            .exitCode,
+        1);
+    QString error;
+    auto page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode* lesson = page->all("section", "lesson").first();
+    QCOMPARE(lesson->all("h3").first()->text, "Урок 05.03.2026 – 06.03.2026");
+    QCOMPARE(lesson->textOf("tested"), "2 з 3");
+    QCOMPARE(lesson->textOf("mean"), "5,5"); // last marks 7 and 4
+    QCOMPARE(PupilsOf(*lesson).first().dates,
+             (QStringList{"05.03.2026 09:05", "06.03.2026 09:00", "06.03.2026 10:05"}));
+
+    QCOMPARE(RunSheet(QStringList{"-o", "out", "--to", "2026-03-05"} + folders, m_root().path())
+                 .exitCode,
+             1);
+    page = ReadHtmlTree(ReadFileBytes(m_root().filePath("out/sheet.html")), &error);
+    QVERIFY2(page, qPrintable(error));
+    lesson = page->all("section", "lesson").first();
+    QCOMPARE(lesson->textOf("tested"), "2 з 3");
+    QCOMPARE(PupilsOf(*lesson).first().marks, QStringList{"9"});
+    QCOMPARE(QString::fromUtf8(ReadFileBytes(m_root().filePath("out/sheet.csv"))).count("\r\n"),
+             4); // the heading and three runs of the fifth
+    const Outcome wrong = RunSheet({"--from", "5.3.2026"}, m_root().path());
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(QString::fromUtf8(wrong.err).contains("--from 5.3.2026"));
+}
+
+void TestSheetProgram::eachTaskShowsTheShareOfPointsTheClassEarned() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
+    WriteBytes(folder + "/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 100, 1),
+                            Results("Іваноў Іван (9a)", "2026-3-5 9:10", 1, 90, 0),
+                            Results("Пятроў Пётр (9a)", "2026-3-5 9:30", 5, 200, 3)}));
+    const QString modulus = "Вектар а = (%1; %2). Знайдзіце |а|.";
+    QStringList protocol = BlockWithTasks(
+        "Пятроў Пётр (9a)", "2026-3-5 9:5", "klas-1",
+        {{1, modulus.arg(3).arg(4), {"5"}, 2, 2}, {2, "Памножце вектар а на 3.", {"(9; 1)"}, 0, 2}},
+        100, 1);
+    protocol += BlockWithTasks("Іваноў Іван (9a)", "2026-3-5 9:10", "klas-1",
+                               {{1, modulus.arg(6).arg(-8), {"14"}, 1, 2}}, 90, 0);
+    // Only a pupil's last run of the lesson counts: his first one above does not.
+    protocol += BlockWithTasks("Пятроў Пётр (9a)", "2026-3-5 9:30", "klas-1",
+                               {{1, modulus.arg("-1,5").arg(2), {"2,5"}, 2, 2},
+                                {2, "Памножце вектар а на -2.", {"(-2; 4)", "(1; 1)"}, 3, 4}},
+                               200, 3);
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    QCOMPARE(RunSheet({}, folder).exitCode, 0);
+    QString error;
+    const auto page = ReadHtmlTree(ReadFileBytes(folder + "/sheet.html"), &error);
+    QVERIFY2(page, qPrintable(error));
+    const HtmlNode* tasks = page->all("table", "tasks").first();
+    QList<QStringList> rows;
+    for (const HtmlNode* row : tasks->all("tbody").first()->all("tr"))
+        rows.append(Texts(row->all("td")));
+    QCOMPARE(rows,
+             (QList<QStringList>{{"1", "Вектар а = (…; …). Знайдзіце |а|.", "2", "3 з 4", "75 %"},
+                                 {"2", "Памножце вектар а на ….", "1", "3 з 4", "75 %"}}));
+    // The pupil's answers as a table of task, answer and points.
+    const auto protocols = ReadHtmlTree(ReadFileBytes(folder + "/sheet-protocols-1.html"), &error);
+    QVERIFY2(protocols, qPrintable(error));
+    const HtmlNode* last = protocols->all("article", "block")[1];
+    QList<QStringList> answers;
+    for (const HtmlNode* row : last->all("tbody").first()->all("tr"))
+        answers.append(Texts(row->all("td")));
+    QCOMPARE(answers,
+             (QList<QStringList>{{"1", modulus.arg("-1,5").arg(2), "2,5", "2 з 2"},
+                                 {"2", "Памножце вектар а на -2.", "(-2; 4)\n(1; 1)", "3 з 4"}}));
+    QCOMPARE(last->all("tr", "lost").size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSheetProgram)

@@ -77,11 +77,15 @@ void TestSheetRoundTrip::runsThePupilsProgramFinishedAreReadBack() {
                  .arg(first)
                  .arg(second)
                  .arg(third));
-    QFile page(folder.filePath("sheet.html"));
+    // Each run's block, matched to its results line: no run is flagged.
+    QFile page(folder.filePath("sheet-protocols-1.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(page.readAll());
-    QCOMPARE(html.count("<article class=\"block\">"), 3);
-    QVERIFY(!html.contains("block cut"));
+    const QString protocols = QString::fromUtf8(page.readAll());
+    QCOMPARE(protocols.count("<article class=\"block\">"), 3);
+    QVERIFY(!protocols.contains("block cut"));
+    QFile main(folder.filePath("sheet.html"));
+    QVERIFY(main.open(QIODevice::ReadOnly));
+    QVERIFY(!QString::fromUtf8(main.readAll()).contains("class=\"flag\""));
 }
 
 QTEST_GUILESS_MAIN(TestSheetRoundTrip)

@@ -30,9 +30,10 @@ struct FakeTestScreen : TestScreenPort {
 
 struct FakeResultsScreen : ResultsPort {
     QString resultText;
-    int shown = 0, notSavedReports = 0;
+    int shown = 0, keptReports = 0, notSavedReports = 0;
     void setResultText(const QString& text) override { resultText = text; }
     void showResults() override { ++shown; }
+    void reportResultKept() override { ++keptReports; }
     void reportResultNotSaved() override { ++notSavedReports; }
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/machinepin.h"
+#include "platform/recorddelivery.h"
 #include "testrun/testrun.h"
 
 class PinnedRun {
@@ -18,10 +19,17 @@ public:
             qFatal("no scratch working folder");
         if (!pin.workingFolder)
             pin.workingFolder = m_folder;
+        // Records that do not reach their file wait here, never in the user's own spool.
+        if (!pin.spoolFolder)
+            pin.spoolFolder = m_scratch.filePath(QStringLiteral("spool"));
         m_machine.pin(pin);
         ResetRecords();
     }
-    ~PinnedRun() { ResetRecords(); }
+    // The delivery thread is done with this test's folders before they go.
+    ~PinnedRun() {
+        FinishPendingRecords();
+        ResetRecords();
+    }
     PinnedRun(const PinnedRun&) = delete;
     PinnedRun& operator=(const PinnedRun&) = delete;
 
@@ -32,11 +40,13 @@ public:
     }
 
     // The working folder, and a file in it.
-    QString folder() const { return m_folder; }
+    QString workingFolder() const { return m_folder; }
     QString path(const QString& name) const { return QDir(m_folder).filePath(name); }
     // The folder that holds the working folder and nothing else: its own,
     // unlike the shared temporary folder, which other programs fill meanwhile.
     QString scratchPath() const { return m_scratch.path(); }
+    // The spool this test's records wait in.
+    QString spoolPath() const { return m_scratch.filePath(QStringLiteral("spool")); }
     // Pins more, or again, for the rest of the test.
     PinnedMachine& machine() { return m_machine; }
 

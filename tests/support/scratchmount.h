@@ -68,6 +68,12 @@ public:
                              "remount read-only");
     }
 
+    bool remountWritable() {
+        return reportOutcome(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT,
+                                     m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
+                             "remount writable");
+    }
+
     void unmount() {
         if (m_mounted)
             ::umount2(m_folder.constData(), MNT_DETACH);

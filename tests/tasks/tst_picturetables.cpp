@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(Arrangements)
 
 namespace {
 // Hand-drawn figures: a sum may be off by a pixel or two.
-bool Close(QPoint u, QPoint v) {
+bool CloseTogether(QPoint u, QPoint v) {
     return qAbs(u.x() - v.x()) <= 2 && qAbs(u.y() - v.y()) <= 2;
 }
 
@@ -27,9 +27,9 @@ struct Figure {
 std::optional<FigureArrangement> Classify(const Figure& f) {
     const QPoint a = f.a->tip - f.a->tail, b = f.b->tip - f.b->tail, c = f.c->tip - f.c->tail;
     const bool commonTail = f.a->tail == f.b->tail;
-    if (f.c->tail == f.a->tail && Close(c, a + b))
+    if (f.c->tail == f.a->tail && CloseTogether(c, a + b))
         return Correct;
-    if (f.c->tip == f.a->tail && Close(c, -(a + b)))
+    if (f.c->tip == f.a->tail && CloseTogether(c, -(a + b)))
         return Reversed;
     if (commonTail && f.c->tail == f.b->tip && f.c->tip == f.a->tip && c == a - b)
         return AMinusB;

@@ -1,5 +1,6 @@
 #include "xinput.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -62,6 +63,11 @@ void XInput::key(const char* name, const char* modifier) {
 
 void XInput::hold(const char* name, bool down) {
     m_x->fakeKey(name, down);
+    XFlush(m_x->display);
+}
+
+void XInput::lockLayoutGroup(int group) {
+    XkbLockGroup(m_x->display, XkbUseCoreKbd, static_cast<unsigned>(group));
     XFlush(m_x->display);
 }
 

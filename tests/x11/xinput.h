@@ -20,6 +20,10 @@ public:
     void key(const char* name, const char* modifier = nullptr);
     // A key held down or let go, for chords a window manager watches (Alt+Tab).
     void hold(const char* name, bool down);
+    // Switches the keyboard to layout `group` of the server's keymap (with
+    // "setxkbmap -layout us,by": 0 the Latin one, 1 the Belarusian one), as
+    // a desktop's layout switch does.
+    void lockLayoutGroup(int group);
     void moveTo(QPoint at);
     void click(QPoint at);
     // The middle of a widget, in screen coordinates.

@@ -1,7 +1,9 @@
 // Shows the results screen with a sample protocol, sized from the primary
 // screen as the title screen would be, for looking at it by eye. With the
-// argument "lost" it also shows the warning about a results line not saved.
+// argument "lost" it also shows the warning about a results line not saved,
+// with "kept" the notice that the line is kept on the computer for later.
 #include <QApplication>
+#include <QTimer>
 
 #include "look/fonts.h"
 #include "platform/caption.h"
@@ -52,8 +54,11 @@ int main(int argc, char* argv[]) {
 
     TForm1 form;
     form.setResultText(ResultText(pupil, run.mark));
-    if (QApplication::arguments().contains("lost"))
-        form.reportResultNotSaved();
     form.showResults();
+    // As the news of the line comes: from the event loop, over the screen.
+    if (QApplication::arguments().contains("lost"))
+        QTimer::singleShot(0, &form, [&form] { form.reportResultNotSaved(); });
+    if (QApplication::arguments().contains("kept"))
+        QTimer::singleShot(0, &form, [&form] { form.reportResultKept(); });
     return app.exec();
 }

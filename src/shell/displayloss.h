@@ -1,0 +1,8 @@
+#pragma once
+// The X server going away (a log-out, a crash of the server): Qt then ends
+// the process at once with exit(1), from inside the event loop, and runs no
+// handler of the program's own. The one sign it gives before is its warning
+// that the X11 connection broke; seeing it, the owed records are written
+// (WriteOwedRecords). An exit handler does the same, should the warning ever
+// change its words.
+void WatchDisplayLoss();
