@@ -15,13 +15,40 @@ PACKAGES+=(libxdamage-dev)
 PACKAGES+=(x11-xkb-utils xkb-data)
 # The format check (the build's format-check target) that test.sh runs first.
 PACKAGES+=(clang-format-14)
+# The desktops of the classrooms, each window manager with its panel, for the
+# whole-program walk under every one of them; wmctrl and imagemagick read and
+# grab the screen there.
+PACKAGES+=(xfwm4 xfce4-panel icewm fluxbox mutter kwin-x11 weston xwayland dbus-x11
+  wmctrl imagemagick)
 # The class sheet's print test: headless chromium prints it, poppler reads the PDF.
 PACKAGES+=(chromium poppler-utils)
+# The Windows build (packaging/windows/build.sh): Qt's base cross-built from
+# Debian's source with MinGW-w64 and the host's Qt tools, the setup program
+# made by NSIS, the tests run under wine.
+PACKAGES+=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev ninja-build nsis wine wine64)
+
+# Qt's source package for the Windows build comes from Debian's own archive.
+sources=/etc/apt/sources.list.d/vornaly-deb-src.sources
+new_sources=no
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+  if [[ $(id -u) -eq 0 ]]; then
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
+      'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' >"$sources"
+    new_sources=yes
+  else
+    echo "No deb-src entry for Qt's source. Add one, for example $sources:"
+    echo "  Types: deb-src / URIs: http://deb.debian.org/debian / Suites: bookworm / Components: main"
+    exit 1
+  fi
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+if [[ $new_sources == yes ]] && ! ((${#missing[@]})); then
+  apt-get update -q || exit 1
+fi
 if ((${#missing[@]})); then
   if [[ $(id -u) -eq 0 ]]; then
     export DEBIAN_FRONTEND=noninteractive

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
-# build, once in a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzz targets for a bounded time.
+# build, once in the Windows build under wine (with the setup program and a
+# pupil's walk in the installed program), once in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
@@ -29,6 +31,10 @@ run_ctest ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Debian package: lintian, validators, install and removal in a fresh chroot =="
 tests/packaging/tst_package.sh build
+passed=$((passed + 1))
+
+echo "== Windows build: the tests under wine, the setup program and a pupil's walk =="
+run_ctest tests/wine/run.sh
 passed=$((passed + 1))
 
 echo "== sanitizer build (ASan + UBSan) =="

@@ -20,6 +20,9 @@
 #include <cstdlib>
 #include <optional>
 #include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 namespace {
 // A window only where someone can see and close it: not on the offscreen platform.
@@ -27,6 +30,9 @@ bool HasDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
         return false;
+#ifdef _WIN32
+    return true;
+#endif
     return !platform.isEmpty() || !qgetenv("DISPLAY").isEmpty() ||
            !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
@@ -81,8 +87,17 @@ int main(int argc, char** argv) {
         return ShowSheet(argc, argv, places, folder);
     if (const auto problem = EnterWorkFolder(folder, places.samples))
         return Refuse(argc, argv, *problem, places.settings);
+#ifdef _WIN32
+    // Windows has no exec: the starter waits for the program and hands on its exit code.
+    const std::wstring program = places.program.toStdWString();
+    const std::wstring quoted = L'"' + program + L'"'; // the folder's name may hold blanks
+    const intptr_t code = ::_wspawnl(_P_WAIT, program.c_str(), quoted.c_str(), nullptr);
+    if (code != -1)
+        return int(code);
+#else
     const QByteArray program = QFile::encodeName(places.program);
     ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
+#endif
     const int error = errno;
     return Refuse(argc, argv, StarterTexts::CannotRun().arg(places.program, FailureReason(error)),
                   places.settings);

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -24,7 +28,9 @@ QString FailureReason(int error) {
     case EROFS:
         return StarterTexts::ReadOnlyDisk();
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         return StarterTexts::DiskFull();
     case ENOENT:
         return StarterTexts::NoSuchFolder();
@@ -90,6 +96,17 @@ std::optional<int> WriteProblem() {
 }
 } // namespace
 
+#ifdef _WIN32
+// On Windows everything sits in the program's own folder; the installer
+// writes the setting there.
+InstalledPlaces InstalledPlaces::Find() {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    const fs::path bindir = fs::path(exe).parent_path();
+    return {FromPath(bindir / "vornaly.exe"), FromPath(bindir / "demo"),
+            FromPath(bindir / "vornaly.conf")};
+}
+#else
 InstalledPlaces InstalledPlaces::Find() {
     std::error_code error;
     const fs::path bindir = fs::canonical("/proc/self/exe", error).parent_path();
@@ -98,6 +115,7 @@ InstalledPlaces InstalledPlaces::Find() {
     return {FromPath(bindir / "vornaly"), FromPath(prefix / "share/vornaly/demo"),
             FromPath(etc / "vornaly/vornaly.conf")};
 }
+#endif
 
 QString ChooseWorkFolder(const QString& fromEnvironment, const QString& settingsFile,
                          const QString& home) {
@@ -122,7 +140,11 @@ std::optional<QString> EnterWorkFolder(const QString& folder, const QString& sam
         return StarterTexts::CannotMake().arg(Quoted(folder), StarterTexts::FileInTheWay());
     if (!exists && !fs::create_directories(path, error))
         return StarterTexts::CannotMake().arg(Quoted(folder), FailureReason(error.value()));
+#ifdef _WIN32
+    if (::_wchdir(path.c_str()) != 0)
+#else
     if (::chdir(path.c_str()) != 0)
+#endif
         return StarterTexts::CannotEnter().arg(Quoted(folder), FailureReason(errno));
     if (const auto problem = WriteProblem())
         return StarterTexts::CannotWrite().arg(Quoted(folder), FailureReason(*problem));

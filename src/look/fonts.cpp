@@ -12,6 +12,8 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions("Courier New", QStringList{"Liberation Mono", "DejaVu Sans Mono"});
     QFont::insertSubstitutions("Tahoma", QStringList{"DejaVu Sans", "Liberation Sans"});
     QFont::insertSubstitutions("Monotype Corsiva", QStringList{"Z003", "Liberation Serif"});
+    // The task pictures' labels ask for Debian's face; Windows has its twin.
+    QFont::insertSubstitution("Liberation Sans", "Arial");
     // Belarusian and Latin text needs no shaping; laying it out without the
     // shaper halves the cost of drawing a screen full of labels and lists.
     QFont font = QGuiApplication::font();

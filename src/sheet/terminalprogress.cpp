@@ -1,9 +1,9 @@
 #include "sheet/terminalprogress.h"
 
+#include "platform/terminal.h"
 #include "sheet/sheettexts.h"
 
 #include <QString>
-#include <unistd.h>
 
 namespace {
 constexpr qint64 QuietMs = 1000; // shorter work shows nothing
@@ -12,7 +12,7 @@ constexpr qint64 Megabyte = 1000 * 1000;
 } // namespace
 
 TerminalProgress::TerminalProgress(std::FILE* stream)
-    : m_stream(stream), m_terminal(isatty(fileno(stream)) == 1) {
+    : m_stream(stream), m_terminal(IsTerminal(stream)) {
     m_started.start();
 }
 

@@ -6,8 +6,7 @@
 #include <cmath>
 
 #if VORNALY_WITH_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "shell/x11connection.h"
 #endif
 
 void FitWindowToScreen(QWidget* window) {
@@ -16,14 +15,13 @@ void FitWindowToScreen(QWidget* window) {
     const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
     if (scale == std::floor(scale) || QGuiApplication::screens().size() != 1)
         return; // whole scales map exactly; one screen is the root window
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->isWindow())
+    xcb_connection_t* connection = XConnection();
+    if (!connection || !window->isWindow())
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    const XReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry)
         return;
     const uint32_t width = qMin<uint32_t>(geometry->width, root->width_in_pixels - geometry->x);
@@ -38,7 +36,6 @@ void FitWindowToScreen(QWidget* window) {
                              size);
         xcb_flush(connection);
     }
-    free(geometry);
 #else
     Q_UNUSED(window);
 #endif

@@ -5,6 +5,7 @@
 #include "screens/screenflow.h"
 #include "shell/closedfocuswindow.h"
 #include "shell/screenfit.h"
+#include "shell/screeninfront.h"
 #include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "shell/titlefirstframe.h"
@@ -23,13 +24,6 @@
 #include <vector>
 
 namespace {
-void BringForward(QWidget* screen) {
-    screen->show();
-    FitWindowToScreen(screen);
-    screen->raise();
-    screen->activateWindow();
-}
-
 // When the registration screen is closed, the keyboard goes back to the
 // title screen it uncovers (without a window manager nobody else gives it).
 class GiveKeyboardBackOnHide : public QObject {
@@ -80,6 +74,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A box is part of the screen that opened it: no task-bar entry of its own.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* box = qobject_cast<QDialog*>(watched);
+            if (box && box->isWindow())
+                SkipTaskBarNow(box);
+        }
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             auto* box = qobject_cast<QDialog*>(watched);
             if (box && box->isWindow() && box->parentWidget())
@@ -131,8 +131,13 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
     qApp->installEventFilter(new ClickBringsScreenForward({kto(), Test(), Form1()}, &m_activation));
     qApp->installEventFilter(new ForgetClosedFocusWindow(&m_activation));
     for (QWidget* screen : {static_cast<QWidget*>(kto()), static_cast<QWidget*>(Test()),
-                            static_cast<QWidget*>(Form1())})
+                            static_cast<QWidget*>(Form1())}) {
         KeepOutOfTaskBar(screen);
+        // A fixed size: a window manager neither maximises nor resizes a screen.
+        screen->setFixedSize(screen->size());
+    }
+    m_front = new KeepScreenInFront(Form0(), {kto(), Test(), Form1()}, &m_activation);
+    QObject::connect(Form0(), &TForm0::titleShown, m_front, &KeepScreenInFront::titleWanted);
     BindToRun();
     ConnectScreenFlow();
     // Records an earlier run kept on this computer go to their files now.

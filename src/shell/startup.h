@@ -11,6 +11,7 @@ class TForm0;
 class Tkto;
 class TTest;
 class TForm1;
+class KeepScreenInFront;
 
 class ProgramScreens {
 public:
@@ -39,7 +40,8 @@ private:
     void BindToRun();
 
     ActivationTracker m_activation;
-    bool m_programEnding = false; // the title screen has ended the program
+    KeepScreenInFront* m_front = nullptr; // owned by m_activation
+    bool m_programEnding = false;         // the title screen has ended the program
     std::unique_ptr<TForm0> m_title;
     std::unique_ptr<Tkto> m_registration;
     std::unique_ptr<TTest> m_test;

@@ -5,3 +5,5 @@
 class QWidget;
 
 void KeepOutOfTaskBar(QWidget* screen);
+// The same for a window being shown now (a box), once.
+void SkipTaskBarNow(QWidget* window);

@@ -1,5 +1,6 @@
 #include "shell/title_u.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 #include "look/fonts.h"
 #include "platform/filenames.h"
@@ -24,6 +26,14 @@
 namespace {
 constexpr int Timer2Interval = 99; // ms
 constexpr int TickerPointSize = 13;
+
+// Another of the program's screens (a window, not a box) is on the screen.
+bool AnotherScreenShown(const QWidget* title) {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [title](const QWidget* window) {
+        return window != title && window->isVisible() && window->windowType() == Qt::Window;
+    });
+}
 
 QColor ToQColor(const Rgb& c) {
     return QColor(c[ChannelR], c[ChannelG], c[ChannelB]);
@@ -103,6 +113,7 @@ void TForm0::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm0::ShowTitle() {
+    Q_EMIT titleShown();
     raise();
     activateWindow();
     setFocus();
@@ -158,8 +169,10 @@ void TForm0::keyPressEvent(QKeyEvent* event) {
     // A held key opens the registration once; its repeats belong to the
     // screen that is then in front. A key that reaches the title only because
     // it lies under the pointer while no window has the keyboard (the screen
-    // that had it was just hidden) was meant for another screen.
-    if (event->isAutoRepeat() || !isActiveWindow()) {
+    // that had it was just hidden) was meant for another screen. With no
+    // other screen shown (the program has just started and nobody has given
+    // the title the keyboard yet) it can only be meant for the title.
+    if (event->isAutoRepeat() || (!isActiveWindow() && AnotherScreenShown(this))) {
         event->accept();
         return;
     }

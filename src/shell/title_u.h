@@ -28,6 +28,11 @@ public:
     // the colour moved, the four strips of the frame band are redrawn.
     void Timer2Timer();
 
+Q_SIGNALS:
+    // ShowTitle brought the title to the front on the program's own step.
+    void titleShown();
+
+public:
     // How this screen hands over to the others; set by the program's wiring.
     void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 

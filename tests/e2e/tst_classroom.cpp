@@ -34,7 +34,8 @@ private Q_SLOTS:
     // After a box closes, the screen that opened it has the keyboard again.
     void theKeyboardComesBackAfterABox_data();
     void theKeyboardComesBackAfterABox();
-    // Alt+Tab away from the test screen and back again goes on with the same run.
+    // Alt+Tab or the task bar's entry during a run brings the test screen
+    // back at once, with the same run.
     void aRunStartsOncePerHandOver();
     // A key pressed just after the Enter that finishes a run neither opens
     // the registration nor loses the run's block.
@@ -308,12 +309,14 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
     const int timeLeft = TestRun.TimeLeft;
     const QStringList protocol = ProtocolList;
     QVERIFY(timeLeft < TimeReserve);
-    AltTab(p->x); // to the title
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
+    // The switcher's one stop is the title (the test screen has no task-bar
+    // entry of its own); the run's screen comes straight back over it.
+    AltTab(p->x);
     Breathe(300);
-    // And back: the test screen is no stop of Alt+Tab (it has no task-bar
-    // entry of its own), but the window manager activates it on request.
-    p->x.askToActivate(p->screens->Test());
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
+    // So it does when a task bar's entry asks for the title.
+    p->x.askToActivate(p->screens->Form0());
+    Breathe(300);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
     Breathe(300);
     QCOMPARE(TestRun.PupilLine, pupil);

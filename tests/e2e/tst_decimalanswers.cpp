@@ -6,6 +6,7 @@
 
 #include "look/fonts.h"
 #include "platform/cp1251.h"
+#include "platform/decimalseparator.h"
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/randomsource.h"
@@ -52,8 +53,8 @@ private:
 };
 
 void DecimalAnswersTest::initTestCase() {
-    // The application has set the process locale from LANG, as the desktop does.
-    QVERIFY2(std::localeconv()->decimal_point == QByteArray(","),
+    // The desktop's regional settings follow LANG, as a classroom's do.
+    QVERIFY2(RegionalDecimalSeparator() == u',',
              "not in a decimal-comma locale: the test runs with LANG=be_BY.UTF-8");
     m_program.start(41);
 }

@@ -38,6 +38,10 @@ private Q_SLOTS:
     void theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine();
     // Quitting with a run in progress finishes nothing and writes no file.
     void quittingDuringARunWritesNothing();
+    // A key that reaches the title before it has the keyboard (a kiosk
+    // session has no window manager to give it at once) opens the
+    // registration, as long as no other screen is shown.
+    void aKeyOnTheTitleBeforeItHasTheKeyboard();
 
 private:
     void openRegistrationAndReadTheList() {
@@ -129,3 +133,11 @@ int main(int argc, char** argv) {
 }
 
 #include "tst_screenflow.moc"
+
+void ScreenFlowTest::aKeyOnTheTitleBeforeItHasTheKeyboard() {
+    WaitUntilActive(m_screens->Form0());
+    QApplication::setActiveWindow(nullptr); // the keyboard is nobody's yet
+    QVERIFY(!m_screens->Form0()->isActiveWindow());
+    QTest::keyClick(m_screens->Form0(), Qt::Key_Space);
+    WaitUntilActive(m_screens->kto());
+}

@@ -1,18 +1,19 @@
+#include "platform/decimalseparator.h"
 #include "platform/numberconv.h"
 
 #include <QLocale>
 #include <QTest>
-#include <clocale>
 
 class TextToNumberTest : public QObject {
     Q_OBJECT
 private slots:
-    // Registered once per locale: the application has set the process locale
-    // from LANG, as on a pupil's desktop, and the C library follows it.
+    // Registered once per locale: the desktop's regional settings follow LANG
+    // (on Linux the application has set the process locale from it, under
+    // wine the region is chosen by it), as on a pupil's desktop.
     void initTestCase() {
         const QString lang = qEnvironmentVariable("LANG");
-        const char expected = lang.startsWith(u'C') || lang.isEmpty() ? '.' : ',';
-        QVERIFY2(std::localeconv()->decimal_point[0] == expected,
+        const QChar expected = lang.startsWith(u'C') || lang.isEmpty() ? u'.' : u',';
+        QVERIFY2(RegionalDecimalSeparator() == expected,
                  qPrintable(lang + " is not in force; deps.sh makes the locales"));
         QLocale::setDefault(QLocale(QLocale::Belarusian, QLocale::Belarus));
     }

@@ -126,7 +126,7 @@ void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty() {
 
 void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
     // Reading this process's memory from address 0 fails with an I/O error.
-    if (!QFile::link("/proc/self/mem", "8a.kl"))
+    if (!QFileInfo::exists("/proc/self/mem") || !QFile::link("/proc/self/mem", "8a.kl"))
         QSKIP("no /proc/self/mem to stand for a failing disk");
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);

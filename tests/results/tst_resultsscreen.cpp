@@ -253,6 +253,10 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     QVERIFY(QDir::setCurrent(scratch.path()));
     if (fullDisk && !LinkToFullDevice("Protokol"))
         QSKIP("no /dev/full on this machine");
+#ifdef Q_OS_WIN
+    if (!fullDisk)
+        QSKIP("Windows keeps a folder that a program works in");
+#endif
     if (!fullDisk)
         QVERIFY(scratch.remove());
 

@@ -43,7 +43,9 @@ void TestTitleOnScreen::bandPixelsTakeTheirRingColour() {
     TForm0 title;
     Widget<QTimer>(&title, "Timer2")->stop();
     title.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&title));
+    // As long as the whole-program tests wait for a window: a loaded machine
+    // maps it slowly.
+    QVERIFY(QTest::qWaitForWindowExposed(&title, 20000));
     QTest::qWait(100); // the first paints and the activation repaint
     int checked = 0;
     for (int tick = 0; tick < 40 && checked < 4; ++tick) {

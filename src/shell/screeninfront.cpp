@@ -1,0 +1,163 @@
+#include "shell/screeninfront.h"
+
+#include "shell/screenfit.h"
+#include "shell/x11connection.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+
+namespace {
+constexpr int InsistEvery = 100; // ms
+constexpr int InsistTimes = 30;
+
+// What a task bar does for its entry: the window manager restores the window
+// if it was minimised and gives it the keyboard. Window managers that keep
+// the keyboard where it was for a program's own asking (they mark the window
+// as wanting attention instead) follow this one.
+void AskWindowManagerToActivate([[maybe_unused]] QWidget* screen) {
+#if VORNALY_WITH_XCB
+    if (screen->isVisible() && screen->testAttribute(Qt::WA_WState_Created))
+        SendToWindowManager(screen, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+#endif
+}
+// Window managers that keep their panels in a layer over the windows that
+// stay on top (IceWM) take the older layer hint: all four screens lie over the
+// docks, as the full-screen title does while it has the keyboard. The hint is
+// read when the window manager takes a window on; a message asks again later.
+constexpr uint32_t LayerAboveDock = 10;
+
+void AskForLayerAbovePanels([[maybe_unused]] QWidget* screen) {
+#if VORNALY_WITH_XCB
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(screen->winId()), XAtom(connection, "_WIN_LAYER"),
+                        XCB_ATOM_CARDINAL, 32, 1, &LayerAboveDock);
+    xcb_flush(connection);
+    QTimer::singleShot(0, screen, [screen] {
+        if (screen->isVisible())
+            SendToWindowManager(screen, "_WIN_LAYER", {LayerAboveDock, XCB_CURRENT_TIME});
+    });
+#endif
+}
+} // namespace
+
+void BringForward(QWidget* screen) {
+    if (screen->windowState() & Qt::WindowMinimized)
+        screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
+    screen->show();
+    FitWindowToScreen(screen);
+    screen->raise();
+    screen->activateWindow();
+}
+
+KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent)
+    : QObject(parent), m_title(title), m_screens(std::move(screens)), m_front(title) {
+    m_insisting.setInterval(InsistEvery);
+    connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::checkInFront);
+    qApp->installEventFilter(this);
+    if (m_title->isVisible()) // shown and drawn before the other screens were made
+        AskForLayerAbovePanels(m_title);
+}
+
+void KeepScreenInFront::titleWanted() {
+    m_front = m_title;
+    m_insisting.stop();
+}
+
+bool KeepScreenInFront::isScreen(QObject* object) const {
+    return std::find(m_screens.begin(), m_screens.end(), object) != m_screens.end();
+}
+
+bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        if (watched == m_title)
+            AskForLayerAbovePanels(m_title);
+        if (isScreen(watched)) {
+            AskForLayerAbovePanels(static_cast<QWidget*>(watched));
+            m_front = static_cast<QWidget*>(watched);
+            insist();
+        }
+        break;
+    case QEvent::Hide:
+        // The program hid the screen; a window system's hiding (a minimise)
+        // leaves it the pupil's screen.
+        if (watched == m_front && watched != m_title && !event->spontaneous())
+            m_front = m_title;
+        break;
+    case QEvent::MouseButtonPress:
+        // A click on the title's margin: the pupil's own step to the title.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == m_title)
+            titleWanted();
+        else if (watched->isWidgetType() && isScreen(static_cast<QWidget*>(watched)->window()))
+            m_front = static_cast<QWidget*>(watched)->window();
+        break;
+    case QEvent::WindowStateChange:
+        // The pupil's screen minimised (its button, show-desktop): a run is
+        // never left that way; the screen comes straight back.
+        if (watched == m_front && watched != m_title &&
+            (m_front->windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, this, [this] {
+                if (m_front && m_front != m_title && m_front->isVisible() &&
+                    !QApplication::activeModalWidget()) {
+                    BringForward(m_front);
+                    insist();
+                }
+            });
+        break;
+    case QEvent::WindowActivate:
+        if (isScreen(watched))
+            m_front = static_cast<QWidget*>(watched);
+        // The desktop brought the title up (the window switcher, the task
+        // bar's entry, the way back from show-desktop): the pupil's screen
+        // comes back over it.
+        else if (watched == m_title && m_front && m_front != m_title && m_front->isVisible() &&
+                 !QApplication::activeModalWidget())
+            QTimer::singleShot(0, this, [this] {
+                // Still so once the events of the moment are through (a box
+                // that opened meanwhile keeps the keyboard).
+                if (m_front && m_front != m_title && m_front->isVisible() &&
+                    QApplication::activeWindow() == m_title && !QApplication::activeModalWidget()) {
+                    BringForward(m_front);
+                    insist();
+                }
+            });
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeepScreenInFront::insist() {
+    m_asked = 0;
+    m_insisting.start();
+}
+
+void KeepScreenInFront::checkInFront() {
+    QWidget* front = m_front;
+    if (!front || ++m_asked > InsistTimes || QApplication::activeModalWidget()) {
+        m_insisting.stop();
+        return;
+    }
+    if (front->isActiveWindow() && !(front->windowState() & Qt::WindowMinimized)
+#if VORNALY_WITH_XCB
+        && WindowManagerCallsActive(front)
+#endif
+    ) {
+        m_insisting.stop();
+        return;
+    }
+    if (!front->isVisible())
+        return;
+    if (front->windowState() & Qt::WindowMinimized)
+        front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+#if VORNALY_WITH_XCB
+    MapIfIconic(front);
+#endif
+    front->raise();
+    AskWindowManagerToActivate(front);
+}

@@ -1,0 +1,634 @@
+// One pupil's turn with the real program on a classroom desktop (the window
+// manager and its panel that run_desktop.sh started), by real keys: the key on
+// the title, the registration, the test, the window switcher twice, show-
+// desktop and iconify with the way back through the task bar, the early-finish
+// box, the results and the title again, then quitting. After every step the
+// window manager's own lists must show the screen the pupil should see as the
+// top-most window with the keyboard, nothing but the program over the title,
+// one task-bar entry (the title's), and the screen grabbed as the pupil sees
+// it must show that screen's colour at a point of its own.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <optional>
+
+#ifndef VORNALY_PROGRAM
+#error "VORNALY_PROGRAM: the program under test"
+#endif
+#ifndef VORNALY_DEMO
+#error "VORNALY_DEMO: the demo working folder"
+#endif
+
+namespace {
+// The window titles the screens carry (the window manager's name for them).
+const QString TitleName = QStringLiteral(u"Тытульная застаўка");
+const QString RegistrationName = QStringLiteral(u"Знаёмства.");
+const QString TestName = QStringLiteral(u"Тест по астрономии №1");
+const QString ResultsName = QStringLiteral(u"Итог работы");
+
+// One connection to an X server, with the few questions the walk asks.
+class XServer {
+public:
+    explicit XServer(const QByteArray& name) : m_display(XOpenDisplay(name.constData())) {}
+    ~XServer() {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    bool connected() const { return m_display != nullptr; }
+    Display* display() const { return m_display; }
+    Window root() const { return DefaultRootWindow(m_display); }
+    Atom internAtom(const char* name) const { return XInternAtom(m_display, name, False); }
+
+    QList<unsigned long> items(Window window, const char* property, Atom type) const {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QList<unsigned long> values;
+        if (XGetWindowProperty(m_display, window, internAtom(property), 0, 4096, False, type,
+                               &actual, &format, &count, &after, &data) == Success &&
+            data) {
+            if (format == 32) {
+                const auto* longs = reinterpret_cast<const unsigned long*>(data);
+                for (unsigned long i = 0; i < count; ++i)
+                    values << longs[i];
+            }
+            XFree(data);
+        }
+        return values;
+    }
+    QByteArray atomName(unsigned long atom) const {
+        char* name = XGetAtomName(m_display, atom);
+        const QByteArray result(name ? name : "");
+        if (name)
+            XFree(name);
+        return result;
+    }
+    QList<QByteArray> atomNames(Window window, const char* property) const {
+        QList<QByteArray> names;
+        for (const unsigned long a : items(window, property, XA_ATOM))
+            names << atomName(a);
+        return names;
+    }
+    QString name(Window window) const {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        QString text;
+        if (XGetWindowProperty(m_display, window, internAtom("_NET_WM_NAME"), 0, 4096, False,
+                               internAtom("UTF8_STRING"), &actual, &format, &count, &after,
+                               &data) == Success &&
+            data) {
+            text = QString::fromUtf8(reinterpret_cast<const char*>(data),
+                                     static_cast<qsizetype>(count));
+            XFree(data);
+        }
+        return text;
+    }
+    QByteArray windowClass(Window window) const {
+        XClassHint hint{};
+        if (!XGetClassHint(m_display, window, &hint))
+            return {};
+        const QByteArray result(hint.res_class ? hint.res_class : "");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        return result;
+    }
+    Window activeWindow() const {
+        const auto active = items(root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+        return active.isEmpty() ? None : active.first();
+    }
+    Window inputFocus() const {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        return focus;
+    }
+    // The top-level window (a child of the root, the frame under a window
+    // manager) that holds `window`.
+    Window topLevelOf(Window window) const {
+        for (;;) {
+            Window rootWindow = None, parent = None, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(m_display, window, &rootWindow, &parent, &children, &count))
+                return None;
+            if (children)
+                XFree(children);
+            if (parent == rootWindow || parent == None)
+                return window;
+            window = parent;
+        }
+    }
+    bool holds(Window outer, Window inner) const {
+        while (inner != None) {
+            if (inner == outer)
+                return true;
+            Window rootWindow = None, parent = None, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(m_display, inner, &rootWindow, &parent, &children, &count))
+                return false;
+            if (children)
+                XFree(children);
+            if (parent == rootWindow)
+                return false;
+            inner = parent;
+        }
+        return false;
+    }
+    // The root's children as the server stacks them, bottom to top: the
+    // viewable ones that show something on the screen.
+    QList<Window> shownTopLevels() const {
+        Window rootWindow = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        QList<Window> shown;
+        if (!XQueryTree(m_display, root(), &rootWindow, &parent, &children, &count))
+            return shown;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(m_display, children[i], &a) && a.map_state == IsViewable &&
+                a.c_class == InputOutput && a.width > 2 && a.height > 2 &&
+                a.x < DisplayWidth(m_display, 0) && a.y < DisplayHeight(m_display, 0) &&
+                a.x + a.width > 0 && a.y + a.height > 0)
+                shown << children[i];
+        }
+        if (children)
+            XFree(children);
+        return shown;
+    }
+    QList<unsigned long> children(Window window) const {
+        Window rootWindow = None, parent = None, *list = nullptr;
+        unsigned int count = 0;
+        QList<unsigned long> result;
+        if (XQueryTree(m_display, window, &rootWindow, &parent, &list, &count))
+            for (unsigned int i = 0; i < count; ++i)
+                result << list[i];
+        if (list)
+            XFree(list);
+        return result;
+    }
+    // What a window itself holds at a point of it (under a compositor, its
+    // own picture whatever lies over it).
+    QRgb pixelOf(Window window, QPoint at) const {
+        XImage* image = XGetImage(m_display, window, at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 0;
+        const unsigned long value = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return qRgb(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));
+    }
+    QRect geometry(Window window) const {
+        XWindowAttributes a{};
+        if (!XGetWindowAttributes(m_display, window, &a))
+            return {};
+        int x = 0, y = 0;
+        Window child = None;
+        XTranslateCoordinates(m_display, window, root(), 0, 0, &x, &y, &child);
+        return QRect(x, y, a.width, a.height);
+    }
+    void sendToRoot(Window window, const char* type, std::initializer_list<long> data) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = internAtom(type);
+        event.xclient.format = 32;
+        int i = 0;
+        for (const long value : data)
+            event.xclient.data.l[i++] = value;
+        XSendEvent(m_display, root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XFlush(m_display);
+    }
+    QRgb pixel(QPoint at) const {
+        XImage* image = XGetImage(m_display, root(), at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 0;
+        const unsigned long value = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return qRgb(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));
+    }
+    QImage grab() const {
+        const int w = DisplayWidth(m_display, 0), h = DisplayHeight(m_display, 0);
+        XImage* image =
+            XGetImage(m_display, root(), 0, 0, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+        QImage result(w, h, QImage::Format_RGB32);
+        if (!image)
+            return result;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned long v = XGetPixel(image, x, y);
+                result.setPixel(x, y,
+                                qRgb(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)));
+            }
+        XDestroyImage(image);
+        return result;
+    }
+
+    void key(const char* name, const char* modifier = nullptr) const {
+        if (modifier)
+            fakeKey(modifier, true);
+        fakeKey(name, true);
+        fakeKey(name, false);
+        if (modifier)
+            fakeKey(modifier, false);
+        XFlush(m_display);
+    }
+    void hold(const char* name, bool down) const {
+        fakeKey(name, down);
+        XFlush(m_display);
+    }
+
+private:
+    void fakeKey(const char* name, bool down) const {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(name)),
+                          down ? True : False, CurrentTime);
+    }
+    Display* m_display;
+};
+
+void Wait(int ms) {
+    QTest::qWait(ms);
+}
+
+// A window may go between two questions about it: that is an answer too.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+bool Similar(QRgb a, QRgb b) {
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 30;
+}
+} // namespace
+
+class DesktopWalk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void aPupilsTurn();
+
+private:
+    // The program's managed windows, by the window manager's client list.
+    QList<Window> programClients() const;
+    Window screenNamed(const QString& name) const;
+    // Everything that must hold with `expected` in front; an empty text when it does.
+    QString problemsWith(Window expected, bool isTitle, bool isBox) const;
+    void expectInFront(const char* step, const QString& screen, bool isBox = false);
+    void expectBoxInFront(const char* step);
+    void takeShot(const char* step);
+    bool supports(const char* what) const;
+    void switchByAltTab();
+
+    QByteArray m_wm;
+    std::unique_ptr<XServer> m_x;    // the program's server
+    std::unique_ptr<XServer> m_grab; // the server that shows the desktop (and takes the keys)
+    QTemporaryDir m_folder;
+    QProcess m_program;
+    QImage m_background;
+    QString m_shots;
+    QStringList m_steps;
+};
+
+void DesktopWalk::initTestCase() {
+    XSetErrorHandler(IgnoreXError);
+    m_wm = qgetenv("VORNALY_TEST_WM");
+    QVERIFY2(!m_wm.isEmpty(), "run under tests/x11/run_desktop.sh");
+    m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
+    m_grab = std::make_unique<XServer>(qgetenv("VORNALY_GRAB_DISPLAY"));
+    QVERIFY(m_x->connected() && m_grab->connected());
+    QVERIFY(m_folder.isValid());
+    const QDir demo(QStringLiteral(VORNALY_DEMO));
+    for (const QString& file : {QStringLiteral("9a.kl"), QStringLiteral("bor6.bmp")})
+        QVERIFY(QFile::copy(demo.filePath(file), QDir(m_folder.path()).filePath(file)));
+    QVERIFY(m_background.load(demo.filePath(QStringLiteral("bor6.bmp"))));
+    m_shots = qEnvironmentVariable("VORNALY_SHOTS");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("be_BY.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_program.setProcessEnvironment(env);
+    m_program.setWorkingDirectory(m_folder.path());
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(QStringLiteral(VORNALY_PROGRAM), {});
+    QVERIFY(m_program.waitForStarted());
+}
+
+void DesktopWalk::cleanupTestCase() {
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+QList<Window> DesktopWalk::programClients() const {
+    QList<Window> mine;
+    // Without a client list (no window manager, or one that keeps none) the
+    // program's windows are the shown children of the root.
+    // (A window manager's frame holds the program's window one level down.)
+    QList<unsigned long> clients = m_x->items(m_x->root(), "_NET_CLIENT_LIST", XA_WINDOW);
+    if (clients.isEmpty())
+        for (const Window w : m_x->shownTopLevels()) {
+            clients << w;
+            clients << m_x->children(w);
+        }
+    for (const unsigned long w : clients)
+        if (m_x->windowClass(w).toLower() == "vornaly")
+            mine << w;
+    return mine;
+}
+
+Window DesktopWalk::screenNamed(const QString& name) const {
+    for (const Window w : programClients())
+        if (m_x->name(w) == name)
+            return w;
+    return None;
+}
+
+bool DesktopWalk::supports(const char* what) const {
+    const Atom wanted = m_x->internAtom(what);
+    return m_x->items(m_x->root(), "_NET_SUPPORTED", XA_ATOM).contains(wanted);
+}
+
+QString DesktopWalk::problemsWith(Window expected, bool isTitle,
+                                  [[maybe_unused]] bool isBox) const {
+    QStringList problems;
+    if (expected == None)
+        return QStringLiteral("not managed");
+    const QList<Window> mine = programClients();
+    // The window manager's stacking: the screen is the top-most window, and
+    // nothing but the program lies over the title.
+    const auto stacking = m_x->items(m_x->root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    if (!stacking.isEmpty()) {
+        if (stacking.last() != expected)
+            problems << QStringLiteral("top of the stacking list is '%1' (%2)")
+                            .arg(m_x->name(stacking.last()))
+                            .arg(QString::fromLatin1(m_x->windowClass(stacking.last())));
+        const Window title = screenNamed(TitleName);
+        const qsizetype from = stacking.indexOf(title);
+        for (qsizetype i = from + 1; from >= 0 && i < stacking.size(); ++i)
+            if (!mine.contains(stacking[i]))
+                problems << QStringLiteral("'%1' (%2) is stacked over the title")
+                                .arg(m_x->name(stacking[i]))
+                                .arg(QString::fromLatin1(m_x->windowClass(stacking[i])));
+    }
+    // The server's own stacking: nothing but the program drawn over the
+    // title (which covers the whole screen), and the screen on top of it.
+    const QList<Window> shown = m_x->shownTopLevels();
+    const qsizetype at = shown.indexOf(m_x->topLevelOf(expected));
+    const qsizetype titleAt = shown.indexOf(m_x->topLevelOf(screenNamed(TitleName)));
+    if (at < 0)
+        problems << QStringLiteral("not shown");
+    for (qsizetype i = qMax<qsizetype>(titleAt, 0) + 1; titleAt >= 0 && i < shown.size(); ++i) {
+        bool ours = false;
+        for (const Window w : mine)
+            ours = ours || m_x->topLevelOf(w) == shown[i];
+        const QRect g = m_x->geometry(shown[i]);
+        if (!ours)
+            problems << QStringLiteral("window 0x%1 (%2) %3x%4+%5+%6 shows over the program")
+                            .arg(shown[i], 0, 16)
+                            .arg(QString::fromLatin1(m_x->windowClass(shown[i])))
+                            .arg(g.width())
+                            .arg(g.height())
+                            .arg(g.x())
+                            .arg(g.y());
+        else if (i > at && at >= 0)
+            problems << QStringLiteral("'%1' shows over it").arg(m_x->name(shown[i]));
+    }
+    // What the pupil sees of the title's margins is the title's own band:
+    // no panel of a compositor drawn over it (a compositor's panels are no
+    // windows of this X server).
+    const Window titleWindow = screenNamed(TitleName);
+    const QRect screenArea = m_x->geometry(titleWindow);
+    for (const QPoint at : {QPoint(screenArea.width() / 2, 12),
+                            QPoint(screenArea.width() / 2, screenArea.height() - 12),
+                            QPoint(12, screenArea.height() / 2),
+                            QPoint(screenArea.width() - 12, screenArea.height() / 2)}) {
+        bool same = false;
+        QRgb own = 0, seen = 0;
+        // The band changes colour every tenth of a second: a few looks.
+        for (int look = 0; look < 5 && !same; ++look) {
+            own = m_x->pixelOf(titleWindow, at);
+            seen = m_grab->pixel(at);
+            same = Similar(own, seen);
+        }
+        if (!same)
+            problems << QStringLiteral("the title's margin at %1,%2 shows %3, the title has %4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(QColor(seen).name(), QColor(own).name());
+    }
+    // The keyboard.
+    if (supports("_NET_ACTIVE_WINDOW") && m_x->activeWindow() != expected)
+        problems << QStringLiteral("the active window is '%1'").arg(m_x->name(m_x->activeWindow()));
+    if (!m_x->holds(expected, m_x->inputFocus()))
+        problems << QStringLiteral("the keyboard is at 0x%1 '%2'")
+                        .arg(m_x->inputFocus(), 0, 16)
+                        .arg(m_x->name(m_x->inputFocus()));
+    // One task-bar entry: the title's (where the desktop has a task bar that
+    // takes the wish).
+    for (const Window w : supports("_NET_WM_STATE_SKIP_TASKBAR") ? mine : QList<Window>{}) {
+        const auto states = m_x->atomNames(w, "_NET_WM_STATE");
+        const bool skips = states.contains("_NET_WM_STATE_SKIP_TASKBAR");
+        if (skips == (m_x->name(w) == TitleName))
+            problems << QStringLiteral("'%1' %2 the task bar")
+                            .arg(m_x->name(w), skips ? QStringLiteral("is missing from")
+                                                     : QStringLiteral("has an entry in"));
+    }
+    // The pixels the pupil sees: the title's background picture at a point of
+    // its margin, or the screen's (or box's) own face colour just inside it.
+    const QRect place = m_x->geometry(expected);
+    QPoint probe;
+    QRgb want = 0;
+    if (isTitle) {
+        probe = QPoint(100, 300);
+        want =
+            m_background.pixel(probe.x() % m_background.width(), probe.y() % m_background.height());
+    } else {
+        probe = place.topLeft() + QPoint(4, place.height() / 2);
+        want = qRgb(0xef, 0xef, 0xef); // the face of screens and boxes
+    }
+    const QRgb seen = m_grab->pixel(probe);
+    if (!Similar(seen, want))
+        problems << QStringLiteral("the pixel at %1,%2 is %3, not %4")
+                        .arg(probe.x())
+                        .arg(probe.y())
+                        .arg(QColor(seen).name(), QColor(want).name());
+    return problems.join(QStringLiteral("; "));
+}
+
+void DesktopWalk::takeShot(const char* step) {
+    if (!m_shots.isEmpty())
+        m_grab->grab().save(
+            QStringLiteral("%1/%2-%3.png")
+                .arg(m_shots, QString::fromLatin1(m_wm), QString::fromLatin1(step)));
+}
+
+void DesktopWalk::expectInFront(const char* step, const QString& screen, bool isBox) {
+    QString problems;
+    QElapsedTimer waited;
+    waited.start();
+    // Settled: the same answer twice in a row, a moment apart.
+    while (waited.elapsed() < 10000) {
+        problems = problemsWith(screenNamed(screen), screen == TitleName, isBox);
+        if (problems.isEmpty()) {
+            Wait(300);
+            problems = problemsWith(screenNamed(screen), screen == TitleName, isBox);
+            if (problems.isEmpty())
+                break;
+        }
+        Wait(100);
+    }
+    takeShot(step);
+    m_steps << QStringLiteral("%1: %2").arg(QString::fromLatin1(step),
+                                            problems.isEmpty() ? QStringLiteral("ok") : problems);
+    qInfo("%s %s: %s", m_wm.constData(), step, problems.isEmpty() ? "ok" : qPrintable(problems));
+}
+
+void DesktopWalk::expectBoxInFront(const char* step) {
+    // The box is the one window of the program that is none of the screens.
+    QString name;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Window w : programClients()) {
+                const QString n = m_x->name(w);
+                if (n != TitleName && n != RegistrationName && n != TestName && n != ResultsName) {
+                    name = n;
+                    return true;
+                }
+            }
+            return false;
+        }(),
+        20000);
+    expectInFront(step, name, true);
+}
+
+void DesktopWalk::switchByAltTab() {
+    // Weston switches with the logo key; the others with Alt.
+    const char* modifier = m_wm == "weston" ? "Super_L" : "Alt_L";
+    m_grab->hold(modifier, true);
+    Wait(150);
+    m_grab->key("Tab");
+    Wait(400);
+    m_grab->hold(modifier, false);
+}
+
+void DesktopWalk::aPupilsTurn() {
+    expectInFront("1-title", TitleName);
+    m_grab->key("space");
+    expectInFront("2-registration", RegistrationName);
+    for (const char* key : {"Down", "Return", "Return", "Return"}) {
+        m_grab->key(key);
+        Wait(400);
+    }
+    expectInFront("3-test", TestName);
+    switchByAltTab();
+    expectInFront("4-test-after-switch", TestName);
+    switchByAltTab();
+    expectInFront("5-test-after-second-switch", TestName);
+    const Window title = screenNamed(TitleName);
+    if (supports("_NET_SHOWING_DESKTOP")) {
+        m_x->sendToRoot(m_x->root(), "_NET_SHOWING_DESKTOP", {1});
+        Wait(800);
+        // The task bar's entry brings the program back.
+        m_x->sendToRoot(title, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+        expectInFront("6-test-after-show-desktop", TestName);
+    }
+    if (supports("_NET_WM_STATE")) {
+        const Window test = screenNamed(TestName);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = test;
+        event.xclient.message_type = m_x->internAtom("WM_CHANGE_STATE");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = IconicState;
+        XSendEvent(m_x->display(), m_x->root(), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(m_x->display());
+        Wait(800);
+        m_x->sendToRoot(title, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+        expectInFront("7-test-after-iconify", TestName);
+    }
+    m_grab->key("Escape");
+    expectBoxInFront("8-early-finish-box");
+    m_grab->key("Tab"); // from "Не" to "Так"
+    Wait(200);
+    m_grab->key("space");
+    expectInFront("9-results", ResultsName);
+    QVERIFY2(m_program.state() == QProcess::Running, "the program ended");
+    // "Далей" takes any letter; Tab walks the focus there first.
+    for (int tab = 0; tab < 4 && screenNamed(ResultsName) != None; ++tab) {
+        m_grab->key("Tab");
+        Wait(200);
+        m_grab->key("a");
+        QElapsedTimer gone;
+        gone.start();
+        while (gone.elapsed() < 3000 && screenNamed(ResultsName) != None)
+            Wait(100);
+    }
+    expectInFront("10-title-again", TitleName);
+    m_grab->key("Escape");
+    expectBoxInFront("11-quit-box");
+    m_grab->key("Tab");
+    Wait(200);
+    m_grab->key("space");
+    QVERIFY(m_program.waitForFinished(20000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    // What is still wrong on a desktop, as measured; each must still be so
+    // (a fault mended is taken off this list).
+    struct KnownFault {
+        const char* desktop;
+        const char* problem; // a pattern of the step and the problem
+    };
+    static const KnownFault known[] = {
+        // Fluxbox draws its toolbar over the full-screen title as soon as
+        // another window has the keyboard, whatever layer that window asks for.
+        {"fluxbox", "shows over the program|the title's margin at \\d+,75\\d"},
+        // Weston's panel lies over the title's top margin while another
+        // screen has the keyboard; its window manager takes no activation
+        // request, so the switcher's stop at the title stays until the next.
+        {"weston", "the title's margin at \\d+,12 "},
+        {"weston", "^4-test-after-switch: "},
+    };
+    QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
+    for (const KnownFault& fault : known) {
+        if (m_wm != fault.desktop)
+            continue;
+        const QRegularExpression pattern(QString::fromLatin1(fault.problem));
+        bool seen = false;
+        for (QString& step : failed) {
+            QStringList parts = step.split(QStringLiteral("; "));
+            const QString name = step.section(u':', 0, 0) + QStringLiteral(": ");
+            const qsizetype before = parts.size();
+            parts.removeIf([&](const QString& part) {
+                return pattern.match(part.startsWith(name) ? part : name + part).hasMatch();
+            });
+            seen = seen || parts.size() != before;
+            step = parts.join(QStringLiteral("; "));
+            if (!step.isEmpty() && !step.startsWith(name))
+                step = name + step;
+        }
+        QVERIFY2(seen, qPrintable(QStringLiteral("mended on %1: %2")
+                                      .arg(QString::fromLatin1(fault.desktop),
+                                           QString::fromLatin1(fault.problem))));
+        qWarning("known on %s: %s", fault.desktop, fault.problem);
+    }
+    failed.removeIf([](const QString& step) {
+        return !step.contains(QRegularExpression(QStringLiteral(": \\S")));
+    });
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(DesktopWalk)
+#include "tst_desktops.moc"

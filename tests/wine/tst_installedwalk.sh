@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# tst_installedwalk.sh SETUP.exe: the setup program installs silently into
+# a fresh wine prefix, and one pupil walks through the installed program
+# with real keys: title, registration, early finish, results, title. The
+# results file, named as Windows names the computer, and "Protokol" must
+# hold exactly the run's bytes. Runs on an X display of its own
+# (tests/x11/run_x11.sh).
+set -euo pipefail
+setup=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export LANG=be_BY.UTF-8
+unset LC_ALL LANGUAGE
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "windows shown, the front one last:" >&2
+    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null || true
+    import -window root "${VORNALY_WALK_SHOT:-$work/failed.png}" 2>/dev/null || true
+    exit 1
+}
+# Waits up to 60 s (wine starts programs slowly) for a condition.
+await() {
+    for _ in $(seq 600); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+shown() { xdotool search --onlyvisible --name "^$1\$"; }
+# The screen in front, which has the keyboard: the last one shown of the
+# program's windows (there is no window manager to ask).
+active() { [[ $(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tail -1) == "$1" ]]; }
+key() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3 # a pupil's pace: the screen takes each key before the next
+}
+
+"$here/../../packaging/windows/wine-prefix.sh" "$WINEPREFIX"
+drive=$WINEPREFIX/drive_c
+folder=$drive/Klas
+
+echo "== silent installation into C:\\Klas"
+wine "$setup" /S '/FOLDER=C:\Klas'
+wineserver -w
+program=$drive/Program\ Files/Vornaly
+menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Vornaly
+for f in "$program/vornaly.exe" "$program/vornaly-start.exe" "$program/vornaly-sheet.exe" \
+    "$program/uninstall.exe" "$program/platforms/qwindows.dll" "$menu/Vornaly.lnk" \
+    "$menu/Vornaly — класны ліст.lnk" "$folder/9a.kl" "$folder/bor6.bmp"; do
+    [[ -f $f ]] || fail "not installed: ${f#"$drive/"}"
+done
+cmp -s "$here/../../demo/9a.kl" "$folder/9a.kl" || fail "9a.kl differs from the sample"
+
+echo "== one pupil's walk"
+(cd "$program" && wine ./vornaly-start.exe >"$work/program.log" 2>&1) &
+await shown "Тытульная застаўка" || fail "no title screen"
+await active "Тытульная застаўка" || fail "the title screen has no keyboard"
+started=$(date +%s)
+key space
+await active "Знаёмства." || fail "no registration screen"
+key Down Return # into the class list: 9a
+key Return      # the first pupil
+key Return      # "Далей"
+await active "Тест по астрономии №1" || fail "no test screen"
+key Escape
+await active Vornaly || fail "no early-finish box"
+key Tab space # from "Не" to "Так"
+await active "Итог работы" || fail "no results screen"
+finished=$(date +%s)
+key Tab Tab a # past the list onto "Далей", and any letter closes
+await active "Тытульная застаўка" || fail "the title did not come back"
+
+echo "== the files of the run"
+computer=$(hostname | tr '[:lower:]' '[:upper:]' | cut -c1-15)
+results=$folder/$computer
+[[ -f $results ]] || fail "no results file $computer: $(ls "$folder")"
+line=$(iconv -f CP1251 -t UTF-8 "$results" | tr -d '\r')
+pupil="Аляксандраў Андрэй (9a)"
+[[ $line =~ ^"$pupil "([0-9]+-[0-9]+-[0-9]+\ [0-9]+:[0-9]+)"; бал:0 з 20; час:"([0-9]+)" з 600; адзнака:0"$ ]] ||
+    fail "results line: $line"
+stamp=${BASH_REMATCH[1]} seconds=${BASH_REMATCH[2]}
+ok=
+for t in $(seq "$started" 60 "$((finished + 60))"); do
+    [[ $(date -d "@$t" '+%Y-%-m-%-d %-H:%-M') == "$stamp" ]] && ok=yes
+done
+[[ -n $ok ]] || fail "stamp $stamp is not the time of the run"
+((seconds <= finished - started + 1)) || fail "$seconds seconds used in a run of $((finished - started))"
+printf '%s %s; бал:0 з 20; час:%s з 600; адзнака:0\r\n' "$pupil" "$stamp" "$seconds" |
+    iconv -f UTF-8 -t CP1251 >"$work/results.expected"
+cmp "$work/results.expected" "$results" || fail "results file differs"
+{
+    printf -- '------------------------------------------\r\n'
+    printf 'Тэст перарваны па запатрабаванню...\r\n'
+    printf '%s %s %s. Адзнака 0. Балы 0. Час %s секунд.\r\n' "$pupil" "$stamp" "$computer" \
+        "$seconds"
+    printf ' \r\n'
+} | iconv -f UTF-8 -t CP1251 >"$work/protokol.expected"
+cmp "$work/protokol.expected" "$folder/Protokol" || fail "Protokol differs"
+
+echo "== quitting, and uninstalling leaves the working folder"
+key Escape
+await active Vornaly || fail "no box asking before quitting"
+key Tab space
+await sh -c '! xdotool search --onlyvisible --name "^Тытульная застаўка$"' || fail "did not quit"
+wine "$program/uninstall.exe" /S
+wineserver -w
+await test ! -e "$program/vornaly.exe" || fail "the program is still installed"
+[[ -f $folder/Protokol && -f $results && -f $folder/9a.kl ]] || fail "the working folder lost files"
+echo "PASS: installed, walked, uninstalled"
