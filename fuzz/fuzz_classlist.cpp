@@ -2,6 +2,7 @@
 // byte chooses: the reader never crashes, no line it returns holds CR, LF or
 // Ctrl+Z, and the lines are those of a plain reading of the same rules over
 // the whole file at once, whatever the pieces.
+#include "platform/controlcharacters.h"
 #include "platform/cp1251.h"
 #include "registration/classlist.h"
 
@@ -27,10 +28,17 @@ QString Decoded(const QByteArray& bytes) {
 
 // The rules read one character at a time: a line ends at LF (a CR before it
 // belongs to the line end, a CR elsewhere is dropped), a Ctrl+Z starting a
-// line ends the list, a Ctrl+Z inside a line skips to the line's end.
+// line ends the list, a Ctrl+Z inside a line skips to the line's end; other
+// control characters become blanks, and a line blank after that is left out.
 QStringList ReferenceLines(const QString& text) {
     QStringList lines;
     QString current;
+    const auto endLine = [&lines, &current] {
+        current = BlankControlCharacters(current);
+        if (!current.trimmed().isEmpty())
+            lines.append(current);
+        current.clear();
+    };
     bool atLineStart = true;
     bool skipping = false;
     for (const QChar c : text) {
@@ -38,8 +46,7 @@ QStringList ReferenceLines(const QString& text) {
             return lines;
         atLineStart = false;
         if (c == u'\n') {
-            lines.append(current);
-            current.clear();
+            endLine();
             atLineStart = true;
             skipping = false;
         } else if (c == CtrlZ) {
@@ -49,7 +56,7 @@ QStringList ReferenceLines(const QString& text) {
         }
     }
     if (!atLineStart)
-        lines.append(current); // the last line needs no line end
+        endLine(); // the last line needs no line end
     return lines;
 }
 
