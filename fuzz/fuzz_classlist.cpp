@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ClassListText& lines = read.Lines;
     Check(lines.size() == expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines.line(i);
+        const QStringView line = lines.lineAt(i);
         Check(!line.contains(u'\n') && !line.contains(u'\r') && !line.contains(CtrlZ));
         Check(line == expected.at(i));
     }

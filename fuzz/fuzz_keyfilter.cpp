@@ -23,15 +23,15 @@ namespace {
 constexpr qsizetype MaxLength = 40;
 constexpr std::size_t MaxKeysPerInput = 300;
 
-struct Key {
+struct KeyStroke {
     int code;
     Qt::KeyboardModifiers modifiers;
     QString text;
 };
 
-// What the pupil can press: the characters the filter decides on, a few it
+// What the pupil can feedKey: the characters the filter decides on, a few it
 // must refuse, the editing keys, leaving and coming back, and a paste.
-const Key Keys[] = {
+const KeyStroke Keys[] = {
     {Qt::Key_0, Qt::NoModifier, "0"},
     {Qt::Key_5, Qt::NoModifier, "5"},
     {Qt::Key_9, Qt::NoModifier, "9"},
@@ -59,7 +59,7 @@ struct FieldModel {
     bool selected = true; // the whole text, as after receiving the focus
 
     // True when the key takes the focus out of the field.
-    bool press(const Key& key, bool firstField, std::uint8_t kind) {
+    bool feedKey(const KeyStroke& key, bool firstField, std::uint8_t kind) {
         if (key.code == Qt::Key_Delete) { // passes the filter; deletes the selection only
             if (selected)
                 text.clear();
@@ -155,10 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FieldModel model;
     Check(field->text() == model.text);
     for (std::size_t i = 1; i < size && i <= MaxKeysPerInput; ++i) {
-        const Key& key = Keys[data[i] % KeyCount];
-        const bool left = model.press(key, firstField, TaskContent.Kind);
-        QKeyEvent press(QEvent::KeyPress, key.code, key.modifiers, key.text);
-        QApplication::sendEvent(field, &press);
+        const KeyStroke& key = Keys[data[i] % KeyCount];
+        const bool left = model.feedKey(key, firstField, TaskContent.Kind);
+        QKeyEvent feedKey(QEvent::KeyPress, key.code, key.modifiers, key.text);
+        QApplication::sendEvent(field, &feedKey);
         if (left)
             screen.enter(field);
         Check(field->text() == model.text);

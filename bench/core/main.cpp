@@ -25,8 +25,8 @@ struct KnowingPupil : TestScreenPort {
     void showTimeLeft(int) override {}
     QString statusText() const override { return QStringLiteral("bench"); }
     void setStatusText(const QString&) override {}
-    void clearAnswerArea() override {}
-    void showTask() override {}
+    void clearAnswerWidgets() override {}
+    void showTaskWidgets() override {}
     AnswerState answer() const override {
         AnswerState state;
         for (int position = 1; position <= TaskContent.OptionCount; ++position) {

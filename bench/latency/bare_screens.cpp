@@ -35,7 +35,7 @@ protected:
     }
 };
 
-void Answer(const QWidget& title) {
+void ReplyToProbe(const QWidget& title) {
     char line[64];
     if (read(STDIN_FILENO, line, sizeof line) <= 0) {
         QCoreApplication::quit();
@@ -76,6 +76,6 @@ int main(int argc, char* argv[]) {
     title.showFullScreen();
     title.activateWindow();
     QSocketNotifier probe(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&probe, &QSocketNotifier::activated, [&title] { Answer(title); });
+    QObject::connect(&probe, &QSocketNotifier::activated, [&title] { ReplyToProbe(title); });
     return QApplication::exec();
 }

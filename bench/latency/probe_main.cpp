@@ -69,14 +69,14 @@ QString RectText(const QRect& r) {
 QString ClockRects(const ProgramScreens& screens) {
     QString text;
     for (const char* name : {"TrackBar1", "Edit1"})
-        if (const auto* part = screens.Test->findChild<QWidget*>(QLatin1String(name)))
-            text += RectText(QRect(part->mapTo(screens.Test, QPoint(0, 0)), part->size())) + u';';
+        if (const auto* part = screens.Test()->findChild<QWidget*>(QLatin1String(name)))
+            text += RectText(QRect(part->mapTo(screens.Test(), QPoint(0, 0)), part->size())) + u';';
     return text;
 }
 
 QString TickRects(const ProgramScreens& screens) {
     QString text;
-    for (const QRect& r : screens.Form0->TickRegion())
+    for (const QRect& r : screens.Form0()->TickRegion())
         text += RectText(r) + u';';
     return text;
 }
@@ -98,7 +98,7 @@ void AnswerProbe(const ProgramScreens& screens) {
             .arg(int(TestRun.Finished))
             .arg(TestRun.GroupNumber)
             .arg(int(TaskContent.Kind))
-            .arg(RightAnswerKeys(), QString::number(screens.Form0->internalWinId()), window,
+            .arg(RightAnswerKeys(), QString::number(screens.Form0()->internalWinId()), window,
                  ClockRects(screens), TickRects(screens),
                  QString::number(QApplication::activeModalWidget() ? 1 : 0));
     std::fputs(reply.toUtf8().constData(), stdout);

@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     QStringList entries;
     entries.reserve(reading.Lines.size());
     for (qsizetype i = 0; i < reading.Lines.size(); ++i)
-        entries.append(EntryText(i + 1, reading.Lines.line(i)));
+        entries.append(EntryText(i + 1, reading.Lines.lineAt(i)));
     widgetList.addItems(entries);
     QCoreApplication::processEvents();
     widgetList.viewport()->repaint();

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     const qint64 namesBytes = [&] {
         qint64 chars = 0;
         for (qsizetype i = 0; i < reading.Lines.size(); ++i)
-            chars += reading.Lines.line(i).size();
+            chars += reading.Lines.lineAt(i).size();
         return chars * 2;
     }();
     std::printf("%lld MB %s, %lld lines, read %s in %.0f ms; names %lld MiB; peak %lld MiB "

@@ -15,7 +15,6 @@
 #include "platform/filenames.h"
 #include "platform/machinepin.h"
 #include "shell/title_u.h"
-#include "shell/titlebandpart.h"
 
 namespace {
 template <typename Step> double MedianMicroseconds(int rounds, Step step) {
@@ -45,7 +44,12 @@ void Report(const QString& what, QSize size, const QString& how, double tick, do
 void Measure(const QString& what, QSize size) {
     const PinnedMachine screenSize({.titleBounds = QRect(QPoint(0, 0), size)});
     TForm0 title;
-    title.Timer2->stop();
+    title.findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    // The five pieces a tick redraws: the frame band's strips and the ticker.
+    QList<QWidget*> pieces;
+    for (const char* name :
+         {"FrameBandTop", "FrameBandBottom", "FrameBandLeft", "FrameBandRight", "TickerBand"})
+        pieces << title.findChild<QWidget*>(QLatin1String(name));
     {
         // Rendered into an image: a tick redraws its five pieces, a full
         // repaint the whole screen with bevels and labels.
@@ -53,9 +57,8 @@ void Measure(const QString& what, QSize size) {
         title.render(&image); // fonts and glyphs get cached
         const double tick = MedianMicroseconds(1000, [&] {
             title.Timer2Timer();
-            for (QWidget* piece : title.FrameBand)
+            for (QWidget* piece : pieces)
                 piece->render(&image, piece->pos());
-            title.TickerBand->render(&image, title.TickerBand->pos());
         });
         const double full = MedianMicroseconds(200, [&] { title.render(&image); });
         Report(what, size, QStringLiteral("QWidget::render"), tick, full);

@@ -22,8 +22,8 @@ public:
     // edge inwards: the single border, the raised outer, the lowered inner.
     Bevel(QWidget* parent, const QString& name, const QColor& colour, PanelBevels bevels);
 
-    Shape shape() const { return m_shape; }
-    Style style() const { return m_style; }
+    Shape bevelShape() const { return m_shape; }
+    Style bevelStyle() const { return m_style; }
 
     // Draws in `light` and `dark` in place of the palette's shades.
     void setShades(const QColor& light, const QColor& dark);

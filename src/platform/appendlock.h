@@ -30,7 +30,7 @@ public:
     AppendLock(const AppendLock&) = delete;
     AppendLock& operator=(const AppendLock&) = delete;
 
-    State state() const { return m_state; }
+    State lockState() const { return m_state; }
 
 private:
     QString m_path;

@@ -27,7 +27,7 @@ public:
     PlainAppendFile(const PlainAppendFile&) = delete;
     PlainAppendFile& operator=(const PlainAppendFile&) = delete;
 
-    Opened opened() const { return m_opened; }
+    Opened openResult() const { return m_opened; }
     bool isOpen() const { return m_opened == Opened::Existing || m_opened == Opened::Created; }
     // The size as the system (for ServerSize: the server) knows it now; -1 if unknown.
     qint64 size() const;

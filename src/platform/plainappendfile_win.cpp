@@ -30,7 +30,7 @@ private:
     bool m_held = false;
 };
 
-HANDLE Open(const std::wstring& path, DWORD disposition) {
+HANDLE OpenHandle(const std::wstring& path, DWORD disposition) {
     // A link is opened as itself, never followed, and then refused.
     return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -43,10 +43,10 @@ PlainAppendFile::PlainAppendFile(const QString& path, Placement placement)
     HANDLE handle = INVALID_HANDLE_VALUE;
     bool created = false;
     for (int attempt = 0; attempt < 3 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        handle = Open(name, OPEN_EXISTING);
+        handle = OpenHandle(name, OPEN_EXISTING);
         if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND)
             break;
-        handle = Open(name, CREATE_NEW);
+        handle = OpenHandle(name, CREATE_NEW);
         created = handle != INVALID_HANDLE_VALUE;
         if (!created && GetLastError() != ERROR_FILE_EXISTS)
             break;

@@ -29,7 +29,7 @@ void TakeBackAfterClose(const QString& fileName, Placement placement, qint64 sta
 FileResult WriteRecord(const QString& fileName, const QByteArray& block, const AppendRules& rules) {
     const Placement placement = rules.shared ? Placement::ServerSize : Placement::SystemEnd;
     PlainAppendFile file(fileName, placement);
-    switch (file.opened()) {
+    switch (file.openResult()) {
     case PlainAppendFile::Opened::NotPlainFile:
         return FileResult::NotPlainFile;
     case PlainAppendFile::Opened::CannotOpen:
@@ -55,7 +55,7 @@ FileResult WriteRecord(const QString& fileName, const QByteArray& block, const A
         TakeBackAfterClose(fileName, placement, written.start, written.start + written.length);
         return FileResult::WriteFailed;
     }
-    if (file.opened() == PlainAppendFile::Opened::Created && !SyncFolderOf(fileName))
+    if (file.openResult() == PlainAppendFile::Opened::Created && !SyncFolderOf(fileName))
         return FileResult::WriteFailed;
     return FileResult::Ok;
 }
@@ -66,7 +66,7 @@ FileResult AppendRecord(const QString& fileName, const QByteArray& block,
     if (!rules.shared)
         return WriteRecord(fileName, block, rules);
     const AppendLock lock(fileName, rules.timings, rules.giveUp);
-    if (lock.state() == AppendLock::State::Busy)
+    if (lock.lockState() == AppendLock::State::Busy)
         return FileResult::Busy;
     // A folder that takes no lock takes no lock from any computer: the record
     // is still tried, as it would be without the lock.

@@ -67,7 +67,7 @@ public:
 private:
     void run();
     void deliver(const RecordPlaces& places, std::deque<Handed> handed);
-    void report(const Handed& record, RecordOutcome outcome) const;
+    void reportOutcome(const Handed& record, RecordOutcome outcome) const;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -154,7 +154,7 @@ void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
     for (const Handed& record : handed) {
         if (!record.entry.isEmpty()) {
             // Not in the spool any more: an earlier pass delivered it.
-            report(record, outcomes.value(record.entry, RecordOutcome::Written));
+            reportOutcome(record, outcomes.value(record.entry, RecordOutcome::Written));
             continue;
         }
         // Not in the spool: this is its only attempt, after the older records of its file.
@@ -162,12 +162,12 @@ void DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
             !refusing.contains(record.target) && append(record.target, record.block, {});
         if (!written)
             refusing.insert(record.target);
-        report(record, written ? RecordOutcome::Written : RecordOutcome::Lost);
+        reportOutcome(record, written ? RecordOutcome::Written : RecordOutcome::Lost);
     }
 }
 
 // On the screens' thread, unless the program has stopped this thread meanwhile.
-void DeliveryThread::report(const Handed& record, RecordOutcome outcome) const {
+void DeliveryThread::reportOutcome(const Handed& record, RecordOutcome outcome) const {
     if (!record.report || !QCoreApplication::instance())
         return;
     QMetaObject::invokeMethod(

@@ -13,7 +13,7 @@ constexpr int NumberWidth = 10;
 // Writes the bytes into a new file and syncs them.
 bool WriteSynced(const QString& name, const QByteArray& bytes) {
     PlainAppendFile file(name, PlainAppendFile::Placement::SystemEnd);
-    if (file.opened() != PlainAppendFile::Opened::Created)
+    if (file.openResult() != PlainAppendFile::Opened::Created)
         return false;
     const bool whole = file.write(bytes).length == bytes.size() && file.sync();
     return file.close() && whole;
@@ -108,7 +108,7 @@ bool RecordSpool::noteAttempt(const Entry& entry, qint64 start) {
     const bool whole = file.isOpen() && file.write(line).length == line.size() && file.sync();
     const bool closed = file.close();
     return whole && closed &&
-           (file.opened() != PlainAppendFile::Opened::Created ||
+           (file.openResult() != PlainAppendFile::Opened::Created ||
             SyncFolderOf(path(entry.name, Attempt)));
 }
 

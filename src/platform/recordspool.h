@@ -33,7 +33,7 @@ public:
     // The entry has been delivered.
     void remove(const Entry& entry);
 
-    QString folder() const { return m_folder; }
+    QString folderPath() const { return m_folder; }
 
 private:
     QString path(const QString& name, const char* ending) const;

@@ -52,7 +52,7 @@ QStringList ListClassFiles(const QDir& directory) {
 ClassListText::ClassListText(QString text, QList<qsizetype> lineEnds)
     : m_text(std::move(text)), m_lineEnds(std::move(lineEnds)) {}
 
-QStringView ClassListText::line(qsizetype index) const {
+QStringView ClassListText::lineAt(qsizetype index) const {
     const qsizetype start = index == 0 ? 0 : m_lineEnds.at(index - 1);
     return QStringView(m_text).sliced(start, m_lineEnds.at(index) - start);
 }
@@ -61,7 +61,7 @@ QStringList ClassListText::toStringList() const {
     QStringList lines;
     lines.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
-        lines.append(line(i).toString());
+        lines.append(lineAt(i).toString());
     return lines;
 }
 

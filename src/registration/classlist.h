@@ -23,7 +23,7 @@ public:
 
     qsizetype size() const { return m_lineEnds.size(); }
     bool isEmpty() const { return m_lineEnds.isEmpty(); }
-    QStringView line(qsizetype index) const;
+    QStringView lineAt(qsizetype index) const;
     QStringList toStringList() const;
 
 private:

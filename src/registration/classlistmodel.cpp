@@ -15,7 +15,7 @@ int ClassListModel::rowCount(const QModelIndex& parent) const {
 QVariant ClassListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return entryText(index.row());
+    return textOfEntry(index.row());
 }
 
 void ClassListModel::setLines(ClassListText lines) {
@@ -32,8 +32,8 @@ void ClassListModel::clear() {
     endResetModel();
 }
 
-QString ClassListModel::entryText(int row) const {
+QString ClassListModel::textOfEntry(int row) const {
     if (row < 0 || row >= rowCount())
         return {};
-    return EntryText(row + 1, m_lines.line(row));
+    return EntryText(row + 1, m_lines.lineAt(row));
 }

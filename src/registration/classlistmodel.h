@@ -16,7 +16,7 @@ public:
     void setLines(ClassListText lines);
     void clear();
     // EntryText of the row, or an empty text outside the list.
-    QString entryText(int row) const;
+    QString textOfEntry(int row) const;
 
 private:
     ClassListText m_lines;

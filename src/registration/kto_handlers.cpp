@@ -147,14 +147,14 @@ void Tkto::FileListBox1KeyPress(QChar key) {
 void Tkto::ListBox1Click() {
     BitBtn2->setEnabled(false);
     if (const int row = HighlightedEntry(); row >= 0)
-        Label5->setText(m_chosenFileText + m_names->entryText(row) + u'.');
+        Label5->setText(m_chosenFileText + m_names->textOfEntry(row) + u'.');
 }
 
 void Tkto::ListBox1DblClick() {
     const int row = HighlightedEntry();
     if (row < 0)
         return;
-    Label5->setText(KtoTexts::ChoiceStatus() + m_chosenFileText + m_names->entryText(row) + u'.');
+    Label5->setText(KtoTexts::ChoiceStatus() + m_chosenFileText + m_names->textOfEntry(row) + u'.');
     BitBtn2->setEnabled(true);
     BitBtn2->setFocus();
 }
@@ -163,7 +163,7 @@ void Tkto::ListBox1KeyPress(QChar key) {
     if (key == EnterCharacter) {
         ListBox1DblClick();
     } else if (key == EscCharacter) {
-        m_flow.showTitle();
+        m_flow.backToTitle();
     } else {
         ListBox1Click();
     }
@@ -173,7 +173,7 @@ void Tkto::BitBtn2Click() {
     const int row = HighlightedEntry();
     if (row < 0)
         return;
-    const QString pupilLine = MakePupilLine(m_names->entryText(row), m_chosenFileText);
+    const QString pupilLine = MakePupilLine(m_names->textOfEntry(row), m_chosenFileText);
     Label4->setEnabled(false);
     Label5->clear();
     BitBtn2->setEnabled(false);

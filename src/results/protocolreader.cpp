@@ -16,7 +16,7 @@ class BlockScanner {
 public:
     explicit BlockScanner(ProtocolReading& reading) : m_reading(reading) {}
 
-    void line(QStringView text, qsizetype next, bool ended) {
+    void takeLine(QStringView text, qsizetype next, bool ended) {
         ++m_number;
         if (text == QLatin1String(ProtocolSeparator)) {
             closeBlock();
@@ -81,7 +81,7 @@ ProtocolReading ReadProtocolBlocks(QByteArrayView bytes) {
             if (end > at && piece[end - 1] == u'\r')
                 --end;
             const qsizetype next = std::min(piece.size(), lineFeed + 1);
-            scanner.line(QStringView(piece).sliced(at, end - at), pieceStart + next, ended);
+            scanner.takeLine(QStringView(piece).sliced(at, end - at), pieceStart + next, ended);
             at = next;
         }
         pieceStart = pieceEnd;

@@ -19,20 +19,20 @@ ResultsLayout ComputeResultsLayout(const QRect& titleBounds) {
     const int w = layout.screen.width();
     const int h = layout.screen.height();
 
-    layout.label2 = QRect(QPoint(CentredLeft(w, Label2Size.width()), 20), Label2Size);
-    layout.label1 = QRect(QPoint(CentredLeft(w, Label1Size.width()),
-                                 layout.label2.top() + layout.label2.height() + 20),
+    layout.Label2 = QRect(QPoint(CentredLeft(w, Label2Size.width()), 20), Label2Size);
+    layout.Label1 = QRect(QPoint(CentredLeft(w, Label1Size.width()),
+                                 layout.Label2.top() + layout.Label2.height() + 20),
                           Label1Size);
     layout.label1PointSize = titleBounds.width() >= WideTitleFrom ? 14 : 12;
-    layout.label3 = QRect(
-        QPoint(CentredLeft(w, Label3Size.width()), layout.label1.top() + layout.label1.height()),
+    layout.Label3 = QRect(
+        QPoint(CentredLeft(w, Label3Size.width()), layout.Label1.top() + layout.Label1.height()),
         Label3Size);
 
-    const int listTop = layout.label3.top() + layout.label3.height() + 10;
-    layout.listBox1 = QRect(20, listTop, w - 40, h - listTop - 70);
+    const int listTop = layout.Label3.top() + layout.Label3.height() + 10;
+    layout.ListBox1 = QRect(20, listTop, w - 40, h - listTop - 70);
 
-    layout.button1 =
-        QRect(QPoint(layout.listBox1.left() + layout.listBox1.width() - Button1Size.width(),
+    layout.Button1 =
+        QRect(QPoint(layout.ListBox1.left() + layout.ListBox1.width() - Button1Size.width(),
                      h - Button1Size.height() - 20),
               Button1Size);
     return layout;

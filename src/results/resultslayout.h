@@ -4,11 +4,11 @@
 
 struct ResultsLayout {
     QRect screen;
-    QRect label2;
-    QRect label1;
-    QRect label3;
-    QRect listBox1;
-    QRect button1;
+    QRect Label2;
+    QRect Label1;
+    QRect Label3;
+    QRect ListBox1;
+    QRect Button1;
     int label1PointSize = 12; // the result text: larger on screens wider than 800
 };
 

@@ -94,13 +94,13 @@ void TForm1::FormCreate() {
 
     const ResultsLayout layout = ComputeResultsLayout(TitleBounds());
     setGeometry(layout.screen);
-    Label2->setGeometry(layout.label2);
-    Label1->setGeometry(layout.label1);
+    Label2->setGeometry(layout.Label2);
+    Label1->setGeometry(layout.Label1);
     resultFont.setPointSize(layout.label1PointSize);
     Label1->setFont(resultFont);
-    Label3->setGeometry(layout.label3);
-    ListBox1->setGeometry(layout.listBox1);
-    Button1->setGeometry(layout.button1);
+    Label3->setGeometry(layout.Label3);
+    ListBox1->setGeometry(layout.ListBox1);
+    Button1->setGeometry(layout.Button1);
 }
 
 void TForm1::FormActivate() {
@@ -205,7 +205,7 @@ void TForm1::FormClose() {
         FormActivate();
     WriteProtocol();
     m_flow.closeTestScreen();
-    m_flow.showTitle();
+    m_flow.backToTitle();
 }
 
 // The finished run's block, appended to "Protokol" once, and the list emptied.

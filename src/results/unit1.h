@@ -38,13 +38,6 @@ public:
     // How this screen hands over to the others; set by the program's wiring.
     void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +51,13 @@ private:
     void ShowProtocol();
     void Tell(const QString& text);
 
+    // Found by others by their object names, the design's names.
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
     ScreenFlowHooks m_flow;
     bool m_testScreenHidden = false;
     bool m_protocolOwed = false; // shown for a finished run whose block is not written yet

@@ -25,8 +25,8 @@ public:
     }
 };
 
-ModalBoxes realBoxes;
-PupilBoxes* boxesInUse = &realBoxes;
+ModalBoxes modalBoxes;
+PupilBoxes* boxesInUse = &modalBoxes;
 } // namespace
 
 PupilBoxes& Boxes() {
@@ -34,9 +34,9 @@ PupilBoxes& Boxes() {
 }
 
 PupilBoxes& RealBoxes() {
-    return realBoxes;
+    return modalBoxes;
 }
 
 void ReplaceBoxes(PupilBoxes* boxes) {
-    boxesInUse = boxes ? boxes : &realBoxes;
+    boxesInUse = boxes ? boxes : &modalBoxes;
 }

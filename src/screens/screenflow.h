@@ -8,7 +8,7 @@
 class QWidget;
 
 struct ScreenFlowHooks {
-    std::function<void()> showTitle = [] {};        // title screen in front
+    std::function<void()> backToTitle = [] {};      // title screen in front
     std::function<void()> showRegistration = [] {}; // title key: registration
     std::function<void(const QString& pupilLine)> startTest = [](const QString&) {};
     std::function<void()> closeTestScreen = [] {}; // results closing

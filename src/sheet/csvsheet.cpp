@@ -58,5 +58,5 @@ bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& dev
         WriteRows(sheetClass.pupils, inputs, out);
     WriteRows(sheet.unlisted, inputs, out);
     out.flush();
-    return out.ok();
+    return out.allWritten();
 }

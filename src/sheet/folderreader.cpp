@@ -94,7 +94,7 @@ public:
             const QFileInfo info(folder);
             const QString canonical = info.canonicalFilePath();
             if (!info.isDir() || !QDir(folder).isReadable()) {
-                notRead(folder, 0, NotReadReason::FolderUnreadable);
+                noteNotRead(folder, 0, NotReadReason::FolderUnreadable);
                 continue;
             }
             if (seen.contains(canonical))
@@ -105,10 +105,10 @@ public:
         }
     }
 
-    void read() {
+    void readAll() {
         for (const FolderPlan& plan : std::as_const(m_plans)) {
             for (const InputFile& list : plan.classLists)
-                readClassList(plan.folder, list);
+                readListFile(plan.folder, list);
             for (const InputFile& file : plan.candidates)
                 readCandidate(plan.folder, file);
             if (plan.protocol)
@@ -134,9 +134,9 @@ private:
             if (entry.kind != EntryKind::PlainFile) {
                 // A named pipe would hold the reading up; a link is not followed.
                 if (!ours)
-                    notRead(ShownPath(folder, file.name), 0,
-                            entry.kind == EntryKind::Link ? NotReadReason::LinkNotFollowed
-                                                          : NotReadReason::NotAPlainFile);
+                    noteNotRead(ShownPath(folder, file.name), 0,
+                                entry.kind == EntryKind::Link ? NotReadReason::LinkNotFollowed
+                                                              : NotReadReason::NotAPlainFile);
                 continue;
             }
             if (file.name == QLatin1String(ProtocolFileName))
@@ -158,13 +158,13 @@ private:
         return plan;
     }
 
-    void advance(qint64 bytes) {
+    void countRead(qint64 bytes) {
         m_done += bytes;
         if (m_progress)
             m_progress(m_done, m_total);
     }
 
-    void notRead(const QString& file, qsizetype line, NotReadReason reason, QString text = {}) {
+    void noteNotRead(const QString& file, qsizetype line, NotReadReason reason, QString text = {}) {
         if (text.size() > ShownLineLength)
             text = text.left(ShownLineLength) + QStringLiteral("…");
         m_inputs.notRead.append(NotReadItem{file, line, reason, std::move(text)});
@@ -173,27 +173,27 @@ private:
     // A file that cannot be opened or read from its start: its bytes count as
     // done, and the sheet lists it as unreadable.
     void unreadable(const QString& shown, qint64 size) {
-        advance(size);
-        notRead(shown, 0, NotReadReason::FileUnreadable);
+        countRead(size);
+        noteNotRead(shown, 0, NotReadReason::FileUnreadable);
     }
 
-    void readClassList(const QString& folder, const InputFile& list) {
+    void readListFile(const QString& folder, const InputFile& list) {
         const QString shown = ShownPath(folder, list.name);
         QFile file;
         if (!OpenOwnPlainFileForReading(file, list.path))
             return unreadable(shown, list.size);
         const ClassListReading reading = ReadClassListFrom(file, list.name);
-        advance(list.size);
+        countRead(list.size);
         if (reading.Result == ClassListResult::CannotOpen)
-            return notRead(shown, 0, NotReadReason::FileUnreadable);
+            return noteNotRead(shown, 0, NotReadReason::FileUnreadable);
         if (reading.Result == ClassListResult::ReadError)
-            notRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, reading.Lines.size() + 1, NotReadReason::ReadBrokenOff);
         ClassRoll roll;
         roll.file = shown;
         const QString chosen = ChosenFileText(reading.FileName);
         roll.className = chosen.left(chosen.indexOf(u'.'));
         for (qsizetype i = 0; i < reading.Lines.size(); ++i) {
-            const QStringView line = reading.Lines.line(i);
+            const QStringView line = reading.Lines.lineAt(i);
             roll.names.append(line.toString());
             roll.pupilLines.append(MakePupilLine(EntryText(i + 1, line), chosen));
         }
@@ -211,7 +211,7 @@ private:
             return unreadable(shown, input.size);
         const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
         if (!encoding) {
-            advance(input.size);
+            countRead(input.size);
             m_inputs.otherFiles.append(shown);
             return;
         }
@@ -219,7 +219,7 @@ private:
         ResultsFileParser parser(*encoding);
         parser.feed(head);
         qint64 done = head.size();
-        advance(head.size());
+        countRead(head.size());
         head.clear();
         bool brokenOff = false;
         while (!file.atEnd()) {
@@ -230,9 +230,9 @@ private:
             }
             parser.feed(piece);
             done += piece.size();
-            advance(piece.size());
+            countRead(piece.size());
         }
-        advance(std::max<qint64>(0, input.size - done));
+        countRead(std::max<qint64>(0, input.size - done));
         ResultsFileReading reading = parser.finish();
         m_runCopies.startFile();
         for (RecordedRun& run : reading.runs) {
@@ -246,14 +246,15 @@ private:
             m_inputs.runs.append(std::move(run));
         }
         for (const BadResultsLine& bad : reading.badLines)
-            notRead(shown, bad.line,
-                    bad.undecodable ? NotReadReason::UnknownEncoding
-                                    : NotReadReason::NotAResultsLine,
-                    bad.text);
+            noteNotRead(shown, bad.line,
+                        bad.undecodable ? NotReadReason::UnknownEncoding
+                                        : NotReadReason::NotAResultsLine,
+                        bad.text);
         if (reading.moreBadLines > 0)
-            notRead(shown, 0, NotReadReason::MoreBadLines, QString::number(reading.moreBadLines));
+            noteNotRead(shown, 0, NotReadReason::MoreBadLines,
+                        QString::number(reading.moreBadLines));
         if (brokenOff)
-            notRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
     // A block cut short whose last lines close a run left unfinished.
@@ -284,12 +285,12 @@ private:
                 break;
             }
             source.bytes += piece;
-            advance(piece.size());
+            countRead(piece.size());
         }
-        advance(std::max<qint64>(0, input.size - source.bytes.size()));
+        countRead(std::max<qint64>(0, input.size - source.bytes.size()));
         ProtocolReading reading = ReadProtocolBlocks(source.bytes);
         for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
-            notRead(shown, line, NotReadReason::OutsideProtocolBlock);
+            noteNotRead(shown, line, NotReadReason::OutsideProtocolBlock);
         const int sourceIndex = int(m_inputs.protocols.size());
         m_blockCopies.startFile();
         QList<ProtocolBlockSpan> kept;
@@ -306,13 +307,13 @@ private:
                     UnfinishedRun{left->pupilLine, left->moment, left->computer, left->score,
                                   left->secondsUsed, sourceIndex, int(kept.size())});
             } else if (!block.complete) {
-                notRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
-                        block.summary ? block.summary->run.pupilLine : block.firstLine);
+                noteNotRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
+                            block.summary ? block.summary->run.pupilLine : block.firstLine);
             }
             kept.append(std::move(block));
         }
         if (brokenOff)
-            notRead(shown, 0, NotReadReason::ReadBrokenOff);
+            noteNotRead(shown, 0, NotReadReason::ReadBrokenOff);
         source.blocks = std::move(kept);
         m_inputs.protocols.append(std::move(source));
     }
@@ -338,6 +339,6 @@ SheetInputs ReadFolders(const QStringList& folders, const ReadingProgress& progr
     SheetInputs inputs;
     Reader reader(inputs, progress);
     reader.plan(folders);
-    reader.read();
+    reader.readAll();
     return inputs;
 }

@@ -80,7 +80,7 @@ public:
         otherFilesSection();
         m_out << u"</body>\n</html>\n";
         m_out.flush();
-        return m_out.ok();
+        return m_out.allWritten();
     }
 
 private:
@@ -378,7 +378,7 @@ public:
             pupilProtocols(pupil);
         m_out << u"</body>\n</html>\n";
         m_out.flush();
-        return m_out.ok();
+        return m_out.allWritten();
     }
 
 private:
@@ -389,11 +389,11 @@ private:
                      .arg(pupil.anchor)
               << Escaped(pupil.pupilLine) << u"</h2>\n";
         for (const ProtocolRef& ref : pupil.protocols)
-            block(ref);
+            writeBlock(ref);
         m_out << u"</section>\n";
     }
 
-    void block(const ProtocolRef& ref) {
+    void writeBlock(const ProtocolRef& ref) {
         const ProtocolSource& source = m_inputs.protocols[ref.source];
         const ProtocolBlockSpan& span = source.blocks[ref.block];
         const bool left = !span.complete && ref.moment.isValid() && !span.summary;
@@ -412,7 +412,7 @@ private:
         if (!read.tasks.isEmpty()) {
             m_out << u"<table class=\"answers\"><thead><tr><th>" << SheetTexts::Group()
                   << u"</th><th>" << SheetTexts::QuestionAsked() << u"</th><th>"
-                  << SheetTexts::Answer() << u"</th><th>" << SheetTexts::Points()
+                  << SheetTexts::AnswerHeading() << u"</th><th>" << SheetTexts::Points()
                   << u"</th></tr></thead>\n<tbody>\n";
             // A year holds a million of these rows: no more markup than needed,
             // the style sheet tells the columns apart by their place.

@@ -33,7 +33,7 @@ void ResultsFileParser::feed(QByteArrayView bytes) {
             m_overlong = false;
             ++m_reading.lineCount; // reported when its start came
         } else {
-            line(QStringView(m_pending).sliced(at, feed - at));
+            takeLine(QStringView(m_pending).sliced(at, feed - at));
         }
         at = feed + 1;
     }
@@ -53,12 +53,12 @@ ResultsFileReading ResultsFileParser::finish() {
     if (m_overlong)
         ++m_reading.lineCount;
     else if (!m_pending.isEmpty())
-        line(m_pending);
+        takeLine(m_pending);
     m_pending.clear();
     return std::move(m_reading);
 }
 
-void ResultsFileParser::line(QStringView text) {
+void ResultsFileParser::takeLine(QStringView text) {
     const qsizetype number = ++m_reading.lineCount;
     // A results line ends in its mark: blanks and CRs after it (a file
     // converted to CR LF twice) are no part of it.

@@ -29,7 +29,7 @@ public:
     ResultsFileReading finish();
 
 private:
-    void line(QStringView text);
+    void takeLine(QStringView text);
     void badLine(qsizetype number, QStringView text);
 
     TextEncoding m_encoding;

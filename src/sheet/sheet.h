@@ -59,7 +59,7 @@ struct PupilRow {
     QList<ProtocolRef> protocols;
     int anchor = 0; // number of his protocol section, 0 when he has none
 
-    bool absent() const { return runs.isEmpty(); }
+    bool isAbsent() const { return runs.isEmpty(); }
 };
 
 struct ClassSheet {

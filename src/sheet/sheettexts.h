@@ -136,7 +136,7 @@ inline QString Share() {
 inline QString NoTasks() {
     return QStringLiteral("Пратаколаў гэтага ўрока не знойдзена.");
 }
-inline QString Answer() {
+inline QString AnswerHeading() {
     return QStringLiteral("Адказ");
 }
 inline QString Points() {

@@ -35,7 +35,7 @@ public:
             m_written(m_total);
     }
     // Whether every write so far went through.
-    bool ok() const { return !m_failed; }
+    bool allWritten() const { return !m_failed; }
 
 private:
     static constexpr qsizetype FlushSize = 1 << 16;

@@ -22,7 +22,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     VornalyApplication::installTranslator(&strings);
     ProgramScreens screens = ProgramScreens::TitleShownFirst();
     // A results screen left open when the session ends still gets its block.
-    SetOwedRecordsWriter([&screens] { screens.Form1->WriteOwedProtocol(); });
+    SetOwedRecordsWriter([&screens] { screens.Form1()->WriteOwedProtocol(); });
     const SessionSignals sessionSignals;
     WatchDisplayLoss();
     screens.ShowFirstScreen();

@@ -107,7 +107,7 @@ KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> scree
         connect(screen, &QObject::destroyed, this,
                 [this, screen] { std::erase(m_screens, screen); });
     m_insisting.setInterval(InsistEvery);
-    connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::check);
+    connect(&m_insisting, &QTimer::timeout, this, &KeepScreenInFront::checkInFront);
     qApp->installEventFilter(this);
     if (m_title->isVisible()) // shown and drawn before the other screens were made
         AskForLayerAbovePanels(m_title);
@@ -212,7 +212,7 @@ void KeepScreenInFront::insist() {
     m_insisting.start();
 }
 
-void KeepScreenInFront::check() {
+void KeepScreenInFront::checkInFront() {
     QWidget* front = m_front;
     if (!front || ++m_asked > InsistTimes || QApplication::activeModalWidget()) {
         m_insisting.stop();

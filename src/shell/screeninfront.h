@@ -28,7 +28,7 @@ private:
     bool isScreen(QObject* object) const;
     // Asks again, for a short while, until the screen in front has the keyboard.
     void insist();
-    void check();
+    void checkInFront();
 
     QWidget* m_title;
     std::vector<QWidget*> m_screens;

@@ -27,10 +27,11 @@ public:
     // Shows the title screen over the whole screen with the keyboard.
     void ShowFirstScreen();
 
-    TForm0* Form0 = nullptr;
-    Tkto* kto = nullptr;
-    TTest* Test = nullptr;
-    TForm1* Form1 = nullptr;
+    // The four screens, owned here for the program's whole run.
+    TForm0* Form0() const { return m_title.get(); }
+    Tkto* kto() const { return m_registration.get(); }
+    TTest* Test() const { return m_test.get(); }
+    TForm1* Form1() const { return m_results.get(); }
     ActivationTracker& Activation() { return m_activation; }
 
 private:

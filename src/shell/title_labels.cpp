@@ -95,16 +95,16 @@ TitleLabelSizes TForm0::MeasuredLabelSizes() const {
 
 void TForm0::PlaceLabelsAndBevels() {
     const std::array bevels{Bevel1, Bevel2, Bevel3, Bevel4, Bevel5};
-    const std::array bevelPlaces{m_layout.bevel1, m_layout.bevel2, m_layout.bevel3, m_layout.bevel4,
-                                 m_layout.bevel5};
+    const std::array bevelPlaces{m_layout.Bevel1, m_layout.Bevel2, m_layout.Bevel3, m_layout.Bevel4,
+                                 m_layout.Bevel5};
     for (std::size_t i = 0; i < bevels.size(); ++i) {
         bevels[i]->setObjectName(QStringLiteral("Bevel%1").arg(i + 1));
         bevels[i]->setGeometry(bevelPlaces[i]);
         bevels[i]->lower(); // beneath the labels
     }
     const std::array labels{Label1, Label2, Label3, Label4, Label5, Label6, Label7};
-    const std::array labelPlaces{m_layout.label1, m_layout.label2, m_layout.label3, m_layout.label4,
-                                 m_layout.label5, m_layout.label6, m_layout.label7};
+    const std::array labelPlaces{m_layout.Label1, m_layout.Label2, m_layout.Label3, m_layout.Label4,
+                                 m_layout.Label5, m_layout.Label6, m_layout.Label7};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setGeometry(labelPlaces[i]);
 }

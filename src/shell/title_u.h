@@ -45,18 +45,6 @@ public:
     // What a tick redraws: the band strips and TickerRect.
     QRegion TickRegion() const;
 
-    QTimer* Timer2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    // The pieces a tick redraws: band strips top, bottom, left, right, and the ticker.
-    std::array<TitleBandPart*, 4> FrameBand{};
-    TitleBandPart* TickerBand = nullptr;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -91,7 +79,20 @@ private:
     TickerGlyphs m_tickerGlyphs;
     // After a repaint the ticker band shows the background until the next tick.
     bool m_tickerShown = false;
-    // Placed by the screen alone; others find them by their object names.
+    // Placed and drawn by the screen alone; tests and accessibility tools find
+    // them by their object names, the design's names.
+    QTimer* Timer2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    // The pieces a tick redraws: band strips top, bottom, left, right
+    // ("FrameBandTop"...), and the ticker ("TickerBand").
+    std::array<TitleBandPart*, 4> FrameBand{};
+    TitleBandPart* TickerBand = nullptr;
     Bevel* Bevel1 = nullptr;
     Bevel* Bevel2 = nullptr;
     Bevel* Bevel3 = nullptr;

@@ -7,33 +7,33 @@ TitleLayout ComputeTitleLayout(int width, int height, const TitleLabelSizes& lab
     const int W = width;
     const int H = height;
     TitleLayout l;
-    l.bevel1 = QRect(140, 140, W - 280, H - 280);
-    l.bevel2 = QRect(70, 55, 17, H - 210);
-    l.bevel3 = QRect(55, 70, W - 265, 17);
-    l.bevel4 = QRect(W - 90, 150, 18, H - 210);
-    l.bevel5 = QRect(210, H - 90, W - 265, 18);
+    l.Bevel1 = QRect(140, 140, W - 280, H - 280);
+    l.Bevel2 = QRect(70, 55, 17, H - 210);
+    l.Bevel3 = QRect(55, 70, W - 265, 17);
+    l.Bevel4 = QRect(W - 90, 150, 18, H - 210);
+    l.Bevel5 = QRect(210, H - 90, W - 265, 18);
 
-    const int b1Left = l.bevel1.x();
-    const int b1Top = l.bevel1.y();
-    const int b1Width = l.bevel1.width();
-    const int b1Height = l.bevel1.height();
+    const int b1Left = l.Bevel1.x();
+    const int b1Top = l.Bevel1.y();
+    const int b1Width = l.Bevel1.width();
+    const int b1Height = l.Bevel1.height();
 
-    l.label1 = QRect(QPoint(W / 2 - Label1FixedSize.width() / 2 - 5,
-                            (l.bevel3.y() + b1Top) / 2 - Label1FixedSize.height() / 2 - 4),
+    l.Label1 = QRect(QPoint(W / 2 - Label1FixedSize.width() / 2 - 5,
+                            (l.Bevel3.y() + b1Top) / 2 - Label1FixedSize.height() / 2 - 4),
                      Label1FixedSize);
-    l.label2 = QRect(QPoint(b1Left + 30, b1Top + 30), labels.label2);
-    l.label3 =
-        QRect(QPoint(b1Left + b1Width - 30 - labels.label3.width(), b1Top + 30), labels.label3);
-    l.label4 =
+    l.Label2 = QRect(QPoint(b1Left + 30, b1Top + 30), labels.Label2);
+    l.Label3 =
+        QRect(QPoint(b1Left + b1Width - 30 - labels.Label3.width(), b1Top + 30), labels.Label3);
+    l.Label4 =
         QRect(QPoint(W / 2 - Label4FixedSize.width() / 2, H / 2 - Label4FixedSize.height() / 2),
               Label4FixedSize);
-    const int bottomRowTop = b1Top + b1Height - 40 - labels.label5.height();
-    l.label5 = QRect(QPoint(l.label2.x(), bottomRowTop), labels.label5);
-    l.label6 =
-        QRect(QPoint(b1Left + b1Width - 30 - labels.label6.width(), bottomRowTop), labels.label6);
-    l.label7 = QRect(QPoint(W / 2 - labels.label7.width() / 2 + 5, bottomRowTop), labels.label7);
+    const int bottomRowTop = b1Top + b1Height - 40 - labels.Label5.height();
+    l.Label5 = QRect(QPoint(l.Label2.x(), bottomRowTop), labels.Label5);
+    l.Label6 =
+        QRect(QPoint(b1Left + b1Width - 30 - labels.Label6.width(), bottomRowTop), labels.Label6);
+    l.Label7 = QRect(QPoint(W / 2 - labels.Label7.width() / 2 + 5, bottomRowTop), labels.Label7);
 
-    l.tickerRect = QRect(b1Left, (b1Top + b1Height + l.bevel5.y()) / 2 - 4, b1Width,
+    l.tickerRect = QRect(b1Left, (b1Top + b1Height + l.Bevel5.y()) / 2 - 4, b1Width,
                          TickerPadding + tickerCharHeight);
     l.tickerCount = b1Width / TickerCellWidth;
     return l;

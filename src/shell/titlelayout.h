@@ -10,11 +10,11 @@
 
 // Sizes measured by the screen (QFontMetrics) for the labels sized to their texts.
 struct TitleLabelSizes {
-    QSize label2; // "Фізіка"
-    QSize label3; // "9 клас"
-    QSize label5; // the school
-    QSize label6; // the author
-    QSize label7; // the year
+    QSize Label2; // "Фізіка"
+    QSize Label3; // "9 клас"
+    QSize Label5; // the school
+    QSize Label6; // the author
+    QSize Label7; // the year
 };
 
 inline constexpr QSize Label1FixedSize{537, 49};
@@ -27,8 +27,8 @@ inline constexpr int TickerPadding = 5;
 inline constexpr int FrameBandRings = 52;
 
 struct TitleLayout {
-    QRect bevel1, bevel2, bevel3, bevel4, bevel5;
-    QRect label1, label2, label3, label4, label5, label6, label7;
+    QRect Bevel1, Bevel2, Bevel3, Bevel4, Bevel5;
+    QRect Label1, Label2, Label3, Label4, Label5, Label6, Label7;
     QRect tickerRect;
     int tickerCount = 0;
 };

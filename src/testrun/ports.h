@@ -21,9 +21,9 @@ public:
     virtual QString statusText() const { return TestRun.PupilLine; }
     virtual void setStatusText(const QString& /*text*/) {}
     // The widget side of ClearAnswerArea and ShowTask (TaskContent is final
-    // when showTask runs: the display order is shuffled, KeepOrder not yet cleared).
-    virtual void clearAnswerArea() {}
-    virtual void showTask() {}
+    // when showTaskWidgets runs: the display order is shuffled, KeepOrder not yet cleared).
+    virtual void clearAnswerWidgets() {}
+    virtual void showTaskWidgets() {}
     virtual AnswerState answer() const { return {}; }
     virtual void bringToFront() {}
     // A field text that is no number: tell the pupil to correct it.

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 void ClearAnswerArea() {
-    TestScreenView().clearAnswerArea();
+    TestScreenView().clearAnswerWidgets();
 }
 
 void ShowTask() {
@@ -18,6 +18,6 @@ void ShowTask() {
             static_cast<std::uint8_t>(std::min<int>(TaskContent.OptionCount, MaxOptions));
         ShuffleOrder(count, TaskContent.DisplayOrder);
     }
-    TestScreenView().showTask();
+    TestScreenView().showTaskWidgets();
     TaskContent.KeepOrder = false;
 }

@@ -25,7 +25,7 @@ inline QString TimeLeft() {
 inline QString TimeUsed() {
     return QStringLiteral("Выкарыстаны час, секунд");
 }
-inline QString Answer() {
+inline QString AnswerField() {
     return QStringLiteral("Адказ");
 }
 inline QString AnswerWholePart() {

@@ -84,10 +84,10 @@ AnswerArea::AnswerArea(QWidget* panel5, QWidget* button1, const TestLayout& layo
                 radio->setChecked(true);
         });
     }
-    InputEdit1 = MakeInputEdit(panel5, "InputEdit1", layout.inputEdit1);
-    InputEdit2 = MakeInputEdit(panel5, "InputEdit2", layout.inputEdit2);
-    InputLabel1 = MakeInputLabel(panel5, "InputLabel1", layout.inputLabel1);
-    InputLabel2 = MakeInputLabel(panel5, "InputLabel2", layout.inputLabel2);
+    InputEdit1 = MakeInputEdit(panel5, "InputEdit1", layout.InputEdit1);
+    InputEdit2 = MakeInputEdit(panel5, "InputEdit2", layout.InputEdit2);
+    InputLabel1 = MakeInputLabel(panel5, "InputLabel1", layout.InputLabel1);
+    InputLabel2 = MakeInputLabel(panel5, "InputLabel2", layout.InputLabel2);
     for (QLineEdit* edit : {InputEdit1, InputEdit2}) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this] { m_refusalNote->hide(); });
@@ -138,7 +138,7 @@ void AnswerArea::show() {
         }
         break;
     case akNumber:
-        InputEdit1->setAccessibleName(AccessibleTexts::Answer());
+        InputEdit1->setAccessibleName(AccessibleTexts::AnswerField());
         InputEdit1->show();
         InputEdit1->setFocus(Qt::OtherFocusReason);
         break;

@@ -119,30 +119,30 @@ TestIndicators::TestIndicators(QWidget* window) {
 }
 
 void TestIndicators::place(const TestLayout& l) {
-    Panel1->setGeometry(l.panel1);
-    ProgressBar1->setGeometry(l.progressBar1);
-    PlaceAt(Label4, l.label4);
-    WidenBlanksToClear(Label4, Right(l.edit2) - l.label4.x() + FieldGap);
-    Edit2->setGeometry(l.edit2);
-    Edit3->setGeometry(l.edit3);
+    Panel1->setGeometry(l.Panel1);
+    ProgressBar1->setGeometry(l.ProgressBar1);
+    PlaceAt(Label4, l.Label4);
+    WidenBlanksToClear(Label4, Right(l.Edit2) - l.Label4.x() + FieldGap);
+    Edit2->setGeometry(l.Edit2);
+    Edit3->setGeometry(l.Edit3);
 
-    TrackBar1->setGeometry(l.trackBar1);
+    TrackBar1->setGeometry(l.TrackBar1);
     TrackBar1->setRange(0, TimeReserve);
     TrackBar1->setValue(0);
-    PlaceAt(Label1, l.label1);
-    PlaceAt(Label2, l.label2);
-    PlaceAt(Label3, l.label3);
-    WidenBlanksToClear(Label3, Right(l.edit1) - l.label3.x() + FieldGap);
-    Edit1->setGeometry(l.edit1);
+    PlaceAt(Label1, l.Label1);
+    PlaceAt(Label2, l.Label2);
+    PlaceAt(Label3, l.Label3);
+    WidenBlanksToClear(Label3, Right(l.Edit1) - l.Label3.x() + FieldGap);
+    Edit1->setGeometry(l.Edit1);
 
-    PlaceAt(Label6, l.label6);
-    WidenBlanksToClear(Label6, Right(l.edit4) - l.label6.x() + FieldGap);
-    Edit4->setGeometry(l.edit4);
+    PlaceAt(Label6, l.Label6);
+    WidenBlanksToClear(Label6, Right(l.Edit4) - l.Label6.x() + FieldGap);
+    Edit4->setGeometry(l.Edit4);
     m_label7Top = l.label7Top;
     m_label7Right = l.label7Right;
-    TrackBar2->setGeometry(l.trackBar2);
-    Image1->setGeometry(l.image1);
-    Label5->setGeometry(l.label5);
+    TrackBar2->setGeometry(l.TrackBar2);
+    Image1->setGeometry(l.Image1);
+    Label5->setGeometry(l.Label5);
 }
 
 void TestIndicators::disable() {

@@ -123,9 +123,9 @@ void TTest::createDesignWidgets() {
 void TTest::FormCreate() {
     createDesignWidgets();
     SelfSizedWidths widths;
-    widths.label8 = Label8->width();
-    widths.label9 = Label9->width();
-    widths.label14 = Label14->width();
+    widths.Label8 = Label8->width();
+    widths.Label9 = Label9->width();
+    widths.Label14 = Label14->width();
     widths.inputLabel = QFontMetrics(font()).horizontalAdvance(u' '); // an empty caption
     const TestLayout l = ComputeTestLayout(TitleBounds(), widths);
 
@@ -133,25 +133,25 @@ void TTest::FormCreate() {
     setGeometry(l.window);
     setFixedSize(l.window.size());
     m_indicators->place(l);
-    Panel2->setGeometry(l.panel2);
-    Label10->setGeometry(l.label10);
-    Label8->move(l.label8);
+    Panel2->setGeometry(l.Panel2);
+    Label10->setGeometry(l.Label10);
+    Label8->move(l.Label8);
     Label10->setFont(look::DesignFont(l.label10FontPt));
-    Panel4->setGeometry(l.panel4);
-    Label11->setGeometry(l.label11);
+    Panel4->setGeometry(l.Panel4);
+    Label11->setGeometry(l.Label11);
     Label11->setFont(
-        look::DesignFontFitting(l.label11FontPt, InstructionLines, l.label11.height()));
-    SpeedButton1->setGeometry(l.speedButton1);
-    Panel5->setGeometry(l.panel5);
-    Label9->move(l.label9);
-    Button1->setGeometry(l.button1);
-    Panel3->setGeometry(l.panel3);
-    Label14->move(l.label14);
-    Image2->setGeometry(l.image2);
-    SetIllustrationSize(l.image2.width(), l.image2.height());
-    Label12->setGeometry(l.label12);
-    Label13->setGeometry(l.label13);
-    Label13->setFont(look::DesignFontFitting(l.label13FontPt, StatusLines, l.label13.height()));
+        look::DesignFontFitting(l.label11FontPt, InstructionLines, l.Label11.height()));
+    SpeedButton1->setGeometry(l.SpeedButton1);
+    Panel5->setGeometry(l.Panel5);
+    Label9->move(l.Label9);
+    Button1->setGeometry(l.Button1);
+    Panel3->setGeometry(l.Panel3);
+    Label14->move(l.Label14);
+    Image2->setGeometry(l.Image2);
+    SetIllustrationSize(l.Image2.width(), l.Image2.height());
+    Label12->setGeometry(l.Label12);
+    Label13->setGeometry(l.Label13);
+    Label13->setFont(look::DesignFontFitting(l.label13FontPt, StatusLines, l.Label13.height()));
 
     // Step 13: no run is in progress until the registration screen shows this one.
     TaskContent.OptionCount = MaxOptions;
@@ -188,13 +188,13 @@ void TTest::setStatusText(const QString& text) {
     Label13->setText(LabelDisplayText(text));
 }
 
-void TTest::clearAnswerArea() {
+void TTest::clearAnswerWidgets() {
     m_answers->clear();
     Label10->clear();
     Label11->clear();
 }
 
-void TTest::showTask() {
+void TTest::showTaskWidgets() {
     Label10->setText(LabelDisplayText(TaskContent.Question));
     Label11->setText(LabelDisplayText(TaskContent.Instruction));
     m_answers->show();

@@ -34,8 +34,8 @@ public:
     void showTimeLeft(int timeLeft) override;
     QString statusText() const override { return m_statusText; }
     void setStatusText(const QString& text) override;
-    void clearAnswerArea() override;
-    void showTask() override;
+    void clearAnswerWidgets() override;
+    void showTaskWidgets() override;
     AnswerState answer() const override;
     void bringToFront() override;
     void refuseAnswerText() override;

@@ -8,9 +8,9 @@
 // Widths of the labels that size themselves to their text, measured in the
 // fonts they are drawn with; the centring rules read them.
 struct SelfSizedWidths {
-    int label8 = 0;     // "Тэкст задання"
-    int label9 = 0;     // "Вобласць адказаў"
-    int label14 = 0;    // "Ілюстрацыя."
+    int Label8 = 0;     // "Тэкст задання"
+    int Label9 = 0;     // "Вобласць адказаў"
+    int Label14 = 0;    // "Ілюстрацыя."
     int inputLabel = 0; // InputLabel1/2 with their empty caption
 };
 
@@ -19,34 +19,34 @@ struct TestLayout {
     bool wideScreen = false; // the title screen is wider than 1000 pixels
 
     // Task counter (Panel1 and what it holds).
-    QRect panel1, progressBar1, edit2, edit3;
-    QPoint label4;
+    QRect Panel1, ProgressBar1, Edit2, Edit3;
+    QPoint Label4;
     // Time indicators.
-    QRect trackBar1, edit1;
-    QPoint label1, label2, label3;
+    QRect TrackBar1, Edit1;
+    QPoint Label1, Label2, Label3;
     // Score indicators.
-    QPoint label6;
-    QRect edit4;
+    QPoint Label6;
+    QRect Edit4;
     int label7Top = 0, label7Right = 0;
-    QRect trackBar2, image1, label5;
+    QRect TrackBar2, Image1, Label5;
     // Task text, instruction, hint button, answer area, Далей.
-    QRect panel2, label10;
-    QPoint label8;
-    QRect panel4, label11;
-    QRect speedButton1;
-    QRect panel5;
-    QPoint label9;
-    QRect button1;
+    QRect Panel2, Label10;
+    QPoint Label8;
+    QRect Panel4, Label11;
+    QRect SpeedButton1;
+    QRect Panel5;
+    QPoint Label9;
+    QRect Button1;
     // Illustration, title and status line.
-    QRect panel3, image2;
-    QPoint label14;
-    QRect label12, label13;
+    QRect Panel3, Image2;
+    QPoint Label14;
+    QRect Label12, Label13;
 
     int label10FontPt = 10, label11FontPt = 9, label13FontPt = 9;
 
     // The answer area inside Panel5.
     int optionPitch = 0, optionWidth = 0;
-    QRect inputEdit1, inputEdit2, inputLabel1, inputLabel2;
+    QRect InputEdit1, InputEdit2, InputLabel1, InputLabel2;
     QRect refusalNote; // where the note about a text that is no number appears
 
     // OptionCheck[i] and OptionRadio[i], 1 <= i <= 9.

@@ -46,7 +46,7 @@ public:
     LiveProgram& operator=(const LiveProgram&) = delete;
 
     QStringList resultsLines() const { return SplitCrLf(ReadFileBytes(LiveHost)).lines; }
-    ProtocolBlocks protocol() const { return SplitProtocol(ReadFileBytes("Protokol")); }
+    ProtocolBlocks writtenProtocol() const { return SplitProtocol(ReadFileBytes("Protokol")); }
     QStringList files() const { return QDir().entryList(QDir::Files, QDir::Name); }
 
     std::unique_ptr<ProgramScreens> screens;

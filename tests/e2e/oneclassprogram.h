@@ -14,6 +14,7 @@
 #include "platform/cp1251.h"
 #include "shell/startup.h"
 #include "testscreen/test_u.h"
+#include "widgetbyname.h"
 
 class OneClassProgram {
 public:
@@ -28,7 +29,7 @@ public:
         list.write(ToCp1251(QStringLiteral("Алесь Барысевіч")) + "\r\n");
         list.close();
         screens = std::make_unique<ProgramScreens>();
-        screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        Widget<QTimer>(screens->Test(), "Timer1")->stop();
         screens->ShowFirstScreen();
     }
 

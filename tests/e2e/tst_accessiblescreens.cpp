@@ -3,6 +3,7 @@
 // and the texts the pupil reads (question, instruction, option captions,
 // score, time, status) can be read through the accessibility interface.
 #include "../e2e/pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -151,7 +152,7 @@ void AccessibleScreensTest::initTestCase() {
     list.write(ToCp1251(QStringLiteral("Алесь Барысевіч\r\nГанна Вайцэховіч\r\n")));
     list.close();
     m_screens = std::make_unique<ProgramScreens>();
-    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Widget<QTimer>(m_screens->Test(), "Timer1")->stop();
     m_screens->ShowFirstScreen();
 }
 
@@ -161,30 +162,31 @@ void AccessibleScreensTest::cleanupTestCase() {
 }
 
 void AccessibleScreensTest::theTitleScreenIsReadable() {
-    WaitUntilActive(m_screens->Form0);
-    CheckNamesAndRoles(m_screens->Form0);
-    QVERIFY(Reads(m_screens->Form0, m_screens->Form0->Label1->text()));
+    WaitUntilActive(m_screens->Form0());
+    CheckNamesAndRoles(m_screens->Form0());
+    QVERIFY(Reads(m_screens->Form0(), Widget<QLabel>(m_screens->Form0(), "Label1")->text()));
     // The scrolling prompt is painted, a piece at a time: it is read whole.
-    QVERIFY(Reads(m_screens->Form0, QStringLiteral("Для працягу работы націсніце любую клавішу")));
+    QVERIFY(
+        Reads(m_screens->Form0(), QStringLiteral("Для працягу работы націсніце любую клавішу")));
 }
 
 void AccessibleScreensTest::theRegistrationNamesItsListsAndButtons() {
     Press(Qt::Key_Space);
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto());
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    CheckNamesAndRoles(m_screens->kto);
-    QVERIFY(Reads(m_screens->kto, QStringLiteral("Алесь Барысевіч")));
-    QVERIFY(Reads(m_screens->kto, m_screens->kto->findChild<QLabel*>("Label5")->text()));
+    CheckNamesAndRoles(m_screens->kto());
+    QVERIFY(Reads(m_screens->kto(), QStringLiteral("Алесь Барысевіч")));
+    QVERIFY(Reads(m_screens->kto(), m_screens->kto()->findChild<QLabel*>("Label5")->text()));
 }
 
 void AccessibleScreensTest::everyTaskOfARunIsReadable() {
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
-    QWidget* test = m_screens->Test;
+    QWidget* test = m_screens->Test();
     int tasks = 0;
     while (!TestRun.Finished && tasks < TaskRows) {
         CheckNamesAndRoles(test);
@@ -224,9 +226,9 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
 }
 
 void AccessibleScreensTest::theResultsScreenIsReadable() {
-    WaitUntilActive(m_screens->Form1);
-    CheckNamesAndRoles(m_screens->Form1);
-    QVERIFY(Reads(m_screens->Form1, m_screens->Form1->Label1->text()));
+    WaitUntilActive(m_screens->Form1());
+    CheckNamesAndRoles(m_screens->Form1());
+    QVERIFY(Reads(m_screens->Form1(), Widget<QLabel>(m_screens->Form1(), "Label1")->text()));
 }
 
 int main(int argc, char** argv) {

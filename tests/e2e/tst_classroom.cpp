@@ -4,6 +4,7 @@
 // switches windows or types on while the screens change must lose no result
 // and write none that was not earned.
 #include "liveprogram.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "shell/vornalyapplication.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
     void quittingFromTheTitle();
 
 private:
-    void registerPupil(int entry);
+    void registerEntry(int entry);
     void answerWrongly();
     void finishEarly();
     void leaveRunBehind();
@@ -75,7 +76,7 @@ void ClassroomTest::init() {
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.get(), 20000)); // slow on a loaded machine
     }
     p = std::make_unique<LiveProgram>();
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
 }
 
 void ClassroomTest::cleanup() {
@@ -86,12 +87,12 @@ void ClassroomTest::cleanup() {
     Breathe();
 }
 
-void ClassroomTest::registerPupil(int entry) {
+void ClassroomTest::registerEntry(int entry) {
     p->x.moveTo(TitleMargin); // the pointer rests where a stray key would land
     p->x.key("space");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
     p->x.key("Down"); // the class list is read
-    QTRY_VERIFY(p->screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount() > 0);
+    QTRY_VERIFY(Widget<QListView>(p->screens->kto(), "ListBox1")->model()->rowCount() > 0);
     p->x.key("Return");
     Breathe();
     for (int step = 0; step < entry; ++step) {
@@ -102,7 +103,7 @@ void ClassroomTest::registerPupil(int entry) {
     QTRY_COMPARE(FocusWidget() ? FocusWidget()->objectName() : QString(),
                  QStringLiteral("BitBtn2"));
     p->x.key("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test) && !TestRun.Finished, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()) && !TestRun.Finished, 5000);
     QCOMPARE(TestRun.PupilLine, LivePupils[entry] + QStringLiteral(" (9a)"));
 }
 
@@ -132,7 +133,7 @@ void ClassroomTest::pressAndAnswerBox(const char* key, QMessageBox::StandardButt
 
 void ClassroomTest::finishEarly() {
     pressAndAnswerBox("Escape", QMessageBox::Yes);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
     QVERIFY(TestRun.Finished);
 }
 
@@ -140,31 +141,33 @@ void ClassroomTest::finishEarly() {
 // in front of it, which stays open behind it.
 void ClassroomTest::leaveRunBehind() {
     p->x.click(TitleMargin);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
 }
 
 void ClassroomTest::closeResultsByKeys() {
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
-    for (int tab = 0; tab < 3 && FocusWidget() != p->screens->Form1->Button1; ++tab) {
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+    for (int tab = 0;
+         tab < 3 && FocusWidget() != Widget<QPushButton>(p->screens->Form1(), "Button1"); ++tab) {
         p->x.key("Tab"); // from the hidden button on to "Далей"
         Breathe();
     }
-    QTRY_VERIFY(FocusWidget() == p->screens->Form1->Button1);
+    QTRY_VERIFY(FocusWidget() == Widget<QPushButton>(p->screens->Form1(), "Button1"));
     p->x.key("a");
-    QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1->isVisible() && IsActive(p->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p->screens->Form1()->isVisible() && IsActive(p->screens->Form0()),
+                             5000);
 }
 
 void ClassroomTest::aResultsScreenLeftBehindKeepsItsBlock() {
-    registerPupil(0);
+    registerEntry(0);
     finishEarly();
     leaveRunBehind();
-    QVERIFY(p->screens->Form1->isVisible());
-    registerPupil(1);
-    QVERIFY(!p->screens->Form1->isVisible()); // the old results are not left under the run
+    QVERIFY(p->screens->Form1()->isVisible());
+    registerEntry(1);
+    QVERIFY(!p->screens->Form1()->isVisible()); // the old results are not left under the run
     finishEarly();
     closeResultsByKeys();
     const QStringList results = p->resultsLines();
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(results.size(), 2);
     QCOMPARE(protocol.blocks.size(), 2);
@@ -192,7 +195,7 @@ void ClassroomTest::quittingFromTheTitle() {
     QFETCH(int, ending);
     QFETCH(bool, byCloseRequest);
     const bool runFinished = ending != 0;
-    registerPupil(0);
+    registerEntry(0);
     if (ending == 1) {
         finishEarly();
     } else {
@@ -202,25 +205,25 @@ void ClassroomTest::quittingFromTheTitle() {
     leaveRunBehind();
     if (ending == 2) {
         TestRun.TimeLeft = 0; // the clock finishes the run behind the title
-        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
         leaveRunBehind();
     }
-    QVERIFY(
-        (runFinished ? static_cast<QWidget*>(p->screens->Form1) : p->screens->Test)->isVisible());
+    QVERIFY((runFinished ? static_cast<QWidget*>(p->screens->Form1()) : p->screens->Test())
+                ->isVisible());
 
     // The program's own event loop, which quitting ends.
     BoxWatch watch(
         [&](QMessageBox* box) { p->x.click(XInput::centreOf(box->button(QMessageBox::Yes))); });
-    QTimer::singleShot(100, p->screens->Form0, [&] {
+    QTimer::singleShot(100, p->screens->Form0(), [&] {
         if (byCloseRequest)
-            p->x.requestClose(p->screens->Form0);
+            p->x.requestClose(p->screens->Form0());
         else
             p->x.key("Escape");
     });
-    QTimer::singleShot(15000, p->screens->Form0, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(15000, p->screens->Form0(), [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(watch.acted(), !byCloseRequest);
-    QVERIFY(!p->screens->Form0->isVisible());
+    QVERIFY(!p->screens->Form0()->isVisible());
     p->screens.reset(); // the other screens go as the program ends
     if (!runFinished) {
         QVERIFY(!TestRun.Finished);
@@ -228,7 +231,7 @@ void ClassroomTest::quittingFromTheTitle() {
         return;
     }
     QCOMPARE(p->resultsLines().size(), 1);
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(protocol.blocks[0].size() >= 4);
@@ -236,7 +239,7 @@ void ClassroomTest::quittingFromTheTitle() {
 }
 
 void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
-    registerPupil(0);
+    registerEntry(0);
     bool answeredLate = false;
     BoxWatch watch([&](QMessageBox* box) {
         TestRun.TimeLeft = 0; // the last second goes while the pupil thinks
@@ -252,12 +255,12 @@ void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
     p->x.key("Escape"); // in the answer area: finish early?
     QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished && !OpenBox(), 12000);
     QVERIFY2(!watch.hadToShutABox(), "the box could no longer be answered");
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
     Breathe(1200); // a tick more of the clock
     QCOMPARE(p->resultsLines().size(), 1);
     QCOMPARE(ParseResultsLine(p->resultsLines()[0])->seconds, TimeReserve);
     closeResultsByKeys();
-    const ProtocolBlocks protocol = p->protocol();
+    const ProtocolBlocks protocol = p->writtenProtocol();
     QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(!protocol.blocks[0].contains(RunTexts::EarlyFinishLine()));
@@ -272,9 +275,10 @@ void ClassroomTest::theKeyboardComesBackAfterABox_data() {
 
 void ClassroomTest::theKeyboardComesBackAfterABox() {
     QFETCH(bool, onTheTestScreen);
-    QWidget* screen = onTheTestScreen ? static_cast<QWidget*>(p->screens->Test) : p->screens->Form0;
+    QWidget* screen =
+        onTheTestScreen ? static_cast<QWidget*>(p->screens->Test()) : p->screens->Form0();
     if (onTheTestScreen)
-        registerPupil(0);
+        registerEntry(0);
     p->x.moveTo(TitleMargin);
     pressAndAnswerBox("Escape", QMessageBox::No);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(screen), 5000);
@@ -285,19 +289,19 @@ void ClassroomTest::theKeyboardComesBackAfterABox() {
         const QString pupil = TestRun.PupilLine;
         p->x.key("3");
         Breathe(300);
-        QVERIFY(!p->screens->kto->isVisible());
-        QVERIFY(IsActive(p->screens->Test));
+        QVERIFY(!p->screens->kto()->isVisible());
+        QVERIFY(IsActive(p->screens->Test()));
         QCOMPARE(TestRun.PupilLine, pupil);
     } else {
         p->x.key("3");
-        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
     }
 }
 
 void ClassroomTest::aRunStartsOncePerHandOver() {
     if (!p->x.windowManagerRuns())
         QSKIP("Alt+Tab is the window manager's");
-    registerPupil(0);
+    registerEntry(0);
     const QString pupil = TestRun.PupilLine;
     answerWrongly();
     QTRY_VERIFY(TestRun.GroupNumber == 2);
@@ -309,11 +313,11 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
     // entry of its own); the run's screen comes straight back over it.
     AltTab(p->x);
     Breathe(300);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
     // So it does when a task bar's entry asks for the title.
-    p->x.askToActivate(p->screens->Form0);
+    p->x.askToActivate(p->screens->Form0());
     Breathe(300);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
     Breathe(300);
     QCOMPARE(TestRun.PupilLine, pupil);
     QCOMPARE(TestRun.GroupNumber, 2);
@@ -326,7 +330,7 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
 }
 
 void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
-    registerPupil(0);
+    registerEntry(0);
     answerWrongly();
     QTRY_VERIFY(TestRun.GroupNumber == 2);
     answerWrongly();
@@ -344,28 +348,28 @@ void ClassroomTest::aKeyJustAfterTheLastEnterLosesNothing() {
         }
     } keyOnHide;
     keyOnHide.x = &p->x;
-    p->screens->Test->installEventFilter(&keyOnHide);
+    p->screens->Test()->installEventFilter(&keyOnHide);
     answerWrongly();
     QTRY_VERIFY_WITH_TIMEOUT(TestRun.Finished, 5000);
     Breathe(500);
-    p->screens->Test->removeEventFilter(&keyOnHide);
-    QVERIFY(!p->screens->kto->isVisible());
+    p->screens->Test()->removeEventFilter(&keyOnHide);
+    QVERIFY(!p->screens->kto()->isVisible());
     closeResultsByKeys();
     QCOMPARE(p->resultsLines().size(), 1);
-    QCOMPARE(p->protocol().blocks.size(), 1);
+    QCOMPARE(p->writtenProtocol().blocks.size(), 1);
 }
 
 void ClassroomTest::closingTheResultsScreenFinishesNothing() {
-    registerPupil(0);
+    registerEntry(0);
     finishEarly();
     leaveRunBehind();
-    registerPupil(1);
+    registerEntry(1);
     // The first pupil's results screen, wherever it is, is closed by the window system.
-    p->x.requestClose(p->screens->Form1);
+    p->x.requestClose(p->screens->Form1());
     Breathe(500);
     QVERIFY(!TestRun.Finished);
     QCOMPARE(p->resultsLines().size(), 1);
-    QVERIFY(IsActive(p->screens->Test));
+    QVERIFY(IsActive(p->screens->Test()));
 }
 
 void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
@@ -375,48 +379,49 @@ void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
         const QList<unsigned long> order = p->x.stacking();
         return order.indexOf(XInput::idOf(upper)) > order.indexOf(XInput::idOf(lower));
     };
-    QTRY_VERIFY(above(p->screens->Form0, m_panel.get())); // the title is over the panel
+    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get())); // the title is over the panel
     // The window titles are the screens' own, with nothing added.
     const auto named = [&](QWidget* screen) {
         return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
     };
-    QVERIFY(named(p->screens->Form0));
+    QVERIFY(named(p->screens->Form0()));
     // The title covers the whole screen, the panel included.
-    QVERIFY(p->x.atomList(p->screens->Form0, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
-    QCOMPARE(p->screens->Form0->geometry(),
-             QRect(QPoint(0, 0), p->screens->Form0->screen()->size()));
-    registerPupil(0);
-    QVERIFY(named(p->screens->kto));
-    QVERIFY(named(p->screens->Test));
-    QVERIFY(above(p->screens->Test, p->screens->Form0));
+    QVERIFY(
+        p->x.atomList(p->screens->Form0(), "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
+    QCOMPARE(p->screens->Form0()->geometry(),
+             QRect(QPoint(0, 0), p->screens->Form0()->screen()->size()));
+    registerEntry(0);
+    QVERIFY(named(p->screens->kto()));
+    QVERIFY(named(p->screens->Test()));
+    QVERIFY(above(p->screens->Test(), p->screens->Form0()));
     // The panel stays under the title while another screen has the keyboard.
-    QVERIFY(above(p->screens->Form0, m_panel.get()));
+    QVERIFY(above(p->screens->Form0(), m_panel.get()));
     // One task-bar entry: of the program's windows only the title is offered.
     QStringList offered;
     for (QWidget* screen :
-         {static_cast<QWidget*>(p->screens->Form0), static_cast<QWidget*>(p->screens->kto),
-          static_cast<QWidget*>(p->screens->Test), static_cast<QWidget*>(p->screens->Form1)}) {
+         {static_cast<QWidget*>(p->screens->Form0()), static_cast<QWidget*>(p->screens->kto()),
+          static_cast<QWidget*>(p->screens->Test()), static_cast<QWidget*>(p->screens->Form1())}) {
         if (p->x.clients().contains(XInput::idOf(screen)) &&
             !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
             offered << screen->objectName();
     }
     QCOMPARE(offered, QStringList{"Form0"});
     leaveRunBehind();
-    QTRY_VERIFY(above(p->screens->Form0, p->screens->Test));
-    QTRY_VERIFY(above(p->screens->Form0, m_panel.get()));
-    p->x.askToActivate(p->screens->Test); // back to the run behind the title
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test), 5000);
-    QTRY_VERIFY(above(p->screens->Test, p->screens->Form0));
+    QTRY_VERIFY(above(p->screens->Form0(), p->screens->Test()));
+    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get()));
+    p->x.askToActivate(p->screens->Test()); // back to the run behind the title
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
+    QTRY_VERIFY(above(p->screens->Test(), p->screens->Form0()));
     bool boxAbove = false;
     BoxWatch watch([&](QMessageBox* box) {
-        boxAbove = above(box, p->screens->Test);
+        boxAbove = above(box, p->screens->Test());
         p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
     });
     p->x.key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 10000);
     QVERIFY(boxAbove);
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1), 5000);
-    QVERIFY(named(p->screens->Form1));
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+    QVERIFY(named(p->screens->Form1()));
 }
 
 int main(int argc, char** argv) {

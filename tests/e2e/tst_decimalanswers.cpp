@@ -64,14 +64,14 @@ void DecimalAnswersTest::cleanupTestCase() {
 }
 
 void DecimalAnswersTest::decimalAnswersAreGradedByTheirValue() {
-    WaitUntilActive(m_program.screens->Form0);
+    WaitUntilActive(m_program.screens->Form0());
     Press(Qt::Key_Space);
-    WaitUntilActive(m_program.screens->kto);
+    WaitUntilActive(m_program.screens->kto());
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    WaitUntilActive(m_program.screens->Test);
+    WaitUntilActive(m_program.screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
 
     // The first two number tasks of the run get answers of these values; a

@@ -54,9 +54,9 @@ private:
     QString problemsWith(Window expected, bool isTitle, bool isBox) const;
     void expectInFront(const char* step, const QString& screen, bool isBox = false);
     void expectBoxInFront(const char* step);
-    void shoot(const char* step);
+    void takeShot(const char* step);
     bool supports(const char* what) const;
-    void altTab();
+    void switchByAltTab();
 
     QByteArray m_wm;
     std::unique_ptr<XServer> m_x;    // the program's server
@@ -74,7 +74,7 @@ void DesktopWalk::initTestCase() {
     QVERIFY2(!m_wm.isEmpty(), "run under tests/x11/run_desktop.sh");
     m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
     m_grab = std::make_unique<XServer>(qgetenv("VORNALY_GRAB_DISPLAY"));
-    QVERIFY(m_x->ok() && m_grab->ok());
+    QVERIFY(m_x->connected() && m_grab->connected());
     QVERIFY(m_folder.isValid());
     const QDir demo(QStringLiteral(VORNALY_DEMO));
     for (const QString& file : {QStringLiteral("9a.kl"), QStringLiteral("bor6.bmp")})
@@ -123,7 +123,7 @@ Window DesktopWalk::screenNamed(const QString& name) const {
 }
 
 bool DesktopWalk::supports(const char* what) const {
-    const Atom wanted = m_x->atom(what);
+    const Atom wanted = m_x->internAtom(what);
     return m_x->items(m_x->root(), "_NET_SUPPORTED", XA_ATOM).contains(wanted);
 }
 
@@ -234,7 +234,7 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
     return problems.join(QStringLiteral("; "));
 }
 
-void DesktopWalk::shoot(const char* step) {
+void DesktopWalk::takeShot(const char* step) {
     if (!m_shots.isEmpty())
         m_grab->grab().save(
             QStringLiteral("%1/%2-%3.png")
@@ -256,7 +256,7 @@ void DesktopWalk::expectInFront(const char* step, const QString& screen, bool is
         }
         Wait(100);
     }
-    shoot(step);
+    takeShot(step);
     m_steps << QStringLiteral("%1: %2").arg(QString::fromLatin1(step),
                                             problems.isEmpty() ? QStringLiteral("ok") : problems);
     qInfo("%s %s: %s", m_wm.constData(), step, problems.isEmpty() ? "ok" : qPrintable(problems));
@@ -280,7 +280,7 @@ void DesktopWalk::expectBoxInFront(const char* step) {
     expectInFront(step, name, true);
 }
 
-void DesktopWalk::altTab() {
+void DesktopWalk::switchByAltTab() {
     // Weston switches with the logo key; the others with Alt.
     const char* modifier = m_wm == "weston" ? "Super_L" : "Alt_L";
     m_grab->hold(modifier, true);
@@ -299,9 +299,9 @@ void DesktopWalk::aPupilsTurn() {
         Wait(400);
     }
     expectInFront("3-test", TestName);
-    altTab();
+    switchByAltTab();
     expectInFront("4-test-after-switch", TestName);
-    altTab();
+    switchByAltTab();
     expectInFront("5-test-after-second-switch", TestName);
     const Window title = screenNamed(TitleName);
     if (supports("_NET_SHOWING_DESKTOP")) {
@@ -316,7 +316,7 @@ void DesktopWalk::aPupilsTurn() {
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = test;
-        event.xclient.message_type = m_x->atom("WM_CHANGE_STATE");
+        event.xclient.message_type = m_x->internAtom("WM_CHANGE_STATE");
         event.xclient.format = 32;
         event.xclient.data.l[0] = IconicState;
         XSendEvent(m_x->display(), m_x->root(), False,

@@ -3,6 +3,7 @@
 // drawn with its focus frame, never only after a first Tab.
 #include "oneclassprogram.h"
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "platform/cp1251.h"
@@ -101,18 +102,18 @@ void KeyboardFocusTest::cleanupTestCase() {
 }
 
 void KeyboardFocusTest::focusIsVisibleWithoutATab() {
-    WaitUntilActive(m_program.screens->Form0);
+    WaitUntilActive(m_program.screens->Form0());
     const QString quitFault = FocusFrameFaultInBox(Qt::Key_Escape, "the quit box");
     QVERIFY2(quitFault.isEmpty(), qPrintable(quitFault));
     // Whether the keyboard comes back by itself after a box is the screen
     // flow's concern, tested there; here the title is given it.
-    m_program.screens->Form0->activateWindow();
-    WaitUntilActive(m_program.screens->Form0);
+    m_program.screens->Form0()->activateWindow();
+    WaitUntilActive(m_program.screens->Form0());
     Press(Qt::Key_Space);
-    WaitUntilActive(m_program.screens->kto);
+    WaitUntilActive(m_program.screens->kto());
     // The file list has the keyboard and shows it, on its first file, which
     // is not yet chosen: Down chooses it.
-    auto* files = m_program.screens->kto->findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    auto* files = Widget<QListWidget>(m_program.screens->kto(), "FileListBox1");
     QCOMPARE(KeyboardTarget(), files);
     QCOMPARE(files->currentRow(), 0);
     QVERIFY(files->selectedItems().isEmpty());
@@ -125,7 +126,7 @@ void KeyboardFocusTest::focusIsVisibleWithoutATab() {
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     VERIFY_FOCUS_SHOWN("after a choice");
     Press(Qt::Key_Return);
-    WaitUntilActive(m_program.screens->Test);
+    WaitUntilActive(m_program.screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
 
     // The first group's tasks are choices: digits and arrows move among the options.

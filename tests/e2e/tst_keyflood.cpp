@@ -51,9 +51,9 @@ void KeyFloodTest::theFilesAgreeAfterAFlood() {
     const bool withWindowManager = XInput::windowManagerRuns();
 
     auto program = std::make_unique<LiveProgram>();
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(program->screens->Form0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(program->screens->Form0()), 5000);
     const QString workDir = QDir::currentPath();
-    const QSize screen = program->screens->Form0->size();
+    const QSize screen = program->screens->Form0()->size();
     int sent = 0, starts = 1, altTabs = 0, clicks = 0;
     bool draining = false;
     QElapsedTimer elapsed;
@@ -108,24 +108,24 @@ void KeyFloodTest::theFilesAgreeAfterAFlood() {
         if (draining)
             break;
         // The title screen ended the program: the other screens go without closing.
-        QVERIFY(!program->screens->Form0->isVisible());
+        QVERIFY(!program->screens->Form0()->isVisible());
         program->screens.reset();
         QVERIFY(QDir::setCurrent(workDir));
         TestRun = TestRunRecord{};
         ProtocolList.clear();
         program->screens = std::make_unique<ProgramScreens>();
         program->screens->ShowFirstScreen();
-        QTRY_VERIFY_WITH_TIMEOUT(program->screens->Form0->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(program->screens->Form0()->isVisible(), 5000);
         ++starts;
     }
     // The classroom closes: a close request of the window system to the title.
     while (QWidget* box = QApplication::activeModalWidget())
         box->close();
-    program->screens->Form0->close();
+    program->screens->Form0()->close();
     program->screens.reset();
 
     const QStringList results = program->resultsLines();
-    const ProtocolBlocks protocol = program->protocol();
+    const ProtocolBlocks protocol = program->writtenProtocol();
     // Runs left behind unfinished have blocks of their own and no results line.
     QList<QStringList> finishedBlocks;
     for (const QStringList& block : protocol.blocks) {

@@ -77,7 +77,7 @@ void QuitBox::initTestCase() {
     m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
     const QByteArray shown = qgetenv("VORNALY_GRAB_DISPLAY");
     m_input = std::make_unique<XServer>(shown.isEmpty() ? qgetenv("DISPLAY") : shown);
-    QVERIFY(m_x->ok() && m_input->ok());
+    QVERIFY(m_x->connected() && m_input->connected());
 }
 
 void QuitBox::cleanup() {

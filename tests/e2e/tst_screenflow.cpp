@@ -2,6 +2,7 @@
 // through: back from the registration, the title in front of an open
 // registration, and quitting.
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -44,15 +45,15 @@ private Q_SLOTS:
 
 private:
     void openRegistrationAndReadTheList() {
-        WaitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0());
         Press(Qt::Key_F5); // a function key opens the registration
-        WaitUntilActive(m_screens->kto);
+        WaitUntilActive(m_screens->kto());
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
     }
-    QString status() const { return m_screens->kto->findChild<QLabel*>("Label5")->text(); }
+    QString status() const { return Widget<QLabel>(m_screens->kto(), "Label5")->text(); }
     int names() const {
-        return m_screens->kto->findChild<QListView*>("ListBox1")->model()->rowCount();
+        return Widget<QListView>(m_screens->kto(), "ListBox1")->model()->rowCount();
     }
 
     std::unique_ptr<PinnedRun> m_run;
@@ -75,8 +76,8 @@ void ScreenFlowTest::cleanup() {
 }
 
 void ScreenFlowTest::theRunTalksToTheProgramsScreens() {
-    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test));
-    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1));
+    QCOMPARE(&TestScreenView(), static_cast<TestScreenPort*>(m_screens->Test()));
+    QCOMPARE(&ResultsView(), static_cast<ResultsPort*>(m_screens->Form1()));
     m_screens.reset();
     QVERIFY(dynamic_cast<TTest*>(&TestScreenView()) == nullptr);
     QVERIFY(dynamic_cast<TForm1*>(&ResultsView()) == nullptr);
@@ -86,9 +87,9 @@ void ScreenFlowTest::returningFromTheRegistrationResetsItAndUncoversTheTitle() {
     openRegistrationAndReadTheList();
     QCOMPARE(names(), 2);
     QVERIFY(!status().isEmpty());
-    m_screens->kto->findChild<QPushButton*>("BitBtn1")->click();
-    QVERIFY(!m_screens->kto->isVisible());
-    WaitUntilActive(m_screens->Form0);
+    Widget<QPushButton>(m_screens->kto(), "BitBtn1")->click();
+    QVERIFY(!m_screens->kto()->isVisible());
+    WaitUntilActive(m_screens->Form0());
     QVERIFY(status().isEmpty());
     QCOMPARE(names(), 0);
 }
@@ -98,13 +99,13 @@ void ScreenFlowTest::theTitleInFrontOfAnOpenRegistrationKeepsItsStatusLine() {
     Press(Qt::Key_Return); // the first entry is chosen
     const QString chosen = status();
     QVERIFY(chosen.startsWith(QStringLiteral("Зроблены выбар: ")));
-    m_screens->kto->findChild<QListView*>("ListBox1")->setFocus();
+    Widget<QListView>(m_screens->kto(), "ListBox1")->setFocus();
     Press(Qt::Key_Escape);
-    WaitUntilActive(m_screens->Form0);
-    QVERIFY(m_screens->kto->isVisible());
+    WaitUntilActive(m_screens->Form0());
+    QVERIFY(m_screens->kto()->isVisible());
     QCOMPARE(names(), 2); // unchanged behind the title
     Press(Qt::Key_A);
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto());
     QCOMPARE(status(), chosen);
     QCOMPARE(names(), 0);
 }
@@ -113,12 +114,12 @@ void ScreenFlowTest::quittingDuringARunWritesNothing() {
     openRegistrationAndReadTheList();
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
-    m_screens->Form0->ShowTitle(); // a click on the margin: the title is in front
-    WaitUntilActive(m_screens->Form0);
-    m_screens->Form0->close(); // a close request of the window system: no box
-    QVERIFY(!m_screens->Form0->isVisible());
+    m_screens->Form0()->ShowTitle(); // a click on the margin: the title is in front
+    WaitUntilActive(m_screens->Form0());
+    m_screens->Form0()->close(); // a close request of the window system: no box
+    QVERIFY(!m_screens->Form0()->isVisible());
     m_screens.reset(); // the program ends; the other screens go without closing
     QVERIFY(!TestRun.Finished);
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"9b.kl"});
@@ -134,9 +135,9 @@ int main(int argc, char** argv) {
 #include "tst_screenflow.moc"
 
 void ScreenFlowTest::aKeyOnTheTitleBeforeItHasTheKeyboard() {
-    WaitUntilActive(m_screens->Form0);
+    WaitUntilActive(m_screens->Form0());
     QApplication::setActiveWindow(nullptr); // the keyboard is nobody's yet
-    QVERIFY(!m_screens->Form0->isActiveWindow());
-    QTest::keyClick(m_screens->Form0, Qt::Key_Space);
-    WaitUntilActive(m_screens->kto);
+    QVERIFY(!m_screens->Form0()->isActiveWindow());
+    QTest::keyClick(m_screens->Form0(), Qt::Key_Space);
+    WaitUntilActive(m_screens->kto());
 }

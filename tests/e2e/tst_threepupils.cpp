@@ -4,6 +4,7 @@
 // results file and "Protokol" must hold exactly what the three runs deserve.
 #include "../support/cp1251lines.h"
 #include "pupilkeys.h"
+#include "widgetbyname.h"
 
 #include "look/fonts.h"
 #include "pinnedrun.h"
@@ -43,8 +44,8 @@ private Q_SLOTS:
     void threePupilsInTurnAreRecordedByteForByte();
 
 private:
-    void registerPupil(int entry);
-    void answerTask(Pupil pupil, QStringList& expected, int& score);
+    void registerEntry(int entry);
+    void answerOneTask(Pupil pupil, QStringList& expected, int& score);
     void leaveResults();
 
     std::unique_ptr<PinnedRun> m_run;
@@ -62,7 +63,7 @@ void ThreePupilsTest::initTestCase() {
     list.close();
     m_screens = std::make_unique<ProgramScreens>();
     // The clock of the run is driven by the test, so that the seconds used are known.
-    m_screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    Widget<QTimer>(m_screens->Test(), "Timer1")->stop();
     m_screens->ShowFirstScreen();
 }
 
@@ -71,10 +72,10 @@ void ThreePupilsTest::cleanupTestCase() {
     m_run.reset();
 }
 
-void ThreePupilsTest::registerPupil(int entry) {
-    WaitUntilActive(m_screens->Form0);
+void ThreePupilsTest::registerEntry(int entry) {
+    WaitUntilActive(m_screens->Form0());
     Press(Qt::Key_Space); // any ordinary key opens the registration
-    WaitUntilActive(m_screens->kto);
+    WaitUntilActive(m_screens->kto());
     Press(Qt::Key_Down);   // reads the first (only) class list
     Press(Qt::Key_Return); // to the names list, first entry highlighted
     for (int step = 0; step < entry; ++step)
@@ -82,12 +83,12 @@ void ThreePupilsTest::registerPupil(int entry) {
     Press(Qt::Key_Return); // the choice is made, "Далей" has the keyboard
     QCOMPARE(KeyboardTarget()->objectName(), QStringLiteral("BitBtn2"));
     Press(Qt::Key_Return);
-    WaitUntilActive(m_screens->Test);
+    WaitUntilActive(m_screens->Test());
     QTRY_VERIFY(!TestRun.Finished);
 }
 
 // Answers the task on screen and adds the protocol lines it deserves.
-void ThreePupilsTest::answerTask(Pupil pupil, QStringList& expected, int& score) {
+void ThreePupilsTest::answerOneTask(Pupil pupil, QStringList& expected, int& score) {
     const bool right = pupil == Pupil::AnswersEverythingRight;
     if (TestRun.GroupNumber == 1)
         expected << TestRun.PupilLine;
@@ -125,13 +126,13 @@ void ThreePupilsTest::answerTask(Pupil pupil, QStringList& expected, int& score)
 }
 
 void ThreePupilsTest::leaveResults() {
-    WaitUntilActive(m_screens->Form1);
-    QVERIFY(!m_screens->Test->isVisible());
+    WaitUntilActive(m_screens->Form1());
+    QVERIFY(!m_screens->Test()->isVisible());
     Press(Qt::Key_A); // keys do nothing until "Далей" has the keyboard
-    QVERIFY(m_screens->Form1->isVisible());
-    m_screens->Form1->Button1->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_screens->Form1()->isVisible());
+    Widget<QPushButton>(m_screens->Form1(), "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_A); // any character closes the results screen
-    QVERIFY(!m_screens->Form1->isVisible());
+    QVERIFY(!m_screens->Form1()->isVisible());
 }
 
 void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
@@ -140,7 +141,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
     const Pupil pupils[] = {Pupil::AnswersEverythingRight, Pupil::AnswersEverythingWrong,
                             Pupil::FinishesEarly};
     for (int turn = 0; turn < 3; ++turn) {
-        registerPupil(turn);
+        registerEntry(turn);
         const QString pupilLine = Pupils[turn] + QStringLiteral(" (9a)");
         QCOMPARE(TestRun.PupilLine, pupilLine);
         QStringList block;
@@ -157,7 +158,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
             block << QStringLiteral("Тэст перарваны па запатрабаванню...");
         } else {
             while (!TestRun.Finished && tasks < TaskRows) {
-                answerTask(pupils[turn], block, score);
+                answerOneTask(pupils[turn], block, score);
                 ++tasks;
             }
             QCOMPARE(tasks, pupils[turn] == Pupil::AnswersEverythingRight ? TaskRows : GroupCount);
@@ -179,7 +180,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
                      .arg(seconds);
         protocol << QString(42, u'-') << block << QStringLiteral(" ");
         leaveResults();
-        WaitUntilActive(m_screens->Form0);
+        WaitUntilActive(m_screens->Form0());
     }
     QCOMPARE(ReadFileBytes("klas-3"), Cp1251Lines(results));
     QCOMPARE(ReadFileBytes("Protokol"), Cp1251Lines(protocol));

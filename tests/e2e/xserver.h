@@ -25,10 +25,10 @@ public:
     }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
-    bool ok() const { return m_display != nullptr; }
+    bool connected() const { return m_display != nullptr; }
     Display* display() const { return m_display; }
     Window root() const { return DefaultRootWindow(m_display); }
-    Atom atom(const char* name) const { return XInternAtom(m_display, name, False); }
+    Atom internAtom(const char* name) const { return XInternAtom(m_display, name, False); }
 
     QList<unsigned long> items(Window window, const char* property, Atom type) const {
         Atom actual = None;
@@ -36,8 +36,8 @@ public:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         QList<unsigned long> values;
-        if (XGetWindowProperty(m_display, window, atom(property), 0, 4096, False, type, &actual,
-                               &format, &count, &after, &data) == Success &&
+        if (XGetWindowProperty(m_display, window, internAtom(property), 0, 4096, False, type,
+                               &actual, &format, &count, &after, &data) == Success &&
             data) {
             if (format == 32) {
                 const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -67,8 +67,8 @@ public:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         QString text;
-        if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, 4096, False,
-                               atom("UTF8_STRING"), &actual, &format, &count, &after,
+        if (XGetWindowProperty(m_display, window, internAtom("_NET_WM_NAME"), 0, 4096, False,
+                               internAtom("UTF8_STRING"), &actual, &format, &count, &after,
                                &data) == Success &&
             data) {
             text = QString::fromUtf8(reinterpret_cast<const char*>(data),
@@ -181,7 +181,7 @@ public:
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
-        event.xclient.message_type = atom(type);
+        event.xclient.message_type = internAtom(type);
         event.xclient.format = 32;
         int i = 0;
         for (const long value : data)

@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 namespace {
 constexpr int NoCharacter = -1;
 
-int Read(int key, Qt::KeyboardModifiers modifiers, const QString& text, KeyReading reading) {
+int ReadKey(int key, Qt::KeyboardModifiers modifiers, const QString& text, KeyReading reading) {
     const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     const std::optional<QChar> character = KeyPressCharacter(event, reading);
     return character ? character->unicode() : NoCharacter;
@@ -74,8 +74,8 @@ void KeyCharacterTest::bothReadingsOfOneKeyPress() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
-    QTEST(Read(key, modifiers, text, KeyReading::CommandsTypeNothing), "listOrButton");
-    QTEST(Read(key, modifiers, text, KeyReading::EditingField), "field");
+    QTEST(ReadKey(key, modifiers, text, KeyReading::CommandsTypeNothing), "listOrButton");
+    QTEST(ReadKey(key, modifiers, text, KeyReading::EditingField), "field");
 }
 
 void KeyCharacterTest::accessLettersByLetterAndPlace_data() {

@@ -28,7 +28,7 @@ QByteArray Record(const QString& text) {
 }
 
 // The entries of a folder, hidden ones too.
-QStringList Entries(const QString& folder) {
+QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -89,7 +89,7 @@ void RecordDeliveryTest::deadComputersLockIsTakenOver() {
     m_run->machine().pin({.fileTimings = FileTimings{.lockWait = 3s, .staleAge = 300ms}});
     QCOMPARE(AppendLines("Protokol", {QString(42, u'-'), "Іван", " "}), FileResult::Ok);
     QCOMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
-    QCOMPARE(Entries(m_run->folder()), QStringList{"Protokol"});
+    QCOMPARE(FolderEntries(m_run->workingFolder()), QStringList{"Protokol"});
 }
 
 void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
@@ -113,7 +113,7 @@ void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
     QTRY_COMPARE_WITH_TIMEOUT(ReadFileBytes(m_run->path("Protokol")),
                               Record("першы") + Record("другі"), 10000);
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
-    QCOMPARE(Entries(m_run->folder()), (QStringList{"Protokol", "klas-7"}));
+    QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"Protokol", "klas-7"}));
 }
 
 void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
@@ -124,7 +124,7 @@ void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QTest::qWait(int(Short.staleAge.count() * 3)); // well past the stale age, retried meanwhile
-    QCOMPARE(Entries(m_run->folder()), QStringList{"Protokol.lock"});
+    QCOMPARE(FolderEntries(m_run->workingFolder()), QStringList{"Protokol.lock"});
     QCOMPARE(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
 
     QVERIFY(QFile::remove(m_run->path("Protokol.lock")));
@@ -141,8 +141,8 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     QCOMPARE(ReadFileBytes(m_run->path(longName)), Cp1251Record({"вынік"}));
 
     ScratchMount mount;
-    if (!mount.mountTmpfs(m_run->folder(), "64k") || !QDir::setCurrent(m_run->folder()) ||
-        !mount.remountReadOnly())
+    if (!mount.mountTmpfs(m_run->workingFolder(), "64k") ||
+        !QDir::setCurrent(m_run->workingFolder()) || !mount.remountReadOnly())
         QSKIP(qPrintable(mount.whyNot()));
     outcome.reset();
     SubmitRecord("Protokol", {QString(42, u'-'), "Іван", " "},
@@ -151,7 +151,8 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QVERIFY(mount.remountWritable());
     QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
-    QTRY_COMPARE(Entries(m_run->folder()), QStringList{"Protokol"}); // the lock released
+    QTRY_COMPARE(FolderEntries(m_run->workingFolder()),
+                 QStringList{"Protokol"}); // the lock released
     FinishPendingRecords();
     QDir::setCurrent(QDir::tempPath());
     mount.unmount();
@@ -191,7 +192,7 @@ void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart() {
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
     QCOMPARE(ReadFileBytes(protokol), expected);
     QCOMPARE(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік"}));
-    QCOMPARE(Entries(m_run->spoolPath()), QStringList{});
+    QCOMPARE(FolderEntries(m_run->spoolPath()), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(RecordDeliveryTest)

@@ -8,6 +8,7 @@
 #include "registration/kto_u.h"
 #include "screens/screenflow.h"
 #include "standinboxes.h"
+#include "widgetbyname.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,11 @@ inline const QStringList Class9b{"Акуленка Віктар", "Бабров�
 // The screen's widgets, found by their design names.
 struct KtoWidgets {
     explicit KtoWidgets(const Tkto& screen)
-        : files(screen.findChild<QListWidget*>("FileListBox1")),
-          names(screen.findChild<QListView*>("ListBox1")),
-          namesHeading(screen.findChild<QLabel*>("Label4")),
-          status(screen.findChild<QLabel*>("Label5")),
-          back(screen.findChild<QPushButton*>("BitBtn1")),
-          next(screen.findChild<QPushButton*>("BitBtn2")) {}
+        : files(Widget<QListWidget>(&screen, "FileListBox1")),
+          names(Widget<QListView>(&screen, "ListBox1")),
+          namesHeading(Widget<QLabel>(&screen, "Label4")),
+          status(Widget<QLabel>(&screen, "Label5")), back(Widget<QPushButton>(&screen, "BitBtn1")),
+          next(Widget<QPushButton>(&screen, "BitBtn2")) {}
     QListWidget* files;
     QListView* names;
     QLabel* namesHeading;
@@ -41,7 +41,7 @@ struct KtoWidgets {
         const QModelIndexList selected = names->selectionModel()->selectedIndexes();
         return selected.size() == 1 ? selected.front().data().toString() : QString();
     }
-    QString selectedFile() const {
+    QString selectedFileText() const {
         const QList<QListWidgetItem*> selected = files->selectedItems();
         return selected.size() == 1 ? selected.front()->text() : QString();
     }
@@ -72,7 +72,7 @@ inline void DoubleClick(QWidget* viewport, QPoint at) {
 class KtoWorkplace {
 public:
     KtoWorkplace() : m_run({.titleBounds = QRect(0, 0, 800, 600)}) {
-        m_ready = QDir::current() == QDir(m_run.folder());
+        m_ready = QDir::current() == QDir(m_run.workingFolder());
         WriteCp1251Lines("9a.kl", Class9a);
         WriteCp1251Lines("9b.kl", Class9b);
         m_boxes.onError = [this](QWidget*, const QString& caption, const QString& text) {
@@ -87,7 +87,7 @@ public:
     ScreenFlowHooks flow() {
         ScreenFlowHooks hooks;
         hooks.startTest = [this](const QString& line) { startedWith.append(line); };
-        hooks.showTitle = [this] { ++titleShown; };
+        hooks.backToTitle = [this] { ++titleShown; };
         return hooks;
     }
 
@@ -102,7 +102,7 @@ private:
 };
 
 // Shown and made the active screen, as the title screen's key does it.
-inline bool Open(Tkto& screen) {
+inline bool OpenScreen(Tkto& screen) {
     screen.show();
     screen.FormActivate();
     return QTest::qWaitForWindowActive(&screen);
@@ -110,7 +110,7 @@ inline bool Open(Tkto& screen) {
 
 // Down, Enter, Down, Down, Enter: "Пятроў Пётр" of 9a.kl chosen.
 inline void ChooseThirdPupilOf9a(Tkto& screen) {
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Down);

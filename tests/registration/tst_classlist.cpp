@@ -262,7 +262,7 @@ void TestClassList::aFileNamedInWindows1251IsListedAndRead() {
     QCOMPARE(read.Result, ClassListResult::Ok);
     QCOMPARE(read.FileName, QStringLiteral("9 Г.kl"));
     QCOMPARE(read.Lines.toStringList(), QStringList{"Пятроў Пётр"});
-    QCOMPARE(MakePupilLine(EntryText(1, read.Lines.line(0)), ChosenFileText(read.FileName)),
+    QCOMPARE(MakePupilLine(EntryText(1, read.Lines.lineAt(0)), ChosenFileText(read.FileName)),
              QStringLiteral("Пятроў Пётр (9 Г)"));
 }
 

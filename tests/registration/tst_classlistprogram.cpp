@@ -4,6 +4,7 @@
 #include "../reliability/programfixture.h"
 #include "../reliability/pupilsteps.h"
 #include "classfixtures.h"
+#include "widgetbyname.h"
 
 #include <QLabel>
 #include <QListView>
@@ -58,10 +59,10 @@ bool ComesUp(QWidget* screen) {
 
 // A key on the title screen once it has the keyboard opens the registration.
 bool OpenRegistration(ProgramScreens& screens) {
-    if (!ComesUp(screens.Form0))
+    if (!ComesUp(screens.Form0()))
         return false;
     PressKey(Qt::Key_Space, " ");
-    return ComesUp(screens.kto);
+    return ComesUp(screens.kto());
 }
 
 // On X11 a key enters through the X server as a keyboard's does (xdotool's
@@ -121,8 +122,8 @@ void ClassListProgramTest::everyListBringsItsPupilToTheResults() {
     QFETCH(QString, shownName);
     ProgramFixture program(WriteClassroomFolder);
     ProgramScreens& screens = *program.screens;
-    auto* files = screens.kto->findChild<QListWidget*>("FileListBox1");
-    auto* status = screens.kto->findChild<QLabel*>("Label5");
+    auto* files = Widget<QListWidget>(screens.kto(), "FileListBox1");
+    auto* status = Widget<QLabel>(screens.kto(), "Label5");
 
     QVERIFY(OpenRegistration(screens));
     QCOMPARE(files->count(), 6);
@@ -135,13 +136,13 @@ void ClassListProgramTest::everyListBringsItsPupilToTheResults() {
     PressKey(Qt::Key_Return, "\r");
     QCOMPARE(status->text(), QStringLiteral("Зроблены выбар: %1, 3. Шульга Алеся.").arg(shownName));
     PressKey(Qt::Key_Return, "\r");
-    QVERIFY(ComesUp(screens.Test));
+    QVERIFY(ComesUp(screens.Test()));
 
     const QString pupilLine =
         QStringLiteral("Шульга Алеся (%1)").arg(shownName.left(shownName.indexOf(u'.')));
     QCOMPARE(TestRun.PupilLine, pupilLine);
     Tick(TestRun.TimeLeft + 1); // the clock finishes the run
-    QVERIFY(ComesUp(screens.Form1));
+    QVERIFY(ComesUp(screens.Form1()));
     const QByteArray results = ReadFileBytes(program.path(HostName));
     QVERIFY2(results.startsWith(ToCp1251(pupilLine + u' ')), results.constData());
     QVERIFY(program.log.readErrors.isEmpty() && program.log.unexpected.isEmpty());
@@ -161,14 +162,14 @@ void ClassListProgramTest::endAndPageDownMoveAsFromTheTop() {
     QFETCH(int, key);
     ProgramFixture program(WriteLongLists);
     ProgramScreens& screens = *program.screens;
-    auto* files = screens.kto->findChild<QListWidget*>("FileListBox1");
-    auto* names = screens.kto->findChild<QListView*>("ListBox1");
-    auto* status = screens.kto->findChild<QLabel*>("Label5");
+    auto* files = Widget<QListWidget>(screens.kto(), "FileListBox1");
+    auto* names = Widget<QListView>(screens.kto(), "ListBox1");
+    auto* status = Widget<QLabel>(screens.kto(), "Label5");
     QAbstractItemView* list = namesList ? static_cast<QAbstractItemView*>(names) : files;
 
-    QVERIFY(ComesUp(screens.Form0));
-    PupilPresses(Qt::Key_Space, "space", [&] { return ComesUp(screens.kto); });
-    QVERIFY(ComesUp(screens.kto));
+    QVERIFY(ComesUp(screens.Form0()));
+    PupilPresses(Qt::Key_Space, "space", [&] { return ComesUp(screens.kto()); });
+    QVERIFY(ComesUp(screens.kto()));
     if (namesList) {
         // The first list is read; no entry is current yet.
         PupilPresses(Qt::Key_Down, "Down", [&] { return names->model()->rowCount() > 0; });

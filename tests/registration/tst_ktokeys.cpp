@@ -43,11 +43,11 @@ void TestKtoKeys::cleanup() {
 void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(QApplication::focusWidget(), w.files);
 
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
     QCOMPARE(w.nameCount(), 4);
     QVERIFY(w.namesHeading->isEnabled());
     QCOMPARE(w.status->text(), QStringLiteral("Выбраны файл: 9a.kl, "));
@@ -74,13 +74,13 @@ void TestKtoKeys::keyboardOnlyRegistrationHandsThePupilLineToTheTest() {
     QVERIFY(!w.namesHeading->isEnabled());
     QVERIFY(!w.next->isEnabled());
     QCOMPARE(w.nameCount(), 0);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
 }
 
 void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Tab); // the names list and "Далей" are still disabled
     QCOMPARE(QApplication::focusWidget(), w.back);
     Press(Qt::Key_Tab);
@@ -103,22 +103,22 @@ void TestKtoKeys::tabMovesThroughListsAndButtonsInOrder() {
 void TestKtoKeys::enterInTheFileListBeforeAnyReadingDoesNothing() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w.files);
     QVERIFY(!w.names->isEnabled());
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QVERIFY(screen.isVisible());
 }
 
 void TestKtoKeys::arrowKeysReadEachFileInTurn() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     QCOMPARE(w.nameCount(), 4);
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9b.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9b.kl"));
     QCOMPARE(w.nameCount(), 2);
     QCOMPARE(w.names->model()->index(1, 0).data().toString(), QStringLiteral("2. Бабровіч Яна"));
     QCOMPARE(w.status->text(), QStringLiteral("Выбраны файл: 9b.kl, "));
@@ -191,7 +191,7 @@ void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
     QCOMPARE(m_place->titleShown, 1);
     screen.FormActivate(); // a key on the title screen brings it back
     QCOMPARE(w.nameCount(), 0);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QCOMPARE(w.status->text(), QStringLiteral("Зроблены выбар: 9a.kl, 3. Пятроў Пётр."));
     QVERIFY(w.next->isEnabled());
     w.next->click(); // nothing is highlighted: nothing happens
@@ -202,18 +202,18 @@ void TestKtoKeys::comingBackFromTheTitleEmptiesTheNamesListOnly() {
 void TestKtoKeys::fileListIsTakenOnceAndClosingResetsTheScreen() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
     WriteCp1251Lines("10a.kl", Class9b);
     QVERIFY(screen.close());
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(w.files->count(), 2);
-    QVERIFY(w.selectedFile().isEmpty());
+    QVERIFY(w.selectedFileText().isEmpty());
     QVERIFY(!w.namesHeading->isEnabled());
     QVERIFY(w.status->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), w.files);
     Press(Qt::Key_Down); // the first file again, not the second
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
 }
 
 QTEST_MAIN(TestKtoKeys)

@@ -2,6 +2,7 @@
 // files that cannot be read.
 #include "ktofixture.h"
 #include "look/fonts.h"
+#include "widgetbyname.h"
 
 #include <QFile>
 #include <memory>
@@ -49,10 +50,10 @@ void TestKtoScreen::screenShowsItsTextsAndLooks() {
             "Вылучэнне патрэбнага элемента можно рабіць клікам мышкі ці курсорнымі клавішамі. Для "
             "выбару вылучанага элемента выкарыстоўвайце двайны клік мышкай ці клавішу ") +
         "\"Enter\".";
-    QCOMPARE(screen.findChild<QLabel*>("Label6")->text(), help);
+    QCOMPARE(Widget<QLabel>(&screen, "Label6")->text(), help);
     QCOMPARE(help.mid(help.indexOf("Sh"), 5).at(2), QChar(0x0456)); // Cyrillic і in Shіft
-    QCOMPARE(screen.findChild<QLabel*>("Label1")->text(), QStringLiteral("Рэгістрацыя вучня"));
-    QCOMPARE(screen.findChild<QLabel*>("Label3")->text(), QStringLiteral("Выбар класа."));
+    QCOMPARE(Widget<QLabel>(&screen, "Label1")->text(), QStringLiteral("Рэгістрацыя вучня"));
+    QCOMPARE(Widget<QLabel>(&screen, "Label3")->text(), QStringLiteral("Выбар класа."));
     const KtoWidgets w(screen);
     QCOMPARE(w.namesHeading->text(), QStringLiteral("Спіс выбранага класа."));
     QCOMPARE(w.back->text(), QStringLiteral("&Вяртанне"));
@@ -75,10 +76,10 @@ void TestKtoScreen::screenShowsItsTextsAndLooks() {
 void TestKtoScreen::mouseClicksChooseFileAndEntry() {
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     const QPoint second = w.files->visualItemRect(w.files->item(1)).center();
     DoubleClick(w.files->viewport(), second);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9b.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9b.kl"));
     QCOMPARE(QApplication::focusWidget(), w.names);
     QCOMPARE(w.highlighted(), QStringLiteral("1. Акуленка Віктар"));
 
@@ -108,12 +109,12 @@ void TestKtoScreen::unopenableFileLeavesTheNamesListEmpty() {
     QFETCH(bool, replacedByDirectory);
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QVERIFY(QFile::remove("9a.kl"));
     if (replacedByDirectory)
         QVERIFY(QDir().mkdir("9a.kl"));
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("9a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("9a.kl"));
     QCOMPARE(w.nameCount(), 0);
     QVERIFY(w.names->isEnabled());
     QVERIFY(!w.namesHeading->isEnabled());
@@ -129,9 +130,9 @@ void TestKtoScreen::readFailureShowsTheErrorBoxAndKeepsTheScreen() {
         QSKIP("no /proc/self/mem to stand for a failing disk");
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     Press(Qt::Key_Down);
-    QCOMPARE(w.selectedFile(), QStringLiteral("8a.kl"));
+    QCOMPARE(w.selectedFileText(), QStringLiteral("8a.kl"));
     QCOMPARE(m_place->errorBoxes.size(), 1);
     QVERIFY(m_place->errorBoxes.front().startsWith(QStringLiteral("Vornaly|Памылка ўводу-вываду")));
     QVERIFY(m_place->errorBoxes.front().contains(QStringLiteral("8a.kl")));
@@ -145,7 +146,7 @@ void TestKtoScreen::withoutClassListFilesOnlyGoingBackIsPossible() {
     QVERIFY(QFile::remove("9a.kl") && QFile::remove("9b.kl"));
     LoneScreen<Tkto> screen(m_place->flow());
     const KtoWidgets w(screen);
-    QVERIFY(Open(screen));
+    QVERIFY(OpenScreen(screen));
     QCOMPARE(w.files->count(), 0);
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);

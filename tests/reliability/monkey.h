@@ -14,18 +14,18 @@ public:
     explicit Monkey(ProgramScreens& screens, std::uint32_t seed)
         : m_screens(screens), m_rng(seed) {}
 
-    enum class Act { Key, Click, DoubleClick, Clock };
+    enum class Act { KeyPress, MouseClick, DoubleClick, Clock };
 
     // One event; returns what it was, for the tally.
     Act step() {
         const int roll = upTo(99);
         if (roll < 72) {
             pressRandomKey();
-            return Act::Key;
+            return Act::KeyPress;
         }
         if (roll < 92) {
             clickRandomWidget(false);
-            return Act::Click;
+            return Act::MouseClick;
         }
         if (roll < 96) {
             clickRandomWidget(true);

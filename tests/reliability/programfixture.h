@@ -21,6 +21,7 @@
 #include "standinboxes.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
+#include "widgetbyname.h"
 
 inline const QString HostName = QStringLiteral("klas-7");
 inline const QDateTime FixedMoment(QDate(2024, 5, 14), QTime(9, 15, 0));
@@ -54,7 +55,7 @@ public:
                  .randomSeed = seed,
                  .titleBounds = QRect(0, 0, 800, 600)}) {
         if (prepare)
-            prepare(QDir(m_run.folder()));
+            prepare(QDir(m_run.workingFolder()));
         boxes.onAsk = [this](const QString& name, const QString& text) {
             if (name == QLatin1String("QuitBox")) {
                 ++log.quitQuestions;
@@ -72,8 +73,8 @@ public:
 
         screens = std::make_unique<ProgramScreens>();
         // The clock is driven by Timer1Timer calls; the title animation by nothing.
-        screens->Form0->Timer2->stop();
-        screens->Test->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        Widget<QTimer>(screens->Form0(), "Timer2")->stop();
+        Widget<QTimer>(screens->Test(), "Timer1")->stop();
         screens->ShowFirstScreen();
         Settle();
     }
@@ -83,7 +84,7 @@ public:
     ProgramFixture& operator=(const ProgramFixture&) = delete;
 
     QString path(const QString& name) const { return m_run.path(name); }
-    QString dirPath() const { return m_run.folder(); }
+    QString dirPath() const { return m_run.workingFolder(); }
     QString spoolPath() const { return m_run.spoolPath(); }
     PinnedMachine& machine() { return m_run.machine(); }
 

@@ -10,6 +10,7 @@
 
 #include "programfixture.h"
 #include "testrun/testrun.h"
+#include "widgetbyname.h"
 
 enum class AnswerStyle { Right, Wrong, Near };
 
@@ -42,7 +43,7 @@ inline bool BecomesActive(QWidget* screen) {
 // of the class list `file` (from 0, in the file list's order).
 inline bool RegisterPupil(ProgramScreens& screens, int file, int entry) {
     PressKey(Qt::Key_Space, " ");
-    if (!BecomesActive(screens.kto))
+    if (!BecomesActive(screens.kto()))
         return false;
     for (int i = 0; i <= file; ++i)
         PressKey(Qt::Key_Down);
@@ -51,7 +52,7 @@ inline bool RegisterPupil(ProgramScreens& screens, int file, int entry) {
         PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Return, "\r"); // the choice: "&Далей" gets the keyboard
     PressKey(Qt::Key_Return, "\r"); // "&Далей"
-    return BecomesActive(screens.Test) && !TestRun.Finished;
+    return BecomesActive(screens.Test()) && !TestRun.Finished;
 }
 
 inline QString TypedNumber(double value) {
@@ -107,15 +108,17 @@ inline void Tick(int times) {
 // Closes the results screen in one of the ways a pupil can: a click on
 // "Далей", or Tab to it and any letter.
 inline bool CloseResults(ProgramScreens& screens, bool byKeys) {
-    if (!BecomesActive(screens.Form1))
+    if (!BecomesActive(screens.Form1()))
         return false;
     if (byKeys) {
-        for (int i = 0; i < 3 && QApplication::focusWidget() != screens.Form1->Button1; ++i)
+        for (int i = 0; i < 3 && QApplication::focusWidget() !=
+                                     Widget<QPushButton>(screens.Form1(), "Button1");
+             ++i)
             PressKey(Qt::Key_Tab);
         PressKey(Qt::Key_A, "a");
     } else {
-        QTest::mouseClick(screens.Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(screens.Form1(), "Button1"), Qt::LeftButton);
         Settle();
     }
-    return !screens.Form1->isVisible() && BecomesActive(screens.Form0);
+    return !screens.Form1()->isVisible() && BecomesActive(screens.Form0());
 }

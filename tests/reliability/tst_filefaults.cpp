@@ -24,6 +24,7 @@
 #include "lockblocker.h"
 #include "piperescuer.h"
 #include "scratchmount.h"
+#include "widgetbyname.h"
 
 #include "filechecks.h"
 #include "platform/recordspool.h"
@@ -43,10 +44,9 @@ void TwoClassLists(const QDir& dir) {
 // Registration's own widgets, found by their design names.
 struct Registration {
     explicit Registration(Tkto* screen)
-        : names(screen->findChild<QListView*>("ListBox1")),
-          status(screen->findChild<QLabel*>("Label5")),
-          namesHeading(screen->findChild<QLabel*>("Label4")),
-          next(screen->findChild<QPushButton*>("BitBtn2")) {}
+        : names(Widget<QListView>(screen, "ListBox1")), status(Widget<QLabel>(screen, "Label5")),
+          namesHeading(Widget<QLabel>(screen, "Label4")),
+          next(Widget<QPushButton>(screen, "BitBtn2")) {}
     QListView* names;
     QLabel* status;
     QLabel* namesHeading;
@@ -177,9 +177,11 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     AnswerTask(AnswerStyle::Right);
     AskToFinish();
     QVERIFY(TestRun.Finished);
-    QVERIFY(BecomesActive(f.screens->Form1));
-    QVERIFY(f.screens->Form1->Label1->text().contains(QStringLiteral("Тэст скончаны!")));
-    const QListWidget* shown = f.screens->Form1->ListBox1;
+    QVERIFY(BecomesActive(f.screens->Form1()));
+    QVERIFY(Widget<QLabel>(f.screens->Form1(), "Label1")
+                ->text()
+                .contains(QStringLiteral("Тэст скончаны!")));
+    const QListWidget* shown = Widget<QListWidget>(f.screens->Form1(), "ListBox1");
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());
@@ -190,14 +192,14 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     // The next pupil: the list taken at start-up still names the files, but
     // none can be read now; the registration stays usable and leads back.
     PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(f.screens->kto));
-    const Registration registration(f.screens->kto);
+    QVERIFY(BecomesActive(f.screens->kto()));
+    const Registration registration(f.screens->kto());
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Return, "\r");
     QCOMPARE(registration.nameCount(), 0);
     QVERIFY(!registration.next->isEnabled());
     PressKey(Qt::Key_Escape, QString(QChar(27)));
-    QVERIFY(BecomesActive(f.screens->Form0));
+    QVERIFY(BecomesActive(f.screens->Form0()));
     QVERIFY(f.log.readErrors.isEmpty());
     QVERIFY(f.log.unexpected.isEmpty());
 }
@@ -452,7 +454,7 @@ void FileFaultsTest::recordsSurviveAPowerCut() {
         QVERIFY(RegisterPupil(*f.screens, 0, turn));
         AnswerTask(AnswerStyle::Right);
         AskToFinish();
-        QVERIFY(BecomesActive(f.screens->Form1));
+        QVERIFY(BecomesActive(f.screens->Form1()));
         const TextLines results = SplitCrLf(afterTheCut(HostName));
         QVERIFY2(results.wellFormed && results.lines.size() == turn,
                  qPrintable(results.lines.join(u'|')));
@@ -543,8 +545,8 @@ void FileFaultsTest::vanishedClassListIsPassedOverQuietly() {
     QFETCH(bool, readOtherFirst);
     ProgramFixture f(TwoClassLists);
     PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(f.screens->kto)); // the files are listed now
-    const Registration registration(f.screens->kto);
+    QVERIFY(BecomesActive(f.screens->kto())); // the files are listed now
+    const Registration registration(f.screens->kto());
     const QString victim = f.path("9a.kl");
     QVERIFY(QFile::remove(victim));
     if (change == u"directory")
@@ -577,7 +579,7 @@ void FileFaultsTest::vanishedClassListIsPassedOverQuietly() {
 
     // The other class list still leads into a run.
     PressKey(Qt::Key_Escape, QString(QChar(27)));
-    QVERIFY(BecomesActive(f.screens->Form0));
+    QVERIFY(BecomesActive(f.screens->Form0()));
     f.earlyFinishAnswer = [](const QString&) { return true; };
     QVERIFY(RegisterPupil(*f.screens, 1, 1));
     QCOMPARE(TestRun.PupilLine, QStringLiteral("Бабровіч Яна (9b)"));
@@ -590,7 +592,7 @@ void FileFaultsTest::vanishedClassListIsPassedOverQuietly() {
 void FileFaultsTest::classListSwappedForAPipeDoesNotHang() {
     ProgramFixture f(TwoClassLists);
     PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(f.screens->kto));
+    QVERIFY(BecomesActive(f.screens->kto()));
     const QByteArray pipe = QFile::encodeName(f.path("9a.kl"));
     QVERIFY(QFile::remove(f.path("9a.kl")));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
@@ -623,7 +625,7 @@ void FileFaultsTest::classListSwappedForAPipeDoesNotHang() {
     done.notify_all();
     rescuer.join();
     QVERIFY(!rescued);
-    QCOMPARE(Registration(f.screens->kto).nameCount(), 0);
+    QCOMPARE(Registration(f.screens->kto()).nameCount(), 0);
 }
 
 void FileFaultsTest::clockTicksWhileTheEarlyFinishBoxIsOpen_data() {

@@ -4,6 +4,7 @@
 // character in it, and no pupil without a name can be chosen.
 #include "filechecks.h"
 #include "pupilsteps.h"
+#include "widgetbyname.h"
 
 #include <QLabel>
 #include <QListView>
@@ -39,10 +40,6 @@ bool ShowsPlainText(const QLabel* label) {
            hint.height() <= lines.size() * metrics.lineSpacing() + margins;
 }
 
-QLabel* LabelOf(QWidget* screen, const char* name) {
-    return screen->findChild<QLabel*>(QLatin1String(name));
-}
-
 // The bytes of a file the program wrote hold no control character but the CR
 // LF ending each line.
 bool NoControlBytes(const QByteArray& bytes) {
@@ -69,23 +66,23 @@ private slots:
 
 void HostileListTest::aNameInMarkupShowsAsWritten() {
     ProgramFixture f(HostileList);
-    QLabel* status = LabelOf(f.screens->kto, "Label5");
+    QLabel* status = Widget<QLabel>(f.screens->kto(), "Label5");
     PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(f.screens->kto));
+    QVERIFY(BecomesActive(f.screens->kto()));
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Return, "\r");
     PressKey(Qt::Key_Return, "\r"); // the first entry chosen
     QCOMPARE(status->text(), QStringLiteral("Зроблены выбар: 9a.kl, 1. ") + RichName + u'.');
     QVERIFY(ShowsPlainText(status));
     PressKey(Qt::Key_Return, "\r"); // "&Далей"
-    QVERIFY(BecomesActive(f.screens->Test));
+    QVERIFY(BecomesActive(f.screens->Test()));
     QCOMPARE(TestRun.PupilLine, RichName + QStringLiteral(" (9a)"));
-    QVERIFY(ShowsPlainText(LabelOf(f.screens->Test, "Label13")));
+    QVERIFY(ShowsPlainText(Widget<QLabel>(f.screens->Test(), "Label13")));
 
     f.earlyFinishAnswer = [](const QString&) { return true; };
     AskToFinish();
-    QVERIFY(BecomesActive(f.screens->Form1));
-    QLabel* result = f.screens->Form1->Label1;
+    QVERIFY(BecomesActive(f.screens->Form1()));
+    QLabel* result = Widget<QLabel>(f.screens->Form1(), "Label1");
     QVERIFY(result->text().endsWith(QStringLiteral("Ваша адзнака 0")));
     QVERIFY(ShowsPlainText(result));
     QVERIFY2(result->sizeHint().height() <= result->height(), "the mark is out of view");
@@ -94,9 +91,9 @@ void HostileListTest::aNameInMarkupShowsAsWritten() {
 void HostileListTest::controlCharactersBecomeBlanks() {
     ProgramFixture f(HostileList);
     PressKey(Qt::Key_Space, " ");
-    QVERIFY(BecomesActive(f.screens->kto));
+    QVERIFY(BecomesActive(f.screens->kto()));
     PressKey(Qt::Key_Down);
-    const auto* names = f.screens->kto->findChild<QListView*>(QStringLiteral("ListBox1"));
+    const auto* names = Widget<QListView>(f.screens->kto(), "ListBox1");
     const QString blanked = QStringLiteral(" Пятроў Пётр [31m ");
     QCOMPARE(names->model()->rowCount(), 2);
     QCOMPARE(names->model()->index(1, 0).data().toString(), QStringLiteral("2. ") + blanked);
@@ -104,7 +101,7 @@ void HostileListTest::controlCharactersBecomeBlanks() {
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Return, "\r");
     PressKey(Qt::Key_Return, "\r");
-    QVERIFY(BecomesActive(f.screens->Test));
+    QVERIFY(BecomesActive(f.screens->Test()));
     const QString pupil = blanked + QStringLiteral(" (9a)");
     QCOMPARE(TestRun.PupilLine, pupil);
     AnswerTask(AnswerStyle::Right);

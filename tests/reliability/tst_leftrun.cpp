@@ -14,8 +14,8 @@ void OneClassList(const QDir& dir) {
 
 // The margin click: the title screen comes to the front over the test screen.
 bool ClickTitleMargin(ProgramScreens& screens) {
-    screens.Form0->ShowTitle();
-    return BecomesActive(screens.Form0);
+    screens.Form0()->ShowTitle();
+    return BecomesActive(screens.Form0());
 }
 } // namespace
 

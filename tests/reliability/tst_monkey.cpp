@@ -133,8 +133,8 @@ void MonkeyTest::monkeyNeverBreaksTheRunsPromises() {
         QVERIFY2(f.log.unexpected.isEmpty(),
                  qPrintable(where + QStringLiteral(": ") + f.log.unexpected.join(u'|')));
         // The results screen only over a finished run; a usable test screen only over a run.
-        QVERIFY2(!f.screens->Form1->isVisible() || TestRun.Finished, qPrintable(where));
-        QVERIFY2(!(f.screens->Test->isVisible() && f.screens->Test->isEnabled()) ||
+        QVERIFY2(!f.screens->Form1()->isVisible() || TestRun.Finished, qPrintable(where));
+        QVERIFY2(!(f.screens->Test()->isVisible() && f.screens->Test()->isEnabled()) ||
                      !TestRun.Finished,
                  qPrintable(where));
         QVERIFY2(strayBoxes.isEmpty(),

@@ -79,7 +79,7 @@ void SoakTest::manyPupilsInTurnLeaveWholeFilesAndSteadyMemory() {
     });
     ProgramScreens& screens = *f.screens;
     f.earlyFinishAnswer = [](const QString&) { return true; };
-    QVERIFY(BecomesActive(screens.Form0));
+    QVERIFY(BecomesActive(screens.Form0()));
 
     std::mt19937 choices(2024);
     const auto chance = [&](int percent) {

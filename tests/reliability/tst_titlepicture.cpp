@@ -18,6 +18,7 @@
 #include "bitmapfiles.h"
 #include "platform/machinepin.h"
 #include "shell/title_u.h"
+#include "widgetbyname.h"
 
 namespace {
 const QColor Teal(0, 128, 128);
@@ -135,7 +136,7 @@ void TitlePictureTest::titleScreenPaintsWhateverThePictureFileHolds() {
     QElapsedTimer elapsed;
     elapsed.start();
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     title.show();
     const qint64 created = elapsed.restart();
     const QImage first = title.grab().toImage();
@@ -156,7 +157,7 @@ void TitlePictureTest::truncatedPictureGivesThePlainColour() {
     const QByteArray sound = SolidBitmap(QSize(64, 48), Teal);
     writePicture(sound.left(54 + (sound.size() - 54) / 2));
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     QVERIFY(!title.Background().HasPicture());
 }
 
@@ -165,7 +166,7 @@ void TitlePictureTest::aNamedPipeForThePictureIsPassedBy() {
     QVERIFY(::mkfifo(path.constData(), 0644) == 0);
     PipeRescuer rescuer(path);
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     QVERIFY2(!rescuer.stop(), "the title screen waited in open() for the pipe");
     QVERIFY(!title.Background().HasPicture());
     title.show();
@@ -179,7 +180,7 @@ void TitlePictureTest::aPictureBeyondTheMemoryLeftGivesThePlainColour() {
     writePicture(SolidRle8Bitmap(5700, 5700, Teal));
     {
         TForm0 unlimited; // the file itself is sound
-        unlimited.Timer2->stop();
+        Widget<QTimer>(&unlimited, "Timer2")->stop();
         QCOMPARE(unlimited.Background().PictureSize(), QSize(5700, 5700));
     }
     const qint64 inUse = AddressSpaceInUse();
@@ -192,7 +193,7 @@ void TitlePictureTest::aPictureBeyondTheMemoryLeftGivesThePlainColour() {
     auto title = std::make_unique<TForm0>();
     QVERIFY(::setrlimit(RLIMIT_AS, &previous) == 0);
 
-    title->Timer2->stop();
+    Widget<QTimer>(title.get(), "Timer2")->stop();
     QVERIFY(!title->Background().HasPicture());
     title->show();
     QCOMPARE(QColor(MostCommonColour(title->grab().toImage())), TitleBackground::PlainColour());

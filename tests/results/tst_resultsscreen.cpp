@@ -22,6 +22,7 @@
 #include "runfixture.h"
 #include "standinboxes.h"
 #include "testrun/resultsline.h"
+#include "widgetbyname.h"
 
 namespace {
 void PressKey(QWidget* target, int key, const QString& text) {
@@ -102,7 +103,7 @@ void ScreenTest::init() {
     m_hooks.clear();
     m_flow.hideTestScreen = [this] { m_hooks << "hideTestScreen"; };
     m_flow.closeTestScreen = [this] { m_hooks << "closeTestScreen"; };
-    m_flow.showTitle = [this] { m_hooks << "showTitle"; };
+    m_flow.backToTitle = [this] { m_hooks << "backToTitle"; };
 }
 
 void ScreenTest::cleanup() {
@@ -122,40 +123,49 @@ void ScreenTest::screenTakesPlaceAndFontsFromTitle() {
     QFETCH(int, pointSize);
     m_fixture->machine().pin({.titleBounds = title});
     LoneScreen<TForm1> form(m_flow);
+    auto* Label2 = Widget<QLabel>(&form, "Label2");
+    auto* Label1 = Widget<QLabel>(&form, "Label1");
+    auto* Label3 = Widget<QLabel>(&form, "Label3");
+    auto* ListBox1 = Widget<QListWidget>(&form, "ListBox1");
+    auto* Button1 = Widget<QPushButton>(&form, "Button1");
+    auto* Button2 = Widget<QPushButton>(&form, "Button2");
     const ResultsLayout layout = ComputeResultsLayout(title);
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.windowTitle(), QString("Итог работы"));
     QCOMPARE(form.geometry(), layout.screen);
-    QCOMPARE(form.Label2->geometry(), layout.label2);
-    QCOMPARE(form.Label1->geometry(), layout.label1);
-    QCOMPARE(form.Label3->geometry(), layout.label3);
-    QCOMPARE(form.ListBox1->geometry(), layout.listBox1);
-    QCOMPARE(form.Button1->geometry(), layout.button1);
-    QCOMPARE(form.Button2->size(), QSize(1, 1));
-    QCOMPARE(form.Label1->font().pointSize(), pointSize);
-    QVERIFY(form.Label1->font().bold());
-    QCOMPARE(form.Label1->palette().color(form.Label1->foregroundRole()), QColor(Qt::red));
-    QCOMPARE(form.Label2->palette().color(form.Label2->foregroundRole()), QColor(0, 0, 128));
-    QCOMPARE(form.Label2->text(), QString("Рэзультаты работы з тэсціруючай праграмай"));
-    QCOMPARE(form.Label3->text(), QString("Пратакол апошняй работы"));
-    QCOMPARE(form.Button1->text(), QString("Далей"));
-    QCOMPARE(form.ListBox1->font().pixelSize(), 13);
-    QCOMPARE(form.findChild<QPushButton*>("Button2"), form.Button2);
+    QCOMPARE(Label2->geometry(), layout.Label2);
+    QCOMPARE(Label1->geometry(), layout.Label1);
+    QCOMPARE(Label3->geometry(), layout.Label3);
+    QCOMPARE(ListBox1->geometry(), layout.ListBox1);
+    QCOMPARE(Button1->geometry(), layout.Button1);
+    QCOMPARE(Button2->size(), QSize(1, 1));
+    QCOMPARE(Label1->font().pointSize(), pointSize);
+    QVERIFY(Label1->font().bold());
+    QCOMPARE(Label1->palette().color(Label1->foregroundRole()), QColor(Qt::red));
+    QCOMPARE(Label2->palette().color(Label2->foregroundRole()), QColor(0, 0, 128));
+    QCOMPARE(Label2->text(), QString("Рэзультаты работы з тэсціруючай праграмай"));
+    QCOMPARE(Label3->text(), QString("Пратакол апошняй работы"));
+    QCOMPARE(Button1->text(), QString("Далей"));
+    QCOMPARE(ListBox1->font().pixelSize(), 13);
+    QVERIFY(form.findChild<QPushButton*>("Button2"));
 }
 
 void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
     LoneScreen<TForm1> form(m_flow);
+    auto* ListBox1 = Widget<QListWidget>(&form, "ListBox1");
+    auto* Label1 = Widget<QLabel>(&form, "Label1");
+    auto* Button2 = Widget<QPushButton>(&form, "Button2");
     ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
     form.setResultText(ResultText(SamplePupil, 7));
     form.showResults();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.ListBox1->count(), ProtocolList.size());
+    QCOMPARE(ListBox1->count(), ProtocolList.size());
     for (int i = 0; i < ProtocolList.size(); ++i)
-        QCOMPARE(form.ListBox1->item(i)->text(), ProtocolList[i]);
-    QCOMPARE(form.ListBox1->visualItemRect(form.ListBox1->item(1)).height(), 16);
-    QCOMPARE(form.Label1->text(), SamplePupil + "\nТэст скончаны!\nВаша адзнака 7");
+        QCOMPARE(ListBox1->item(i)->text(), ProtocolList[i]);
+    QCOMPARE(ListBox1->visualItemRect(ListBox1->item(1)).height(), 16);
+    QCOMPARE(Label1->text(), SamplePupil + "\nТэст скончаны!\nВаша адзнака 7");
     QCOMPARE(m_hooks, QStringList{"hideTestScreen"});
-    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QCOMPARE(QApplication::focusWidget(), Button2);
 }
 
 void ScreenTest::keysOnHiddenButtonDoNothing() {
@@ -164,7 +174,7 @@ void ScreenTest::keysOnHiddenButtonDoNothing() {
     LoneScreen<TForm1> form(m_flow);
     form.showResults();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(&form, "Button2"));
     PressKey(QApplication::focusWidget(), key, text);
     QVERIFY(form.isVisible());
     QVERIFY(!QFile::exists("Protokol"));
@@ -176,14 +186,15 @@ void ScreenTest::characterKeyOnButton1Closes() {
     QFETCH(QString, text);
     QFETCH(bool, typesCharacter);
     LoneScreen<TForm1> form(m_flow);
+    auto* Button1 = Widget<QPushButton>(&form, "Button1");
     form.showResults();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Button1->setFocus();
-    PressKey(form.Button1, key, text);
+    Button1->setFocus();
+    PressKey(Button1, key, text);
     QCOMPARE(form.isVisible(), !typesCharacter);
     QCOMPARE(QFile::exists("Protokol"), typesCharacter);
     if (key == Qt::Key_Tab)
-        QCOMPARE(QApplication::focusWidget(), form.Button2);
+        QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(&form, "Button2"));
 }
 
 void ScreenTest::closingHiddenScreenWritesNothing() {
@@ -197,6 +208,7 @@ void ScreenTest::closingHiddenScreenWritesNothing() {
 
 void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     LoneScreen<TForm1> form(m_flow);
+    auto* ListBox1 = Widget<QListWidget>(&form, "ListBox1");
     FakeTestScreen testScreen;
     BindTestScreen(&testScreen);
     testScreen.earlyFinishAnswer = true;
@@ -210,20 +222,20 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
         Timer1Timer();
     AskEarlyFinish();
     QVERIFY(form.isVisible());
-    QCOMPARE(form.ListBox1->count(), 2);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(ListBox1->count(), 2);
+    QTest::mouseClick(Widget<QPushButton>(&form, "Button1"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
     QCOMPARE(ReadFileBytes("Protokol"), firstBlock);
-    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
     QVERIFY(ProtocolList.isEmpty());
-    QCOMPARE(form.ListBox1->count(), 0);
+    QCOMPARE(ListBox1->count(), 0);
 
     // The next run's block goes below, with its lines as they stand.
     BeginRun(17, 0);
     ProtocolList =
         QStringList{SamplePupil, "Заданне 1", "Пытанне", "Адказ", "Адказ 1", "Бал: 2 з 2"};
     FinishRun();
-    QCOMPARE(form.ListBox1->count(), 7);
+    QCOMPARE(ListBox1->count(), 7);
     form.close();
     BindTestScreen(nullptr);
     QCOMPARE(ReadFileBytes("Protokol"), fixture);
@@ -249,10 +261,11 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
         QVERIFY(scratch.remove());
 
     LoneScreen<TForm1> form(m_flow);
+    auto* ListBox1 = Widget<QListWidget>(&form, "ListBox1");
     QList<Warning> warnings;
     StandInBoxes boxes;
     boxes.onWarn = [&](QWidget*, const QString&, const QString& text) {
-        warnings.append({text, form.ListBox1->count(), form.isVisible()});
+        warnings.append({text, ListBox1->count(), form.isVisible()});
     };
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
@@ -265,9 +278,9 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept[0].block, Cp1251Lines({ProtocolSeparator, SamplePupil, "Заданне 1", " "}));
     QVERIFY(ProtocolList.isEmpty());
-    QCOMPARE(form.ListBox1->count(), 0);
+    QCOMPARE(ListBox1->count(), 0);
     QVERIFY(!form.isVisible());
-    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "showTitle"}));
+    QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
 }
 
 void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
@@ -279,7 +292,7 @@ void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
     QList<Warning> warnings;
     StandInBoxes boxes;
     boxes.onWarn = [&](QWidget*, const QString&, const QString& text) {
-        warnings.append({text, form.ListBox1->count(), form.isVisible()});
+        warnings.append({text, Widget<QListWidget>(&form, "ListBox1")->count(), form.isVisible()});
     };
     BeginRun(8, 20);
     FinishRun();
@@ -322,7 +335,7 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     QTRY_COMPARE(boxText, ResultsTexts::ProtocolKeptNotice());
     answer.stop();
     QVERIFY(!form.isVisible());
-    QCOMPARE(m_hooks.last(), QString("showTitle"));
+    QCOMPARE(m_hooks.last(), QString("backToTitle"));
 }
 
 QTEST_MAIN(ScreenTest)

@@ -105,11 +105,11 @@ void TextsTest::layoutFollowsTitleBounds() {
     QFETCH(QRect, title);
     const ResultsLayout layout = ComputeResultsLayout(title);
     QTEST(layout.screen, "screen");
-    QTEST(layout.label2, "label2");
-    QTEST(layout.label1, "label1");
-    QTEST(layout.label3, "label3");
-    QTEST(layout.listBox1, "listBox1");
-    QTEST(layout.button1, "button1");
+    QTEST(layout.Label2, "label2");
+    QTEST(layout.Label1, "label1");
+    QTEST(layout.Label3, "label3");
+    QTEST(layout.ListBox1, "listBox1");
+    QTEST(layout.Button1, "button1");
     QTEST(layout.label1PointSize, "pointSize");
 }
 

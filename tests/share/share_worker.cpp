@@ -119,7 +119,7 @@ int Submit(const QString& file, int first, int count, qint64 startMs) {
     return emptied ? 0 : 1;
 }
 
-int Keep(const QString& file, int first, int count) {
+int KeepRecords(const QString& file, int first, int count) {
     const QString computer = ComputerName();
     const QString target = QFileInfo(file).absoluteFilePath();
     const QString results = QFileInfo(target).dir().filePath(ResultsFileName(computer));
@@ -131,16 +131,16 @@ int Keep(const QString& file, int first, int count) {
     return 0;
 }
 
-int Deliver() {
+int DeliverSpool() {
     DeliverKeptRecords();
     const bool emptied = SpoolEmptied();
     FinishPendingRecords();
     return emptied ? 0 : 1;
 }
 
-int Hold(const QString& file, bool alive) {
+int HoldLock(const QString& file, bool alive) {
     AppendLock lock(file, CurrentFileTimings());
-    if (lock.state() != AppendLock::State::Held)
+    if (lock.lockState() != AppendLock::State::Held)
         return 1;
     std::printf("held\n");
     std::fflush(stdout);
@@ -274,13 +274,13 @@ int main(int argc, char** argv) {
     if (command == "submit" && args.size() == 6)
         return Submit(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "keep" && args.size() == 5)
-        return Keep(args[2], args[3].toInt(), args[4].toInt());
+        return KeepRecords(args[2], args[3].toInt(), args[4].toInt());
     if (command == "deliver" && args.size() == 2)
-        return Deliver();
+        return DeliverSpool();
     if (command == "append" && args.size() == 6)
         return Append(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "hold" && (args.size() == 3 || args.size() == 4))
-        return Hold(args[2], args.value(3) == "alive");
+        return HoldLock(args[2], args.value(3) == "alive");
     if (command == "blocks" && args.size() >= 3)
         return SameBlocks(args[2], args.mid(3));
     if (command == "check" && args.size() >= 3)

@@ -14,6 +14,7 @@
 // it made has reached the shared folder.
 #include "../e2e/pupilkeys.h"
 #include "../support/cp1251lines.h"
+#include "../support/widgetbyname.h"
 
 #include "look/fonts.h"
 #include "platform/cp1251.h"
@@ -82,7 +83,7 @@ private:
 void NoBoxOpen() {
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
 }
-void Key(Qt::Key key) {
+void PressKey(Qt::Key key) {
     NoBoxOpen();
     Press(key);
 }
@@ -120,16 +121,16 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     for (int round = 0; round < rounds; ++round) {
         const qint64 finishAt = start + round * RoundMs;
         NoBoxOpen();
-        WaitUntilActive(screens.Form0);
-        Key(Qt::Key_Space);
-        WaitUntilActive(screens.kto);
-        Key(Qt::Key_Down);
-        Key(Qt::Key_Return);
+        WaitUntilActive(screens.Form0());
+        PressKey(Qt::Key_Space);
+        WaitUntilActive(screens.kto());
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Return);
         for (int step = 0; step < entry; ++step)
-            Key(Qt::Key_Down);
-        Key(Qt::Key_Return);
-        Key(Qt::Key_Return); // "Далей"
-        WaitUntilActive(screens.Test);
+            PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Return);
+        PressKey(Qt::Key_Return); // "Далей"
+        WaitUntilActive(screens.Test());
         // Wrong answers end each group at its first task: three tasks, the
         // last accepted at the shared moment.
         for (int task = 0; task < 3; ++task) {
@@ -143,7 +144,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
             } else {
                 Type(QString::number(TaskContent.ExpectedValue + 50));
             }
-            Key(Qt::Key_Return); // to "Далей"
+            PressKey(Qt::Key_Return); // to "Далей"
             if (task == 2)
                 WaitForMoment(finishAt);
             NoBoxOpen();
@@ -154,28 +155,28 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
                 qInfo("%s: the last answer's key took %lld ms, the results screen came up",
                       qPrintable(ComputerName()), finishing.elapsed());
         }
-        WaitUntilActive(screens.Form1);
+        WaitUntilActive(screens.Form1());
         QVERIFY(TestRun.Finished);
         const FinishedRun run{TestRun.PupilLine, TestRun.Stamp, TestRun.Score,
                               TimeReserve - TestRun.TimeLeft, TestRun.Mark};
         QVERIFY(AppendBytes(expected + ".results", Cp1251Lines({ResultsLine(run)})));
         QVERIFY(AppendBytes(expected + ".protocol",
                             Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
-        screens.Form1->Button1->setFocus(Qt::TabFocusReason);
+        Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
         WaitForMoment(finishAt + LeaveAfterMs);
         NoBoxOpen();
-        if (!screens.Form1->isActiveWindow())
-            WaitUntilActive(screens.Form1);
-        screens.Form1->Button1->setFocus(Qt::TabFocusReason);
+        if (!screens.Form1()->isActiveWindow())
+            WaitUntilActive(screens.Form1());
+        Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
         QElapsedTimer leaving;
         leaving.start();
         Press(Qt::Key_A); // leaves the results screen: the protocol is written
         qInfo("%s: leaving the results screen took %lld ms", qPrintable(ComputerName()),
               leaving.elapsed());
-        QVERIFY(!screens.Form1->isVisible());
+        QVERIFY(!screens.Form1()->isVisible());
     }
     NoBoxOpen();
-    WaitUntilActive(screens.Form0);
+    WaitUntilActive(screens.Form0());
     // Every record reaches the folder, the kept ones once the folder takes them.
     QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(), 90000);
     QVERIFY(FinishPendingRecords());

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(FinishedRun)
 
 namespace {
 
-FinishedRun Run(const QString& pupil, const QString& stamp, int score, int seconds, int mark) {
+FinishedRun MakeRun(const QString& pupil, const QString& stamp, int score, int seconds, int mark) {
     return FinishedRun{pupil, stamp, score, seconds, mark};
 }
 
@@ -57,14 +57,14 @@ private slots:
 
 void TestReadback::resultsLinesReadBackAsWritten_data() {
     QTest::addColumn<FinishedRun>("run");
-    QTest::newRow("an ordinary run") << Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9);
-    QTest::newRow("lowest numbers") << Run("Іваноў І.І. (10 Б)", "2011-12-31 0:0", 0, 0, 0);
-    QTest::newRow("highest numbers") << Run("Ян (9.1)", "2026-1-1 23:59", 20, 600, 10);
-    QTest::newRow("empty name") << Run(" (9a)", "2026-3-5 9:5", 3, 45, 2);
+    QTest::newRow("an ordinary run") << MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9);
+    QTest::newRow("lowest numbers") << MakeRun("Іваноў І.І. (10 Б)", "2011-12-31 0:0", 0, 0, 0);
+    QTest::newRow("highest numbers") << MakeRun("Ян (9.1)", "2026-1-1 23:59", 20, 600, 10);
+    QTest::newRow("empty name") << MakeRun(" (9a)", "2026-3-5 9:5", 3, 45, 2);
     QTest::newRow("blanks and brackets in the name")
-        << Run("  Пятроў (малодшы)  (9a)", "2026-3-5 9:5", 8, 300, 4);
+        << MakeRun("  Пятроў (малодшы)  (9a)", "2026-3-5 9:5", 8, 300, 4);
     QTest::newRow("name that looks like a stamp")
-        << Run("2026-3-5 9:5; бал:1 з 20 (9a)", "2026-3-6 10:7", 11, 599, 6);
+        << MakeRun("2026-3-5 9:5; бал:1 з 20 (9a)", "2026-3-6 10:7", 11, 599, 6);
 }
 
 void TestReadback::resultsLinesReadBackAsWritten() {
@@ -76,11 +76,11 @@ void TestReadback::resultsLinesReadBackAsWritten() {
 
 void TestReadback::otherLinesAreNoResultsLines_data() {
     QTest::addColumn<QString>("line");
-    const QString good = ResultsLine(Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9));
+    const QString good = ResultsLine(MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9));
     QTest::newRow("empty") << QString();
     QTest::newRow("prose") << QStringLiteral("Вынікі 9a класа");
     QTest::newRow("the summary line")
-        << SummaryLine(Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9), "klas-1");
+        << SummaryLine(MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9), "klas-1");
     QTest::newRow("cut off at the end") << good.chopped(1);
     QTest::newRow("leading zero in the stamp") << QString(good).replace("2026-3-5", "2026-03-05");
     QTest::newRow("no such date") << QString(good).replace("2026-3-5", "2026-2-30");
@@ -106,12 +106,12 @@ void TestReadback::summaryLinesReadBackWithTheComputer_data() {
     QTest::addColumn<FinishedRun>("run");
     QTest::addColumn<QString>("computer");
     QTest::newRow("an ordinary run")
-        << Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9) << "klas-1";
+        << MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 17, 412, 9) << "klas-1";
     QTest::newRow("computer name with blanks and a stamp")
-        << Run("Ян (9a)", "2026-3-5 9:5", 0, 3, 0) << "Room 2 2026-3-5 9:5 PC";
-    QTest::newRow("empty computer name") << Run("Ян (9a)", "2026-3-5 9:5", 20, 600, 10) << "";
+        << MakeRun("Ян (9a)", "2026-3-5 9:5", 0, 3, 0) << "Room 2 2026-3-5 9:5 PC";
+    QTest::newRow("empty computer name") << MakeRun("Ян (9a)", "2026-3-5 9:5", 20, 600, 10) << "";
     QTest::newRow("brackets in the name")
-        << Run("Пятроў (Пеця) (9a)", "2026-12-1 14:30", 13, 250, 7) << "klas-3";
+        << MakeRun("Пятроў (Пеця) (9a)", "2026-12-1 14:30", 13, 250, 7) << "klas-3";
 }
 
 void TestReadback::summaryLinesReadBackWithTheComputer() {
@@ -144,8 +144,8 @@ void TestReadback::stampsReadBackOnlyAsWritten() {
 }
 
 void TestReadback::protocolBlocksAreFoundAndCheckedForCompleteness() {
-    const FinishedRun first = Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 412, 1);
-    const FinishedRun early = Run("Іваноў Іван (9a)", "2026-3-5 9:7", 0, 4, 0);
+    const FinishedRun first = MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 412, 1);
+    const FinishedRun early = MakeRun("Іваноў Іван (9a)", "2026-3-5 9:7", 0, 4, 0);
     const QStringList earlyProtocol{"Тэст перарваны па запатрабаванню...",
                                     SummaryLine(early, "klas-2"), " "};
     QByteArray bytes = "stray line\r\n" + ProtocolBytes({WholeProtocol(first, "klas-1")});
@@ -192,7 +192,7 @@ void TestReadback::protocolBlocksAreFoundAndCheckedForCompleteness() {
 
 void TestReadback::protocolBlockLinesAreTheLinesWritten() {
     const QStringList protocol =
-        WholeProtocol(Run("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 412, 1), "klas-1");
+        WholeProtocol(MakeRun("Пятроў Пётр (9a)", "2026-3-5 9:5", 2, 412, 1), "klas-1");
     const QByteArray bytes = ProtocolBytes({protocol, protocol});
     const ProtocolReading reading = ReadProtocolBlocks(bytes);
     QCOMPARE(reading.blocks.size(), 2);

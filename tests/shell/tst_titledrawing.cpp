@@ -13,6 +13,7 @@
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 #include "titletestfixture.h"
+#include "widgetbyname.h"
 
 namespace {
 // A few points of plain background: off the band, the bevels and the labels,
@@ -66,7 +67,7 @@ void TestTitleDrawing::initTestCase() {
 
 void TestTitleDrawing::repaintDrawsTheFrameBand() {
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     const QImage image = RenderWhole(title);
     QCOMPARE(title.FrameSize(), QSize(1024, 768));
     QVERIFY(IsAcceptablePeak(title.PeakColor()));
@@ -87,9 +88,13 @@ void TestTitleDrawing::repaintDrawsTheFrameBand() {
 
 void TestTitleDrawing::tickRepaintsOnlyTheBands() {
     TForm0 title;
-    title.Timer2->stop();
-    QList<QWidget*> pieces(title.FrameBand.begin(), title.FrameBand.end());
-    pieces << title.TickerBand;
+    auto* TickerBand = Widget<TitleBandPart>(&title, "TickerBand");
+    auto* Label4 = Widget<QLabel>(&title, "Label4");
+    Widget<QTimer>(&title, "Timer2")->stop();
+    QList<QWidget*> pieces;
+    for (const char* band : {"FrameBandTop", "FrameBandBottom", "FrameBandLeft", "FrameBandRight"})
+        pieces << Widget<TitleBandPart>(&title, band);
+    pieces << TickerBand;
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QTest::qWait(50); // let the first paints and activation repaints settle
@@ -121,13 +126,12 @@ void TestTitleDrawing::tickRepaintsOnlyTheBands() {
     }
     QVERIFY(screenSpy.regions.isEmpty()); // background, bevels and labels untouched
     QCOMPARE(title.TickRegion(), FrameBandRegion(title.size()) + title.Layout().tickerRect);
-    QVERIFY(!title.TickRegion().intersects(title.Label4->geometry()));
-    QVERIFY(!title.TickRegion().intersects(
-        title.findChild<QWidget*>(QStringLiteral("Bevel1"))->geometry()));
+    QVERIFY(!title.TickRegion().intersects(Label4->geometry()));
+    QVERIFY(!title.TickRegion().intersects(Widget<QWidget>(&title, "Bevel1")->geometry()));
 
     // A tick paints the ticker band in PeakColor, its text starting with blanks.
-    QImage ticker(title.TickerBand->size(), QImage::Format_RGB32);
-    title.TickerBand->render(&ticker);
+    QImage ticker(TickerBand->size(), QImage::Format_RGB32);
+    TickerBand->render(&ticker);
     QCOMPARE(ticker.pixelColor(1, 1), ToColour(title.PeakColor()));
     QCOMPARE(ticker.pixelColor(ticker.width() - 2, ticker.height() - 2),
              ToColour(title.PeakColor()));
@@ -135,7 +139,7 @@ void TestTitleDrawing::tickRepaintsOnlyTheBands() {
 
 void TestTitleDrawing::fullRepaintPicksNewColours() {
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     RenderWhole(title);
     const Rgb first = title.PeakColor();
     title.Timer2Timer();
@@ -179,7 +183,7 @@ void TestTitleDrawing::backgroundIsTiledOrPlain() {
         file.write(fileBytes);
     }
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     QCOMPARE(title.Background().HasPicture(), tiled);
     const QImage image = RenderWhole(title);
     QImage picture;

@@ -48,17 +48,17 @@ void TestTitleFirst::titleIsDrawnBeforeTheOtherScreensAreBuilt() {
     qApp->removeEventFilter(&notes);
     QCOMPARE(notes.painted, QStringLiteral("Form0"));
     QCOMPARE(notes.windowsThen, QStringList{QStringLiteral("Form0")});
-    QVERIFY(screens.Form0->isVisible());
+    QVERIFY(screens.Form0()->isVisible());
     for (const QWidget* screen :
-         {static_cast<QWidget*>(screens.kto), static_cast<QWidget*>(screens.Test),
-          static_cast<QWidget*>(screens.Form1)}) {
+         {static_cast<QWidget*>(screens.kto()), static_cast<QWidget*>(screens.Test()),
+          static_cast<QWidget*>(screens.Form1())}) {
         QVERIFY(screen);
         QVERIFY2(!screen->isVisible(), qPrintable(screen->objectName()));
     }
     // The first pupil's key still opens the registration screen.
     screens.ShowFirstScreen();
-    QTest::keyClick(screens.Form0, Qt::Key_Space);
-    QTRY_VERIFY(screens.kto->isVisible());
+    QTest::keyClick(screens.Form0(), Qt::Key_Space);
+    QTRY_VERIFY(screens.kto()->isVisible());
 }
 
 int main(int argc, char** argv) {

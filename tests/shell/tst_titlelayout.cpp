@@ -9,10 +9,10 @@ constexpr int SampleCharHeight = 17;
 
 QRect Pick(const TitleLayout& l, const QByteArray& name) {
     const std::pair<const char*, QRect> all[] = {
-        {"Bevel1", l.bevel1},        {"Bevel2", l.bevel2}, {"Bevel3", l.bevel3},
-        {"Bevel4", l.bevel4},        {"Bevel5", l.bevel5}, {"Label1", l.label1},
-        {"Label2", l.label2},        {"Label3", l.label3}, {"Label4", l.label4},
-        {"Label5", l.label5},        {"Label6", l.label6}, {"Label7", l.label7},
+        {"Bevel1", l.Bevel1},        {"Bevel2", l.Bevel2}, {"Bevel3", l.Bevel3},
+        {"Bevel4", l.Bevel4},        {"Bevel5", l.Bevel5}, {"Label1", l.Label1},
+        {"Label2", l.Label2},        {"Label3", l.Label3}, {"Label4", l.Label4},
+        {"Label5", l.Label5},        {"Label6", l.Label6}, {"Label7", l.Label7},
         {"TickerRect", l.tickerRect}};
     for (const auto& [key, rect] : all)
         if (name == key)

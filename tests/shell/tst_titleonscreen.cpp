@@ -8,6 +8,7 @@
 #include "shell/title_u.h"
 #include "shell/titlelayout.h"
 #include "titletestfixture.h"
+#include "widgetbyname.h"
 
 // The title's band as the window system shows it (offscreen and on a real X
 // server): what a tick wrote into the backing store is what reaches the screen.
@@ -40,7 +41,7 @@ void TestTitleOnScreen::bandPixelsTakeTheirRingColour() {
     ScratchWorkingDir dir;
     const PinnedMachine seed({.randomSeed = TitleSeed});
     TForm0 title;
-    title.Timer2->stop();
+    Widget<QTimer>(&title, "Timer2")->stop();
     title.show();
     // As long as the whole-program tests wait for a window: a loaded machine
     // maps it slowly.

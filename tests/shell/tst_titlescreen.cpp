@@ -15,6 +15,7 @@
 #include "shell/titletexts.h"
 #include "standinboxes.h"
 #include "titletestfixture.h"
+#include "widgetbyname.h"
 
 class TestTitleScreen : public QObject {
     Q_OBJECT
@@ -77,50 +78,57 @@ void TestTitleScreen::windowIsBorderlessAndNamed() {
         QVERIFY(title.findChild<Bevel*>(QStringLiteral("Bevel%1").arg(i)));
     for (int i = 1; i <= 7; ++i)
         QVERIFY(title.findChild<QLabel*>(QStringLiteral("Label%1").arg(i)));
-    const auto* bevel1 = title.findChild<Bevel*>(QStringLiteral("Bevel1"));
-    const auto* bevel4 = title.findChild<Bevel*>(QStringLiteral("Bevel4"));
-    QCOMPARE(bevel1->geometry(), QRect(140, 140, 744, 488));
-    QCOMPARE(bevel1->shape(), Bevel::Shape::Box);
-    QCOMPARE(bevel1->style(), Bevel::Style::Lowered);
-    QCOMPARE(bevel4->style(), Bevel::Style::Raised);
-    auto* timer = title.findChild<QTimer*>(QStringLiteral("Timer2"));
+    const auto* Bevel1 = Widget<Bevel>(&title, "Bevel1");
+    const auto* Bevel4 = Widget<Bevel>(&title, "Bevel4");
+    QCOMPARE(Bevel1->geometry(), QRect(140, 140, 744, 488));
+    QCOMPARE(Bevel1->bevelShape(), Bevel::Shape::Box);
+    QCOMPARE(Bevel1->bevelStyle(), Bevel::Style::Lowered);
+    QCOMPARE(Bevel4->bevelStyle(), Bevel::Style::Raised);
+    auto* timer = Widget<QTimer>(&title, "Timer2");
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 99);
     QVERIFY(timer->isActive());
     QCOMPARE(title.Ticker().TickerCount(), 57);
     QCOMPARE(title.Ticker().TickerText().size(), 87);
     QCOMPARE(title.ChannelSteps(), (Rgb{10, 10, 10}));
-    QCOMPARE(title.TickerBand->geometry(), title.Layout().tickerRect);
+    QCOMPARE(Widget<TitleBandPart>(&title, "TickerBand")->geometry(), title.Layout().tickerRect);
     QCOMPARE(title.Layout().tickerRect, QRect(140, 649, 744, 22));
-    QCOMPARE(title.FrameBand[2]->geometry(), QRect(0, 52, 52, 768 - 103));
+    QCOMPARE(Widget<TitleBandPart>(&title, "FrameBandLeft")->geometry(),
+             QRect(0, 52, 52, 768 - 103));
 }
 
 void TestTitleScreen::labelsArePlacedAndStyled() {
     LoneScreen<TForm0> title(m_flow);
-    QCOMPARE(title.Label1->geometry(), QRect(239, 77, 537, 49));
-    QCOMPARE(title.Label4->geometry(), QRect(176, 276, 673, 217));
-    QCOMPARE(title.Label1->text(), TitleTexts::Heading());
-    QCOMPARE(title.Label4->text().split(QLatin1Char('\n')),
+    auto* Label1 = Widget<QLabel>(&title, "Label1");
+    auto* Label2 = Widget<QLabel>(&title, "Label2");
+    auto* Label3 = Widget<QLabel>(&title, "Label3");
+    auto* Label4 = Widget<QLabel>(&title, "Label4");
+    auto* Label5 = Widget<QLabel>(&title, "Label5");
+    auto* Label6 = Widget<QLabel>(&title, "Label6");
+    auto* Label7 = Widget<QLabel>(&title, "Label7");
+    QCOMPARE(Label1->geometry(), QRect(239, 77, 537, 49));
+    QCOMPARE(Label4->geometry(), QRect(176, 276, 673, 217));
+    QCOMPARE(Label1->text(), TitleTexts::Heading());
+    QCOMPARE(Label4->text().split(QLatin1Char('\n')),
              (QStringList{TitleTexts::TopicFirstLine(), TitleTexts::TopicSecondLine()}));
-    QCOMPARE(title.Label2->pos(), QPoint(170, 170));
-    QCOMPARE(title.Label3->geometry().x() + title.Label3->width(), 884 - 30);
-    QCOMPARE(title.Label6->geometry().x() + title.Label6->width(), 884 - 30);
-    QCOMPARE(title.Label5->y() + title.Label5->height(), 628 - 40);
-    QCOMPARE(title.Label6->y(), title.Label5->y());
-    QCOMPARE(title.Label7->y(), title.Label5->y());
-    QCOMPARE(title.Label7->x() + title.Label7->width() / 2, 512 + 5);
-    QVERIFY(title.Label2->width() > 0 && title.Label5->height() > 0);
+    QCOMPARE(Label2->pos(), QPoint(170, 170));
+    QCOMPARE(Label3->geometry().x() + Label3->width(), 884 - 30);
+    QCOMPARE(Label6->geometry().x() + Label6->width(), 884 - 30);
+    QCOMPARE(Label5->y() + Label5->height(), 628 - 40);
+    QCOMPARE(Label6->y(), Label5->y());
+    QCOMPARE(Label7->y(), Label5->y());
+    QCOMPARE(Label7->x() + Label7->width() / 2, 512 + 5);
+    QVERIFY(Label2->width() > 0 && Label5->height() > 0);
 
-    QVERIFY(QFontInfo(title.Label1->font()).family().startsWith(QStringLiteral("Z003")));
-    QCOMPARE(title.Label1->font().pixelSize(), 37);
-    QVERIFY(title.Label1->font().underline());
-    QVERIFY(
-        QFontInfo(title.Label4->font()).family().startsWith(QStringLiteral("Liberation Serif")));
-    QCOMPARE(title.Label4->font().pointSize(), 48);
-    QVERIFY(QFontInfo(title.Label5->font()).family().startsWith(QStringLiteral("Liberation Sans")));
-    QCOMPARE(title.Label7->font().pixelSize(), 17);
-    QCOMPARE(title.Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(!title.Label1->autoFillBackground());
+    QVERIFY(QFontInfo(Label1->font()).family().startsWith(QStringLiteral("Z003")));
+    QCOMPARE(Label1->font().pixelSize(), 37);
+    QVERIFY(Label1->font().underline());
+    QVERIFY(QFontInfo(Label4->font()).family().startsWith(QStringLiteral("Liberation Serif")));
+    QCOMPARE(Label4->font().pointSize(), 48);
+    QVERIFY(QFontInfo(Label5->font()).family().startsWith(QStringLiteral("Liberation Sans")));
+    QCOMPARE(Label7->font().pixelSize(), 17);
+    QCOMPARE(Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!Label1->autoFillBackground());
 }
 
 void TestTitleScreen::escapeAsksBeforeQuitting_data() {
@@ -156,7 +164,7 @@ void TestTitleScreen::escapeAsksBeforeQuitting() {
     QCOMPARE(seenIcon, QMessageBox::Question);
     QCOMPARE(seenButtons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(title.isVisible(), stillOpen);
-    QCOMPARE(title.Timer2->isActive(), stillOpen);
+    QCOMPARE(Widget<QTimer>(&title, "Timer2")->isActive(), stillOpen);
     QCOMPARE(m_registrations, 0);
 }
 
@@ -215,7 +223,7 @@ void TestTitleScreen::mouseClickDoesNothing() {
     title.show();
     QVERIFY(QTest::qWaitForWindowExposed(&title));
     QTest::mouseClick(&title, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseClick(title.Label4, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(Widget<QLabel>(&title, "Label4"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&title, Qt::RightButton, {}, QPoint(500, 20));
     QCOMPARE(m_registrations, 0);
     QCOMPARE(asked, 0);

@@ -17,8 +17,8 @@ struct FakeTestScreen : TestScreenPort {
     void showTimeLeft(int t) override { timeLeft = t; }
     QString statusText() const override { return status; }
     void setStatusText(const QString& text) override { status = text; }
-    void clearAnswerArea() override {}
-    void showTask() override { ++shownTasks; }
+    void clearAnswerWidgets() override {}
+    void showTaskWidgets() override { ++shownTasks; }
     AnswerState answer() const override { return answerToGive; }
     void bringToFront() override {}
     void refuseAnswerText() override { ++refusals; }

@@ -40,7 +40,7 @@ public:
     }
 
     // The working folder, and a file in it.
-    QString folder() const { return m_folder; }
+    QString workingFolder() const { return m_folder; }
     QString path(const QString& name) const { return QDir(m_folder).filePath(name); }
     // The folder that holds the working folder and nothing else: its own,
     // unlike the shared temporary folder, which other programs fill meanwhile.

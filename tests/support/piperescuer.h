@@ -20,7 +20,7 @@ class PipeRescuer {
 public:
     explicit PipeRescuer(const QByteArray& path,
                          std::chrono::milliseconds patience = std::chrono::seconds(3))
-        : m_pipe(path), m_patience(patience), m_thread([this] { watch(); }) {}
+        : m_pipe(path), m_patience(patience), m_thread([this] { watchPipe(); }) {}
     explicit PipeRescuer(const QString& path,
                          std::chrono::milliseconds patience = std::chrono::seconds(3))
         : PipeRescuer(QFile::encodeName(path), patience) {}
@@ -28,7 +28,7 @@ public:
     PipeRescuer(const PipeRescuer&) = delete;
     PipeRescuer& operator=(const PipeRescuer&) = delete;
 
-    // Ends the watch; true when the code had to be let out of its wait.
+    // Ends the watchPipe; true when the code had to be let out of its wait.
     bool stop() {
         {
             std::lock_guard lock(m_mutex);
@@ -43,7 +43,7 @@ public:
     std::atomic<bool> rescued = false;
 
 private:
-    void watch() {
+    void watchPipe() {
         std::unique_lock lock(m_mutex);
         if (m_done.wait_for(lock, m_patience, [this] { return m_over; }))
             return;

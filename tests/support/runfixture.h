@@ -17,12 +17,12 @@ public:
     explicit RunFixture(std::uint32_t seed = 1)
         : PinnedRun({.computerName = SampleHost, .localNow = SampleMoment, .randomSeed = seed}) {}
 
-    QString path() const { return folder(); }
+    QString path() const { return workingFolder(); }
     // The folder that holds the working directory and nothing else.
     QString parentPath() const { return scratchPath(); }
     // Files of the working directory, in name order.
     QStringList files() const {
-        return QDir(folder()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        return QDir(workingFolder()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
 };
 

@@ -25,9 +25,9 @@ public:
     bool mountTmpfs(const QString& folder, const QByteArray& size) {
         m_folder = QFile::encodeName(folder);
         m_options = "size=" + size + ",mode=0777";
-        return report(::mount("tmpfs", m_folder.constData(), "tmpfs", 0, m_options.constData()) ==
-                          0,
-                      "mount tmpfs");
+        return reportOutcome(
+            ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, m_options.constData()) == 0,
+            "mount tmpfs");
     }
 
     // A fresh ext4 image of `megabytes` on a loop device, mounted on the folder.
@@ -36,42 +36,42 @@ public:
         m_folder = QFile::encodeName(folder);
         QFile file(image);
         if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20))
-            return report(false, "make the image");
+            return reportOutcome(false, "make the image");
         file.close();
-        if (!run("mkfs.ext4", {"-q", "-F", image}))
+        if (!runCommand("mkfs.ext4", {"-q", "-F", image}))
             return false;
-        return run("mount", {"-o", "loop," + options, image, folder}) && (m_mounted = true);
+        return runCommand("mount", {"-o", "loop," + options, image, folder}) && (m_mounted = true);
     }
 
     // Mounts a copy of an image (its journal replayed) to read it back.
     bool mountImage(const QString& image, const QString& folder) {
         m_folder = QFile::encodeName(folder);
-        return run("mount", {"-o", "loop", image, folder}) && (m_mounted = true);
+        return runCommand("mount", {"-o", "loop", image, folder}) && (m_mounted = true);
     }
 
     // The file itself made read-only by a read-only bind mount on it: unlike
     // its permissions, this stops root as well.
     bool bindReadOnly(const QString& file) {
         m_folder = QFile::encodeName(file);
-        if (!report(
+        if (!reportOutcome(
                 ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0,
                 "mount a bind"))
             return false;
-        return report(::mount(nullptr, m_folder.constData(), nullptr,
-                              MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
-                      "remount a bind read-only");
+        return reportOutcome(::mount(nullptr, m_folder.constData(), nullptr,
+                                     MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+                             "remount a bind read-only");
     }
 
     bool remountReadOnly() {
-        return report(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
-                              m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
-                      "remount read-only");
+        return reportOutcome(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                                     m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
+                             "remount read-only");
     }
 
     bool remountWritable() {
-        return report(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT,
-                              m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
-                      "remount writable");
+        return reportOutcome(::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT,
+                                     m_options.isEmpty() ? nullptr : m_options.constData()) == 0,
+                             "remount writable");
     }
 
     void unmount() {
@@ -83,7 +83,7 @@ public:
     const QString& whyNot() const { return m_whyNot; }
 
 private:
-    bool report(bool done, const char* what) {
+    bool reportOutcome(bool done, const char* what) {
         if (!done)
             m_whyNot = QStringLiteral("cannot %1 here (%2): needs root and mount permission")
                            .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
@@ -92,7 +92,7 @@ private:
         return done;
     }
 
-    bool run(const QString& program, const QStringList& arguments) {
+    bool runCommand(const QString& program, const QStringList& arguments) {
         QProcess process;
         process.start(program, arguments);
         if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&

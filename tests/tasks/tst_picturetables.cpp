@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(Arrangements)
 
 namespace {
 // Hand-drawn figures: a sum may be off by a pixel or two.
-bool Close(QPoint u, QPoint v) {
+bool CloseTogether(QPoint u, QPoint v) {
     return qAbs(u.x() - v.x()) <= 2 && qAbs(u.y() - v.y()) <= 2;
 }
 
@@ -27,9 +27,9 @@ struct Figure {
 std::optional<FigureArrangement> Classify(const Figure& f) {
     const QPoint a = f.a->tip - f.a->tail, b = f.b->tip - f.b->tail, c = f.c->tip - f.c->tail;
     const bool commonTail = f.a->tail == f.b->tail;
-    if (f.c->tail == f.a->tail && Close(c, a + b))
+    if (f.c->tail == f.a->tail && CloseTogether(c, a + b))
         return Correct;
-    if (f.c->tip == f.a->tail && Close(c, -(a + b)))
+    if (f.c->tip == f.a->tail && CloseTogether(c, -(a + b)))
         return Reversed;
     if (commonTail && f.c->tail == f.b->tip && f.c->tip == f.a->tip && c == a - b)
         return AMinusB;
@@ -38,7 +38,7 @@ std::optional<FigureArrangement> Classify(const Figure& f) {
     return std::nullopt;
 }
 
-const PictureVector* Find(const PictureScene& scene, QChar letter, int figure = 0) {
+const PictureVector* FindVector(const PictureScene& scene, QChar letter, int figure = 0) {
     for (const PictureVector& v : scene.vectors)
         if (v.letter == letter && v.figure == figure)
             return &v;
@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(scene->vectors.size(), size_t(3 * RuleFigureCount));
         int correctFigure = 0;
         for (int figure = 1; figure <= RuleFigureCount; ++figure) {
-            const Figure f{Find(*scene, 'a', figure), Find(*scene, 'b', figure),
-                           Find(*scene, 'c', figure)};
+            const Figure f{FindVector(*scene, 'a', figure), FindVector(*scene, 'b', figure),
+                           FindVector(*scene, 'c', figure)};
             QVERIFY2(f.a && f.b && f.c, qPrintable(QString("figure %1").arg(figure)));
             QCOMPARE(f.a->colour, PaletteBlue);
             QCOMPARE(f.b->colour, PaletteGreen);
@@ -133,11 +133,11 @@ private slots:
         const std::pair<char, double> factors[] = {
             {'a', 1.0}, {'b', 2.0}, {'c', -2.0}, {'d', -0.5}, {'e', 0.5}};
         QCOMPARE(scene.vectors.size(), std::size(factors));
-        const PictureVector* a = Find(scene, 'a');
+        const PictureVector* a = FindVector(scene, 'a');
         QVERIFY(a);
         QCOMPARE(Cells(*a), QPointF(4, 2));
         for (const auto& [letter, factor] : factors) {
-            const PictureVector* v = Find(scene, QChar(letter));
+            const PictureVector* v = FindVector(scene, QChar(letter));
             QVERIFY2(v, &letter);
             QVERIFY(OnGridCrossing(v->tail) && OnGridCrossing(v->tip));
             QCOMPARE(Cells(*v), Cells(*a) * factor);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(scene.axes->origin, QPoint(23, 295));
         QCOMPARE(scene.vectors.size(), VectorComponents.size());
         for (const VectorComponent& expected : VectorComponents) {
-            const PictureVector* v = Find(scene, QChar(expected.Letter));
+            const PictureVector* v = FindVector(scene, QChar(expected.Letter));
             QVERIFY2(v, qPrintable(QString(QChar(expected.Letter))));
             QVERIFY(OnGridCrossing(v->tail) && OnGridCrossing(v->tip));
             QCOMPARE(Cells(*v), QPointF(expected.X, expected.Y));

@@ -10,6 +10,7 @@
 #include "pinnedrun.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
+#include "widgetbyname.h"
 
 struct ScreenFixture : PinnedRun {
     std::unique_ptr<LoneScreen<TTest>> screen;
@@ -29,17 +30,12 @@ struct ScreenFixture : PinnedRun {
     ScreenFixture(const ScreenFixture&) = delete;
     ScreenFixture& operator=(const ScreenFixture&) = delete;
 
-    template <class W> W* find(const QString& name) const {
-        W* widget = screen->findChild<W*>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
+    template <class W> W* find(const QString& name) const { return Widget<W>(screen.get(), name); }
     QWidget* focus() const { return QApplication::focusWidget(); }
     QString focusName() const { return focus() ? focus()->objectName() : QString(); }
 
     // Puts a task of this kind with `count` options "Адказ 1".. on screen, as NextTask does.
-    void showTask(int kind, int count = 6) const {
+    void showSampleTask(int kind, int count = 6) const {
         TaskContent.Kind = static_cast<AnswerKind>(kind);
         TaskContent.OptionCount = static_cast<std::uint8_t>(count);
         TaskContent.Question = QStringLiteral("Пытанне");
@@ -47,7 +43,7 @@ struct ScreenFixture : PinnedRun {
             TaskContent.OptionText[i] = QStringLiteral("Адказ %1").arg(i);
             TaskContent.DisplayOrder[i] = static_cast<std::uint8_t>(i);
         }
-        screen->clearAnswerArea();
-        screen->showTask();
+        screen->clearAnswerWidgets();
+        screen->showTaskWidgets();
     }
 };

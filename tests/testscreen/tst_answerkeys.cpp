@@ -70,9 +70,9 @@ private slots:
 
 void AnswerKeysTest::oneChoiceTaskStartsOnPositionOneWithNothingTicked() {
     ScreenFixture f;
-    f.showTask(akSeveral); // an earlier task with ticks must leave nothing behind
+    f.showSampleTask(akSeveral); // an earlier task with ticks must leave nothing behind
     QTest::keyClicks(f.focus(), "12");
-    f.showTask(akOne);
+    f.showSampleTask(akOne);
     QCOMPARE(f.focusName(), u"OptionRadio1");
     QCOMPARE(TickedPositions(f, akOne), QList<int>{});
     QCOMPARE(TickedPositions(f, akSeveral), QList<int>{});
@@ -91,8 +91,8 @@ void AnswerKeysTest::captionsNumberThePositionsInDisplayOrder() {
     TaskContent.DisplayOrder[1] = 3;
     TaskContent.DisplayOrder[2] = 1;
     TaskContent.DisplayOrder[3] = 2;
-    f.screen->clearAnswerArea();
-    f.screen->showTask();
+    f.screen->clearAnswerWidgets();
+    f.screen->showTaskWidgets();
     QCOMPARE(f.find<QCheckBox>("OptionCheck1")->text(), u"1. Тры");
     QCOMPARE(f.find<QCheckBox>("OptionCheck2")->text(), u"2. a && b"); // shown as "a & b"
     QCOMPARE(f.find<QCheckBox>("OptionCheck3")->text(), u"3. Два");
@@ -124,7 +124,7 @@ void AnswerKeysTest::digitsTickAndUntickByPosition() {
     QFETCH(QList<int>, ticked);
     QFETCH(QString, focus);
     ScreenFixture f;
-    f.showTask(kind, 6);
+    f.showSampleTask(kind, 6);
     for (const QChar key : keys)
         QTest::keyClick(f.focus(), key.toLatin1());
     QCOMPARE(TickedPositions(f, kind), ticked);
@@ -153,7 +153,7 @@ void AnswerKeysTest::numberFieldKeepsWhatTheFilterLetsThrough() {
     QFETCH(QString, keys);
     QFETCH(QString, text);
     ScreenFixture f;
-    f.showTask(akNumber);
+    f.showSampleTask(akNumber);
     auto* field = f.find<QLineEdit>("InputEdit1");
     QCOMPARE(f.focus(), field);
     TypeCharacters(field, keys);
@@ -181,7 +181,7 @@ void AnswerKeysTest::enterMovesTheFocusOn() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     ScreenFixture f;
-    f.showTask(kind);
+    f.showSampleTask(kind);
     f.find<QWidget>(from)->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(f.focus(), Qt::Key_Return);
     QCOMPARE(f.focusName(), to);
@@ -208,7 +208,7 @@ void AnswerKeysTest::tabVisitsOnlyAnswerWidgetsAndDalej() {
     QFETCH(int, tickedRadio);
     QFETCH(QStringList, stops);
     ScreenFixture f;
-    f.showTask(kind, 3);
+    f.showSampleTask(kind, 3);
     if (tickedRadio > 0)
         QTest::keyClick(f.focus(), char('0' + tickedRadio));
     f.find<QWidget>("Button1")->setFocus(Qt::OtherFocusReason);
@@ -222,14 +222,14 @@ void AnswerKeysTest::tabVisitsOnlyAnswerWidgetsAndDalej() {
 
 void AnswerKeysTest::arrowsGoRoundTheOptions() {
     ScreenFixture f;
-    f.showTask(akSeveral, 3);
+    f.showSampleTask(akSeveral, 3);
     QTest::keyClick(f.focus(), Qt::Key_Up);
     QCOMPARE(f.focusName(), u"OptionCheck3");
     QTest::keyClick(f.focus(), Qt::Key_Right);
     QCOMPARE(f.focusName(), u"OptionCheck1");
     QCOMPARE(TickedPositions(f, akSeveral), QList<int>{});
 
-    f.showTask(akOne, 3);
+    f.showSampleTask(akOne, 3);
     QTest::keyClick(f.focus(), Qt::Key_Down);
     QCOMPARE(f.focusName(), u"OptionRadio2");
     QCOMPARE(TickedPositions(f, akOne), QList<int>{2});
@@ -241,7 +241,7 @@ void AnswerKeysTest::arrowsGoRoundTheOptions() {
 
 void AnswerKeysTest::mouseTicksRadiosAndTogglesChecks() {
     ScreenFixture f;
-    f.showTask(akOne, 3);
+    f.showSampleTask(akOne, 3);
     auto* second = f.find<QRadioButton>("OptionRadio2");
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, 8));
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(8, 8));
@@ -249,7 +249,7 @@ void AnswerKeysTest::mouseTicksRadiosAndTogglesChecks() {
     QTest::mouseClick(f.find<QRadioButton>("OptionRadio3"), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(TickedPositions(f, akOne), QList<int>{3});
 
-    f.showTask(akSeveral, 3);
+    f.showSampleTask(akSeveral, 3);
     auto* check = f.find<QCheckBox>("OptionCheck2");
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(TickedPositions(f, akSeveral), QList<int>{2});
@@ -259,7 +259,7 @@ void AnswerKeysTest::mouseTicksRadiosAndTogglesChecks() {
 
 void AnswerKeysTest::fieldSelectsItsTextUnlessClicked() {
     ScreenFixture f;
-    f.showTask(akTwoNumbers);
+    f.showSampleTask(akTwoNumbers);
     auto* first = f.find<QLineEdit>("InputEdit1");
     auto* second = f.find<QLineEdit>("InputEdit2");
     QTest::keyClicks(first, "12");
@@ -276,12 +276,12 @@ void AnswerKeysTest::fieldSelectsItsTextUnlessClicked() {
 
 void AnswerKeysTest::answerReadsBackWhatIsOnScreen() {
     ScreenFixture f;
-    f.showTask(akSeveral, 5);
+    f.showSampleTask(akSeveral, 5);
     QTest::keyClicks(f.focus(), "24");
     AnswerState state = f.screen->answer();
     QVERIFY(state.Checked[2] && state.Checked[4] && !state.Checked[1] && !state.Checked[3]);
 
-    f.showTask(akTwoNumbers);
+    f.showSampleTask(akTwoNumbers);
     QCOMPARE(f.screen->answer().Input1, u" "); // untouched fields hold the blank
     QTest::keyClicks(f.focus(), "-3");
     QTest::keyClick(f.focus(), Qt::Key_Return);
@@ -294,7 +294,7 @@ void AnswerKeysTest::answerReadsBackWhatIsOnScreen() {
 
 void AnswerKeysTest::refusedTextShowsANoteUntilTheFieldIsEdited() {
     ScreenFixture f;
-    f.showTask(akNumber);
+    f.showSampleTask(akNumber);
     auto* note = f.find<QLabel>("RefusalNote");
     auto* field = f.find<QLineEdit>("InputEdit1");
     QTest::keyClicks(field, "1e");
@@ -305,11 +305,11 @@ void AnswerKeysTest::refusedTextShowsANoteUntilTheFieldIsEdited() {
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(!note->isVisible());
     f.screen->refuseAnswerText();
-    f.showTask(akNumber);
+    f.showSampleTask(akNumber);
     QVERIFY(!note->isVisible()); // the next task starts without it
 
     // Of two fields, the one that holds no number gets the pupil back.
-    f.showTask(akTwoNumbers);
+    f.showSampleTask(akTwoNumbers);
     QTest::keyClicks(field, "2");
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClicks(f.focus(), "3,,");
@@ -333,7 +333,7 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     QFETCH(QString, widget);
     ScreenFixture f;
     TestRun.Finished = false; // a run in progress
-    f.showTask(kind);
+    f.showSampleTask(kind);
     f.find<QWidget>(widget)->setFocus(Qt::OtherFocusReason);
     QCOMPARE(f.focusName(), widget);
     // The real box: Enter on it gives its default answer, No.

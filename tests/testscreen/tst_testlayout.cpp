@@ -11,37 +11,37 @@ const SelfSizedWidths Widths{80, 100, 70, 3};
 QRect Pick(const TestLayout& l, const QString& name) {
     const std::pair<const char*, QRect> rects[] = {
         {"window", l.window},
-        {"Panel1", l.panel1},
-        {"ProgressBar1", l.progressBar1},
-        {"Edit2", l.edit2},
-        {"Edit3", l.edit3},
-        {"Label4", QRect(l.label4, QSize())},
-        {"TrackBar1", l.trackBar1},
-        {"Label1", QRect(l.label1, QSize())},
-        {"Label2", QRect(l.label2, QSize())},
-        {"Label3", QRect(l.label3, QSize())},
-        {"Edit1", l.edit1},
-        {"Edit4", l.edit4},
-        {"TrackBar2", l.trackBar2},
-        {"Image1", l.image1},
-        {"Label5", l.label5},
-        {"Panel2", l.panel2},
-        {"Label10", l.label10},
-        {"Panel4", l.panel4},
-        {"Label11", l.label11},
-        {"SpeedButton1", l.speedButton1},
-        {"Panel5", l.panel5},
-        {"Button1", l.button1},
-        {"Panel3", l.panel3},
-        {"Image2", l.image2},
-        {"Label12", l.label12},
-        {"Label13", l.label13},
-        {"InputEdit1", l.inputEdit1},
-        {"InputEdit2", l.inputEdit2},
-        {"InputLabel1", l.inputLabel1},
-        {"Label8", QRect(l.label8, QSize())},
-        {"Label9", QRect(l.label9, QSize())},
-        {"Label14", QRect(l.label14, QSize())},
+        {"Panel1", l.Panel1},
+        {"ProgressBar1", l.ProgressBar1},
+        {"Edit2", l.Edit2},
+        {"Edit3", l.Edit3},
+        {"Label4", QRect(l.Label4, QSize())},
+        {"TrackBar1", l.TrackBar1},
+        {"Label1", QRect(l.Label1, QSize())},
+        {"Label2", QRect(l.Label2, QSize())},
+        {"Label3", QRect(l.Label3, QSize())},
+        {"Edit1", l.Edit1},
+        {"Edit4", l.Edit4},
+        {"TrackBar2", l.TrackBar2},
+        {"Image1", l.Image1},
+        {"Label5", l.Label5},
+        {"Panel2", l.Panel2},
+        {"Label10", l.Label10},
+        {"Panel4", l.Panel4},
+        {"Label11", l.Label11},
+        {"SpeedButton1", l.SpeedButton1},
+        {"Panel5", l.Panel5},
+        {"Button1", l.Button1},
+        {"Panel3", l.Panel3},
+        {"Image2", l.Image2},
+        {"Label12", l.Label12},
+        {"Label13", l.Label13},
+        {"InputEdit1", l.InputEdit1},
+        {"InputEdit2", l.InputEdit2},
+        {"InputLabel1", l.InputLabel1},
+        {"Label8", QRect(l.Label8, QSize())},
+        {"Label9", QRect(l.Label9, QSize())},
+        {"Label14", QRect(l.Label14, QSize())},
         {"OptionCheck1", l.option(1)},
         {"OptionCheck9", l.option(9)},
     };
@@ -188,11 +188,11 @@ void TestLayoutTest::illustrationColumnIsFixedWhateverTheWidth() {
                               QSize(1920, 1080), QSize(2560, 1440)}) {
         const TestLayout l = ComputeTestLayout(QRect(QPoint(0, 0), title), Widths);
         const int W = l.window.width();
-        QCOMPARE(l.panel3.width(), 256);
-        QCOMPARE(l.panel3.left() + l.panel3.width(), W - 4);
-        QCOMPARE(l.image2.width(), 244);
+        QCOMPARE(l.Panel3.width(), 256);
+        QCOMPARE(l.Panel3.left() + l.Panel3.width(), W - 4);
+        QCOMPARE(l.Image2.width(), 244);
         // Далей ends where the answer area ends.
-        QCOMPARE(l.button1.left() + l.button1.width(), l.panel5.left() + l.panel5.width());
+        QCOMPARE(l.Button1.left() + l.Button1.width(), l.Panel5.left() + l.Panel5.width());
     }
 }
 

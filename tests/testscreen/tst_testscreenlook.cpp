@@ -138,9 +138,9 @@ void TestScreenLookTest::textLinesFitTheirLabels() {
         f.screen->setStatusText(
             QStringLiteral("Тэст праходзіць\rЎладзіслаў Дубоўка-Шчупакоў (9у)"));
     } else {
-        f.showTask(kind);
+        f.showSampleTask(kind);
         TaskContent.Instruction = *InstructionFor(static_cast<std::uint8_t>(kind));
-        f.screen->showTask();
+        f.screen->showTaskWidgets();
     }
     auto* l = f.find<QLabel>(label);
     const int designPt = title.width() > 1000 ? 11 : 9;

@@ -10,7 +10,7 @@
 struct XInput::Connection {
     Display* display = nullptr;
 
-    Atom atom(const char* name) const { return XInternAtom(display, name, False); }
+    Atom internAtom(const char* name) const { return XInternAtom(display, name, False); }
 
     void fakeKey(const char* name, bool down) const {
         const KeySym symbol = XStringToKeysym(name);
@@ -27,7 +27,7 @@ struct XInput::Connection {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         QList<unsigned long> values;
-        if (XGetWindowProperty(display, window, atom(property), 0, 4096, False, type, &actual,
+        if (XGetWindowProperty(display, window, internAtom(property), 0, 4096, False, type, &actual,
                                &format, &count, &after, &data) == Success &&
             data) {
             const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -87,7 +87,7 @@ void XInput::askToActivate(const QWidget* screen) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(screen->winId());
-    event.xclient.message_type = m_x->atom("_NET_ACTIVE_WINDOW");
+    event.xclient.message_type = m_x->internAtom("_NET_ACTIVE_WINDOW");
     event.xclient.format = 32;
     event.xclient.data.l[0] = 2; // from a pager
     event.xclient.data.l[1] = CurrentTime;
@@ -100,9 +100,9 @@ void XInput::requestClose(const QWidget* screen) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(screen->winId());
-    event.xclient.message_type = m_x->atom("WM_PROTOCOLS");
+    event.xclient.message_type = m_x->internAtom("WM_PROTOCOLS");
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(m_x->atom("WM_DELETE_WINDOW"));
+    event.xclient.data.l[0] = static_cast<long>(m_x->internAtom("WM_DELETE_WINDOW"));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_x->display, event.xclient.window, False, NoEventMask, &event);
     XFlush(m_x->display);
@@ -114,8 +114,9 @@ QList<QByteArray> XInput::atomList(const QWidget* screen, const char* property) 
 
 QList<QByteArray> XInput::atomList(unsigned long window, const char* property) {
     QList<QByteArray> names;
-    for (const unsigned long atom : m_x->items(static_cast<Window>(window), property, XA_ATOM)) {
-        char* name = XGetAtomName(m_x->display, atom);
+    for (const unsigned long internAtom :
+         m_x->items(static_cast<Window>(window), property, XA_ATOM)) {
+        char* name = XGetAtomName(m_x->display, internAtom);
         names << QByteArray(name);
         XFree(name);
     }
@@ -129,8 +130,9 @@ QString XInput::windowName(const QWidget* screen) {
     unsigned char* data = nullptr;
     QString name;
     if (XGetWindowProperty(m_x->display, static_cast<Window>(screen->winId()),
-                           m_x->atom("_NET_WM_NAME"), 0, 4096, False, m_x->atom("UTF8_STRING"),
-                           &actual, &format, &count, &after, &data) == Success &&
+                           m_x->internAtom("_NET_WM_NAME"), 0, 4096, False,
+                           m_x->internAtom("UTF8_STRING"), &actual, &format, &count, &after,
+                           &data) == Success &&
         data) {
         name =
             QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
@@ -145,13 +147,13 @@ QList<unsigned long> XInput::clients() {
 
 void XInput::makeBottomPanel(QWidget* panel, int height) {
     const auto window = static_cast<Window>(panel->winId());
-    const Atom dock = m_x->atom("_NET_WM_WINDOW_TYPE_DOCK");
-    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+    const Atom dock = m_x->internAtom("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(m_x->display, window, m_x->internAtom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
     const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, panel->width() - 1};
-    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_STRUT"), XA_CARDINAL, 32,
+    XChangeProperty(m_x->display, window, m_x->internAtom("_NET_WM_STRUT"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
-    XChangeProperty(m_x->display, window, m_x->atom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+    XChangeProperty(m_x->display, window, m_x->internAtom("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
     XSync(m_x->display, False); // in place before the window is mapped on Qt's connection
 }
