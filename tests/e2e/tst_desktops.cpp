@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "screencaptions.h"
 #include "xserver.h"
 
 #include <optional>
@@ -27,11 +28,6 @@
 #endif
 
 namespace {
-// The window titles the screens carry (the window manager's name for them).
-const QString TitleName = QStringLiteral(u"Тытульная застаўка");
-const QString RegistrationName = QStringLiteral(u"Знаёмства.");
-const QString TestName = QStringLiteral(u"Тест по астрономии №1");
-const QString ResultsName = QStringLiteral(u"Итог работы");
 
 void Wait(int ms) {
     QTest::qWait(ms);

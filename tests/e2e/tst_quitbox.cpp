@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "screencaptions.h"
 #include "xserver.h"
 
 #ifndef VORNALY_PROGRAM
@@ -20,10 +21,6 @@
 #endif
 
 namespace {
-const QString TitleName = QStringLiteral(u"Тытульная застаўка");
-const QString RegistrationName = QStringLiteral(u"Знаёмства.");
-const QString TestName = QStringLiteral(u"Тест по астрономии №1");
-const QString ResultsName = QStringLiteral(u"Итог работы");
 
 // What the box's area shows: the share of nearly black pixels and of the
 // face colour of boxes.
