@@ -5,11 +5,11 @@
 #include "platform/qtstrings_be.h"
 #include "platform/recorddelivery.h"
 #include "results/unit1.h"
-#include "shell/displayloss.h"
 #include "shell/programend.h"
 #include "shell/sessionsignals.h"
 #include "shell/startup.h"
 #include "shell/vornalyapplication.h"
+#include "windowsystem/displayloss.h"
 
 #include <optional>
 

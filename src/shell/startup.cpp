@@ -3,25 +3,21 @@
 #include "registration/kto_u.h"
 #include "results/unit1.h"
 #include "screens/screenflow.h"
-#include "shell/closedfocuswindow.h"
-#include "shell/screenfit.h"
-#include "shell/screeninfront.h"
-#include "shell/taskbarentry.h"
 #include "shell/title_u.h"
 #include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
+#include "windowsystem/closedfocuswindow.h"
+#include "windowsystem/screenfilters.h"
+#include "windowsystem/screenfit.h"
+#include "windowsystem/screeninfront.h"
+#include "windowsystem/taskbarentry.h"
 
 #include "platform/recorddelivery.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
-#include <QPointer>
-#include <QTimer>
-#include <algorithm>
-#include <vector>
 
 namespace {
 // When the registration screen is closed, the keyboard goes back to the
@@ -39,70 +35,6 @@ protected:
 
 private:
     TForm0* m_title;
-};
-
-// A click on a screen behind another brings it to the front with the
-// keyboard, as a window manager does; without one nobody else would.
-class ClickBringsScreenForward : public QObject {
-public:
-    ClickBringsScreenForward(std::initializer_list<QWidget*> screens, QObject* parent)
-        : QObject(parent), m_screens(screens) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-            QWidget* screen = static_cast<QWidget*>(watched)->window();
-            if (std::find(m_screens.begin(), m_screens.end(), screen) != m_screens.end() &&
-                !screen->isActiveWindow() && !QApplication::activeModalWidget()) {
-                screen->raise();
-                screen->activateWindow();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::vector<QWidget*> m_screens;
-};
-
-// When a box closes, the screen that opened it takes the keyboard back.
-// Without a window manager nobody else gives it back, and the next key would
-// go to whatever window lies under the pointer.
-class GiveKeyboardBackAfterBox : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A box is part of the screen that opened it: no task-bar entry of its own.
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* box = qobject_cast<QDialog*>(watched);
-            if (box && box->isWindow())
-                SkipTaskBarNow(box);
-        }
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            auto* box = qobject_cast<QDialog*>(watched);
-            if (box && box->isWindow() && box->parentWidget())
-                giveBack(box->parentWidget()->window());
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void giveBack(QWidget* opener) {
-        // After the box's own loop has ended and its hiding is through.
-        QTimer::singleShot(0, opener, [screen = QPointer<QWidget>(opener)] {
-            if (!screen || !screen->isVisible() || !screen->isEnabled() ||
-                QApplication::activeModalWidget())
-                return;
-            // Another screen took over meanwhile (the results of a run the
-            // clock finished): it keeps the keyboard.
-            QWidget* active = QApplication::activeWindow();
-            if (active && active != screen)
-                return;
-            screen->activateWindow();
-        });
-    }
 };
 } // namespace
 

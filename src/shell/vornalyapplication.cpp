@@ -1,9 +1,9 @@
 #include "shell/vornalyapplication.h"
 
 #include "platform/caption.h"
-#include "platform/focusframes.h"
 #include "screens/pupilboxes.h"
 #include "shell/applicationtexts.h"
+#include "windowsystem/focusframes.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "platform/focusframes.h"
+#include "windowsystem/focusframes.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/screenfit.h"
+#include "windowsystem/screenfit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #if VORNALY_WITH_XCB
-#include "shell/x11connection.h"
+#include "windowsystem/x11connection.h"
 #endif
 
 void FitWindowToScreen(QWidget* window) {

@@ -1,7 +1,7 @@
-#include "shell/screeninfront.h"
+#include "windowsystem/screeninfront.h"
 
-#include "shell/screenfit.h"
-#include "shell/x11connection.h"
+#include "windowsystem/screenfit.h"
+#include "windowsystem/x11connection.h"
 
 #include <QApplication>
 #include <QDialog>

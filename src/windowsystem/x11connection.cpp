@@ -1,4 +1,4 @@
-#include "shell/x11connection.h"
+#include "windowsystem/x11connection.h"
 
 #if VORNALY_WITH_XCB
 #include <QGuiApplication>

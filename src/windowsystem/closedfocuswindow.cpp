@@ -1,4 +1,4 @@
-#include "shell/closedfocuswindow.h"
+#include "windowsystem/closedfocuswindow.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "shell/closedfocuswindow.h"
+#include "windowsystem/closedfocuswindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

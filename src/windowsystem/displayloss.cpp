@@ -1,4 +1,4 @@
-#include "shell/displayloss.h"
+#include "windowsystem/displayloss.h"
 
 #include "shell/programend.h"
 

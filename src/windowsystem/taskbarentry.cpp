@@ -1,10 +1,10 @@
-#include "shell/taskbarentry.h"
+#include "windowsystem/taskbarentry.h"
 
 #include <QEvent>
 #include <QWidget>
 
 #if VORNALY_WITH_XCB
-#include "shell/x11connection.h"
+#include "windowsystem/x11connection.h"
 
 #include <QTimer>
 
