@@ -257,16 +257,7 @@ void DesktopWalk::aPupilsTurn() {
         expectInFront("6-test-after-show-desktop", TestName);
     }
     if (supports("_NET_WM_STATE")) {
-        const Window test = screenNamed(TestName);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = test;
-        event.xclient.message_type = m_x->internAtom("WM_CHANGE_STATE");
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = IconicState;
-        XSendEvent(m_x->display(), m_x->root(), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XFlush(m_x->display());
+        m_x->sendToRoot(screenNamed(TestName), "WM_CHANGE_STATE", {IconicState});
         Wait(800);
         m_x->sendToRoot(title, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
         expectInFront("7-test-after-iconify", TestName);
