@@ -1,20 +1,8 @@
 #include "platform/replacedfile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <windows.h>
-
-ReplacedFile::ReplacedFile(QString target) : m_target(std::move(target)) {
-    const QFileInfo info(m_target);
-    // Hidden while it is written, so that nobody opens it half made.
-    m_file.setFileTemplate(info.path() + QStringLiteral("/.") + info.fileName() +
-                           QStringLiteral(".XXXXXX"));
-}
-
-bool ReplacedFile::open() {
-    return m_file.open();
-}
 
 bool ReplacedFile::commit() {
     if (!m_file.isOpen() || !m_file.flush())

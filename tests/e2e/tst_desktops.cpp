@@ -9,23 +9,12 @@
 // it must show that screen's colour at a point of its own.
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "screencaptions.h"
-#include "xserver.h"
+#include "outsideprogram.h"
 
 #include <optional>
-
-#ifndef VORNALY_PROGRAM
-#error "VORNALY_PROGRAM: the program under test"
-#endif
-#ifndef VORNALY_DEMO
-#error "VORNALY_DEMO: the demo working folder"
-#endif
 
 namespace {
 
@@ -57,8 +46,7 @@ private:
     QByteArray m_wm;
     std::unique_ptr<XServer> m_x;    // the program's server
     std::unique_ptr<XServer> m_grab; // the server that shows the desktop (and takes the keys)
-    QTemporaryDir m_folder;
-    QProcess m_program;
+    OutsideProgram m_program;
     QImage m_background;
     QString m_shots;
     QStringList m_steps;
@@ -69,53 +57,25 @@ void DesktopWalk::initTestCase() {
     m_wm = qgetenv("VORNALY_TEST_WM");
     QVERIFY2(!m_wm.isEmpty(), "run under tests/x11/run_desktop.sh");
     m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
-    m_grab = std::make_unique<XServer>(qgetenv("VORNALY_GRAB_DISPLAY"));
+    m_grab = std::make_unique<XServer>(ShownDisplay());
     QVERIFY(m_x->connected() && m_grab->connected());
-    QVERIFY(m_folder.isValid());
     const QDir demo(QStringLiteral(VORNALY_DEMO));
-    for (const QString& file : {QStringLiteral("9a.kl"), QStringLiteral("bor6.bmp")})
-        QVERIFY(QFile::copy(demo.filePath(file), QDir(m_folder.path()).filePath(file)));
     QVERIFY(m_background.load(demo.filePath(QStringLiteral("bor6.bmp"))));
     m_shots = qEnvironmentVariable("VORNALY_SHOTS");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), QStringLiteral("be_BY.UTF-8"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(m_folder.path());
-    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(QStringLiteral(VORNALY_PROGRAM), {});
-    QVERIFY(m_program.waitForStarted());
+    const QString notRunning = m_program.start();
+    QVERIFY2(notRunning.isEmpty(), qPrintable(notRunning));
 }
 
 void DesktopWalk::cleanupTestCase() {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished();
-    }
+    m_program.stop();
 }
 
 QList<Window> DesktopWalk::programClients() const {
-    QList<Window> mine;
-    // Without a client list (no window manager, or one that keeps none) the
-    // program's windows are the shown children of the root.
-    // (A window manager's frame holds the program's window one level down.)
-    QList<unsigned long> clients = m_x->items(m_x->root(), "_NET_CLIENT_LIST", XA_WINDOW);
-    if (clients.isEmpty())
-        for (const Window w : m_x->shownTopLevels()) {
-            clients << w;
-            clients << m_x->children(w);
-        }
-    for (const unsigned long w : clients)
-        if (m_x->windowClass(w).toLower() == "vornaly")
-            mine << w;
-    return mine;
+    return ProgramClients(*m_x);
 }
 
 Window DesktopWalk::screenNamed(const QString& name) const {
-    for (const Window w : programClients())
-        if (m_x->name(w) == name)
-            return w;
-    return None;
+    return WindowNamed(*m_x, programClients(), name);
 }
 
 bool DesktopWalk::supports(const char* what) const {
@@ -260,20 +220,9 @@ void DesktopWalk::expectInFront(const char* step, const QString& screen, bool is
 
 void DesktopWalk::expectBoxInFront(const char* step) {
     // The box is the one window of the program that is none of the screens.
-    QString name;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const Window w : programClients()) {
-                const QString n = m_x->name(w);
-                if (n != TitleName && n != RegistrationName && n != TestName && n != ResultsName) {
-                    name = n;
-                    return true;
-                }
-            }
-            return false;
-        }(),
-        20000);
-    expectInFront(step, name, true);
+    Window box = None;
+    QTRY_VERIFY_WITH_TIMEOUT((box = BoxAmong(*m_x, programClients())) != None, 20000);
+    expectInFront(step, m_x->name(box), true);
 }
 
 void DesktopWalk::switchByAltTab() {
@@ -308,16 +257,7 @@ void DesktopWalk::aPupilsTurn() {
         expectInFront("6-test-after-show-desktop", TestName);
     }
     if (supports("_NET_WM_STATE")) {
-        const Window test = screenNamed(TestName);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = test;
-        event.xclient.message_type = m_x->internAtom("WM_CHANGE_STATE");
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = IconicState;
-        XSendEvent(m_x->display(), m_x->root(), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XFlush(m_x->display());
+        m_x->sendToRoot(screenNamed(TestName), "WM_CHANGE_STATE", {IconicState});
         Wait(800);
         m_x->sendToRoot(title, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
         expectInFront("7-test-after-iconify", TestName);
@@ -328,7 +268,7 @@ void DesktopWalk::aPupilsTurn() {
     Wait(200);
     m_grab->key("space");
     expectInFront("9-results", ResultsName);
-    QVERIFY2(m_program.state() == QProcess::Running, "the program ended");
+    QVERIFY2(m_program.process().state() == QProcess::Running, "the program ended");
     // "Далей" takes any letter; Tab walks the focus there first.
     for (int tab = 0; tab < 4 && screenNamed(ResultsName) != None; ++tab) {
         m_grab->key("Tab");
@@ -345,9 +285,10 @@ void DesktopWalk::aPupilsTurn() {
     m_grab->key("Tab");
     Wait(200);
     m_grab->key("space");
-    QVERIFY(m_program.waitForFinished(20000));
-    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_program.exitCode(), 0);
+    QProcess& program = m_program.process();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
     // What is still wrong on a desktop, as measured; each must still be so
     // (a fault mended is taken off this list).
     struct KnownFault {

@@ -3,22 +3,10 @@
 // a click on the title's margin) must show its face, its question and its
 // buttons: the real program on an X server, with and without a window
 // manager, by real keys and clicks, the box's pixels grabbed from the screen.
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "screencaptions.h"
-#include "xserver.h"
-
-#ifndef VORNALY_PROGRAM
-#error "VORNALY_PROGRAM: the program under test"
-#endif
-#ifndef VORNALY_DEMO
-#error "VORNALY_DEMO: the demo working folder"
-#endif
+#include "outsideprogram.h"
 
 namespace {
 
@@ -52,7 +40,6 @@ class QuitBox : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanup();
     void drawnOverAScreenBehindTheTitle_data();
     void drawnOverAScreenBehindTheTitle();
 
@@ -66,51 +53,28 @@ private:
 
     std::unique_ptr<XServer> m_x;     // the program's server
     std::unique_ptr<XServer> m_input; // the server that shows the desktop and takes the keys
-    QProcess m_program;
 };
 
 void QuitBox::initTestCase() {
     XSetErrorHandler(IgnoreXError);
     m_x = std::make_unique<XServer>(qgetenv("DISPLAY"));
-    const QByteArray shown = qgetenv("VORNALY_GRAB_DISPLAY");
-    m_input = std::make_unique<XServer>(shown.isEmpty() ? qgetenv("DISPLAY") : shown);
+    m_input = std::make_unique<XServer>(ShownDisplay());
     QVERIFY(m_x->connected() && m_input->connected());
 }
 
-void QuitBox::cleanup() {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished();
-    }
-}
-
 QList<Window> QuitBox::programWindows() const {
-    QList<unsigned long> candidates = m_x->items(m_x->root(), "_NET_CLIENT_LIST", XA_WINDOW);
-    if (candidates.isEmpty())
-        for (const Window w : m_x->shownTopLevels())
-            candidates << w << m_x->children(w);
-    QList<Window> mine;
+    QList<Window> mine = ProgramClients(*m_x);
     const QList<Window> shown = m_x->shownTopLevels();
-    for (const unsigned long w : candidates)
-        if (m_x->windowClass(w).toLower() == "vornaly" && shown.contains(m_x->topLevelOf(w)))
-            mine << w;
+    mine.removeIf([&](Window w) { return !shown.contains(m_x->topLevelOf(w)); });
     return mine;
 }
 
 Window QuitBox::shownNamed(const QString& name) const {
-    for (const Window w : programWindows())
-        if (m_x->name(w) == name)
-            return w;
-    return None;
+    return WindowNamed(*m_x, programWindows(), name);
 }
 
 Window QuitBox::box() const {
-    for (const Window w : programWindows()) {
-        const QString n = m_x->name(w);
-        if (n != TitleName && n != RegistrationName && n != TestName && n != ResultsName)
-            return w;
-    }
-    return None;
+    return BoxAmong(*m_x, programWindows());
 }
 
 bool QuitBox::waitFor(const std::function<bool()>& condition, int ms) const {
@@ -133,20 +97,10 @@ void QuitBox::drawnOverAScreenBehindTheTitle_data() {
 
 void QuitBox::drawnOverAScreenBehindTheTitle() {
     QFETCH(QString, behind);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir demo(QStringLiteral(VORNALY_DEMO));
-    for (const QString& file : {QStringLiteral("9a.kl"), QStringLiteral("bor6.bmp")})
-        QVERIFY(QFile::copy(demo.filePath(file), QDir(folder.path()).filePath(file)));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), QStringLiteral("be_BY.UTF-8"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-    m_program.setProcessEnvironment(env);
-    m_program.setWorkingDirectory(folder.path());
-    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_program.start(QStringLiteral(VORNALY_PROGRAM), {});
-    QVERIFY(m_program.waitForStarted());
+    OutsideProgram program; // a fresh working folder for each row
+    program.setEnvironment(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+    const QString notRunning = program.start();
+    QVERIFY2(notRunning.isEmpty(), qPrintable(notRunning));
 
     // A key and the window it is to bring: each waits for the one before.
     const auto step = [&](const char* key, const QString& shows) {

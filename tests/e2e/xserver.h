@@ -14,6 +14,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "../x11/xproperties.h"
+
 // One connection to an X server, with the few questions a test of the whole
 // program asks about its windows, their pixels and the keys.
 class XServer {
@@ -31,52 +33,12 @@ public:
     Atom internAtom(const char* name) const { return XInternAtom(m_display, name, False); }
 
     QList<unsigned long> items(Window window, const char* property, Atom type) const {
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        QList<unsigned long> values;
-        if (XGetWindowProperty(m_display, window, internAtom(property), 0, 4096, False, type,
-                               &actual, &format, &count, &after, &data) == Success &&
-            data) {
-            if (format == 32) {
-                const auto* longs = reinterpret_cast<const unsigned long*>(data);
-                for (unsigned long i = 0; i < count; ++i)
-                    values << longs[i];
-            }
-            XFree(data);
-        }
-        return values;
-    }
-    QByteArray atomName(unsigned long atom) const {
-        char* name = XGetAtomName(m_display, atom);
-        const QByteArray result(name ? name : "");
-        if (name)
-            XFree(name);
-        return result;
+        return PropertyItems(m_display, window, property, type);
     }
     QList<QByteArray> atomNames(Window window, const char* property) const {
-        QList<QByteArray> names;
-        for (const unsigned long a : items(window, property, XA_ATOM))
-            names << atomName(a);
-        return names;
+        return PropertyAtomNames(m_display, window, property);
     }
-    QString name(Window window) const {
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        QString text;
-        if (XGetWindowProperty(m_display, window, internAtom("_NET_WM_NAME"), 0, 4096, False,
-                               internAtom("UTF8_STRING"), &actual, &format, &count, &after,
-                               &data) == Success &&
-            data) {
-            text = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                     static_cast<qsizetype>(count));
-            XFree(data);
-        }
-        return text;
-    }
+    QString name(Window window) const { return WindowTitleOf(m_display, window); }
     QByteArray windowClass(Window window) const {
         XClassHint hint{};
         if (!XGetClassHint(m_display, window, &hint))

@@ -1,5 +1,7 @@
 #include "xinput.h"
 
+#include "xproperties.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,22 +22,8 @@ struct XInput::Connection {
                           CurrentTime);
     }
 
-    // A property of 32-bit items (windows, atoms) as a list.
     QList<unsigned long> items(Window window, const char* property, Atom type) const {
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        QList<unsigned long> values;
-        if (XGetWindowProperty(display, window, internAtom(property), 0, 4096, False, type, &actual,
-                               &format, &count, &after, &data) == Success &&
-            data) {
-            const auto* longs = reinterpret_cast<const unsigned long*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                values << longs[i];
-            XFree(data);
-        }
-        return values;
+        return PropertyItems(display, window, property, type);
     }
 };
 
@@ -113,32 +101,11 @@ QList<QByteArray> XInput::atomList(const QWidget* screen, const char* property) 
 }
 
 QList<QByteArray> XInput::atomList(unsigned long window, const char* property) {
-    QList<QByteArray> names;
-    for (const unsigned long internAtom :
-         m_x->items(static_cast<Window>(window), property, XA_ATOM)) {
-        char* name = XGetAtomName(m_x->display, internAtom);
-        names << QByteArray(name);
-        XFree(name);
-    }
-    return names;
+    return PropertyAtomNames(m_x->display, static_cast<Window>(window), property);
 }
 
 QString XInput::windowName(const QWidget* screen) {
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    QString name;
-    if (XGetWindowProperty(m_x->display, static_cast<Window>(screen->winId()),
-                           m_x->internAtom("_NET_WM_NAME"), 0, 4096, False,
-                           m_x->internAtom("UTF8_STRING"), &actual, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        name =
-            QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-        XFree(data);
-    }
-    return name;
+    return WindowTitleOf(m_x->display, static_cast<Window>(screen->winId()));
 }
 
 QList<unsigned long> XInput::clients() {
