@@ -1,5 +1,8 @@
 #include "windowsystem/windowsintitle.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -11,13 +14,63 @@
 
 namespace {
 QPointer<QWidget> Title;
-
-// Windows inside the title's that the title covers now.
+// The one window inside the title's that holds the others, as big as the
+// title and cut down (an X shape) to the windows it shows. Qt takes a widget
+// window directly inside another widget window for a part of that one and
+// sends it the outer window's keys; inside this plain window each keeps its
+// own.
+QPointer<QWindow> Holder;
+std::vector<QPointer<QWidget>> Held;
+// Held windows that the title covers now.
 std::vector<QPointer<QWidget>> Covered;
 
 bool IsCovered(const QWidget* window) {
     return std::find(Covered.begin(), Covered.end(), window) != Covered.end();
 }
+
+// The holder shows what its shown, uncovered windows cover, and nothing
+// where there are none.
+void ShapeHolder() {
+    if (!Holder)
+        return;
+    QRegion shown;
+    for (const QPointer<QWidget>& window : Held)
+        if (window && window->isVisible() && !IsCovered(window))
+            shown += window->geometry();
+    if (shown.isEmpty()) {
+        Holder->hide();
+        return;
+    }
+    Holder->setMask(shown);
+    Holder->show();
+}
+
+// Keeps the holder's shape to its windows as they come, go and move, and its
+// size to the title's.
+class FollowHeldWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Title) {
+            if (event->type() == QEvent::Resize && Holder)
+                Holder->resize(Title->size());
+            return QObject::eventFilter(watched, event);
+        }
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            ShapeHolder();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 #if VORNALY_WITH_XCB
 // Past the server's time of the compositor's own focus change: a request
@@ -41,43 +94,60 @@ bool WindowsLiveInTitle() {
 
 void HoldWindowsInTitle(QWidget* title) {
     Title = title;
+    if (!WindowsLiveInTitle() || Holder)
+        return;
+    title->winId();
+    Holder = new QWindow(title->windowHandle());
+    Holder->setGeometry(QRect(QPoint(0, 0), title->size()));
+    Holder->setTitle(title->windowTitle()); // a part of the title
+    Holder->create();
+    title->installEventFilter(new FollowHeldWindow(title));
+    // Qt makes the title's widget the active window whenever a window inside
+    // it has the keyboard: the held window that has it is made the active one
+    // again, with its focus widget, its activation handlers and its look.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, title, [](QWindow* focused) {
+        for (const QPointer<QWidget>& window : Held)
+            if (window && focused && window->windowHandle() == focused &&
+                QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
+    });
 }
 
 void PlaceInTitle(QWidget* window) {
-    if (!WindowsLiveInTitle() || !Title || window == Title || LivesInTitle(window))
+    if (!WindowsLiveInTitle() || !Holder || window == Title || LivesInTitle(window))
         return;
-    Title->winId();
     const Qt::WindowFlags flags = window->windowFlags();
     window->winId();
     QWindow* handle = window->windowHandle();
-    handle->setParent(Title->windowHandle());
-    // Made again inside the title's: the window manager keeps watching the
-    // window it saw made on the root.
+    handle->setParent(Holder);
+    // Made again inside: the window manager keeps watching a window it saw
+    // made on the root, and takes the keyboard back from it.
     handle->destroy();
     handle->create();
-    // Qt's widget takes its window's new parent for one of its own; it stays
+    // Qt's widget counts a window inside another as a child widget; it stays
     // a window for the program.
     window->overrideWindowFlags(flags);
+    Held.emplace_back(window);
+    window->installEventFilter(new FollowHeldWindow(window));
+    QObject::connect(window, &QObject::destroyed, [] {
+        std::erase_if(Held, [](const QPointer<QWidget>& w) { return !w; });
+        std::erase_if(Covered, [](const QPointer<QWidget>& w) { return !w; });
+    });
 }
 
 QWidget* BoxParentFor(QWidget* opener) {
-    return WindowsLiveInTitle() && Title ? nullptr : opener;
+    return Holder ? nullptr : opener;
 }
 
 bool LivesInTitle(const QWidget* window) {
-    return window && window->isWindow() && window->windowHandle() &&
-           window->windowHandle()->parent();
+    return window && std::find(Held.begin(), Held.end(), window) != Held.end();
 }
 
-void CoverByTitle([[maybe_unused]] QWidget* window) {
-#if VORNALY_WITH_XCB
-    xcb_connection_t* connection = XConnection();
-    if (!connection || !LivesInTitle(window) || !window->isVisible() || IsCovered(window))
+void CoverByTitle(QWidget* window) {
+    if (!LivesInTitle(window) || !window->isVisible() || IsCovered(window))
         return;
     Covered.emplace_back(window);
-    xcb_unmap_window(connection, static_cast<xcb_window_t>(window->winId()));
-    xcb_flush(connection);
-#endif
+    ShapeHolder();
 }
 
 void UncoverInTitle([[maybe_unused]] QWidget* window) {
@@ -85,15 +155,15 @@ void UncoverInTitle([[maybe_unused]] QWidget* window) {
     xcb_connection_t* connection = XConnection();
     if (!connection || !LivesInTitle(window) || !window->isVisible())
         return;
-    std::erase_if(Covered, [window](const QPointer<QWidget>& w) { return !w || w == window; });
-    xcb_map_window(connection, static_cast<xcb_window_t>(window->winId()));
+    std::erase(Covered, window);
+    ShapeHolder();
     window->raise();
     GiveKeyboard(connection, window);
 #endif
 }
 
-KeepKeyboardInTitle::KeepKeyboardInTitle(QWidget* title, std::function<QWidget*()> holder)
-    : m_title(title), m_holder(std::move(holder)) {}
+KeepKeyboardInTitle::KeepKeyboardInTitle(QWidget* title, std::function<QWidget*()> wanted)
+    : m_title(title), m_wanted(std::move(wanted)) {}
 
 bool KeepKeyboardInTitle::nativeEventFilter([[maybe_unused]] const QByteArray& eventType,
                                             [[maybe_unused]] void* message, qintptr*) {
@@ -108,11 +178,11 @@ bool KeepKeyboardInTitle::nativeEventFilter([[maybe_unused]] const QByteArray& e
         focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB ||
         focus->mode == XCB_NOTIFY_MODE_UNGRAB)
         return false;
-    QWidget* holder = m_holder();
-    if (!holder || !LivesInTitle(holder) || !holder->isVisible() || IsCovered(holder))
+    QWidget* wanted = m_wanted();
+    if (!wanted || !LivesInTitle(wanted) || !wanted->isVisible() || IsCovered(wanted))
         return false;
     if (xcb_connection_t* connection = XConnection())
-        GiveKeyboard(connection, holder);
+        GiveKeyboard(connection, wanted);
     return true;
 #else
     return false;

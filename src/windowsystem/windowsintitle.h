@@ -47,11 +47,11 @@ void UncoverInTitle(QWidget* window);
 // take the next key for the title).
 class KeepKeyboardInTitle : public QAbstractNativeEventFilter {
 public:
-    // `holder`: the program's window that should have the keyboard now.
-    KeepKeyboardInTitle(QWidget* title, std::function<QWidget*()> holder);
+    // `wanted`: the program's window that should have the keyboard now.
+    KeepKeyboardInTitle(QWidget* title, std::function<QWidget*()> wanted);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     QPointer<QWidget> m_title;
-    std::function<QWidget*()> m_holder;
+    std::function<QWidget*()> m_wanted;
 };

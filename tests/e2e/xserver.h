@@ -89,6 +89,19 @@ public:
         }
         return false;
     }
+    Window parentOf(Window window) const {
+        Window rootWindow = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &rootWindow, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        return parent;
+    }
+    bool viewable(Window window) const {
+        XWindowAttributes a{};
+        return XGetWindowAttributes(m_display, window, &a) && a.map_state == IsViewable;
+    }
     // The root's children as the server stacks them, bottom to top: the
     // viewable ones that show something on the screen.
     QList<Window> shownTopLevels() const {
