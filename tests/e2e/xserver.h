@@ -58,37 +58,8 @@ public:
         XGetInputFocus(m_display, &focus, &revert);
         return focus;
     }
-    // The top-level window (a child of the root, the frame under a window
-    // manager) that holds `window`.
-    Window topLevelOf(Window window) const {
-        for (;;) {
-            Window rootWindow = None, parent = None, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(m_display, window, &rootWindow, &parent, &children, &count))
-                return None;
-            if (children)
-                XFree(children);
-            if (parent == rootWindow || parent == None)
-                return window;
-            window = parent;
-        }
-    }
-    bool holds(Window outer, Window inner) const {
-        while (inner != None) {
-            if (inner == outer)
-                return true;
-            Window rootWindow = None, parent = None, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(m_display, inner, &rootWindow, &parent, &children, &count))
-                return false;
-            if (children)
-                XFree(children);
-            if (parent == rootWindow)
-                return false;
-            inner = parent;
-        }
-        return false;
-    }
+    // The window that holds `window`; None when the server knows no such
+    // window (or it is the root).
     Window parentOf(Window window) const {
         Window rootWindow = None, parent = None, *children = nullptr;
         unsigned int count = 0;
@@ -97,6 +68,20 @@ public:
         if (children)
             XFree(children);
         return parent;
+    }
+    // The top-level window (a child of the root, the frame under a window
+    // manager) that holds `window`.
+    Window topLevelOf(Window window) const {
+        for (Window parent = parentOf(window); parent != None && parent != root();
+             parent = parentOf(window))
+            window = parent;
+        return window;
+    }
+    bool holds(Window outer, Window inner) const {
+        for (; inner != None && inner != root(); inner = parentOf(inner))
+            if (inner == outer)
+                return true;
+        return false;
     }
     bool viewable(Window window) const {
         XWindowAttributes a{};
