@@ -1,6 +1,7 @@
 #include "screens/pupilboxes.h"
 
 #include "screens/yesnokeys.h"
+#include "windowsystem/windowsintitle.h"
 
 #include <QMessageBox>
 
@@ -10,18 +11,27 @@ public:
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text,
                   const QString& name) override {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                        parent);
+                        BoxParentFor(parent));
         box.setObjectName(name);
+        PlaceInTitle(&box);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         YesNoKeys::Install(&box);
         return box.exec() == QMessageBox::Yes;
     }
     void warn(QWidget* parent, const QString& caption, const QString& text) override {
-        QMessageBox::warning(parent, caption, text);
+        tell(QMessageBox::Warning, parent, caption, text);
     }
     void error(QWidget* parent, const QString& caption, const QString& text) override {
-        QMessageBox::critical(parent, caption, text);
+        tell(QMessageBox::Critical, parent, caption, text);
+    }
+
+private:
+    static void tell(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
+                     const QString& text) {
+        QMessageBox box(icon, caption, text, QMessageBox::Ok, BoxParentFor(parent));
+        PlaceInTitle(&box);
+        box.exec();
     }
 };
 

@@ -19,6 +19,7 @@
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -227,8 +228,12 @@ void TTest::disableForFinishedRun() {
     // The clock may finish the run while the early-finish box is open: the
     // question is answered by then, and a box left on a disabled screen could
     // never be answered again.
-    if (auto* box = findChild<QMessageBox*>(EarlyFinishBoxName, Qt::FindDirectChildrenOnly))
-        box->done(QMessageBox::No);
+    // (A box that lives inside the title's window has no parent widget.)
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (auto* box = qobject_cast<QMessageBox*>(window);
+            box && box->objectName() == EarlyFinishBoxName && box->isVisible())
+            box->done(QMessageBox::No);
     setEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #include "windowsystem/screeninfront.h"
 
 #include "windowsystem/screenfit.h"
+#include "windowsystem/windowsintitle.h"
 #include "windowsystem/x11connection.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ bool WindowManagerWantsScreensTied() {
 void TieToTitle([[maybe_unused]] QWidget* screen, [[maybe_unused]] bool tied) {
 #if VORNALY_WITH_XCB
     xcb_connection_t* connection = XConnection();
-    if (!connection || !TheTitle || screen == TheTitle ||
+    if (!connection || !TheTitle || screen == TheTitle || LivesInTitle(screen) ||
         !screen->testAttribute(Qt::WA_WState_Created) || !WindowManagerWantsScreensTied())
         return;
     const auto window = static_cast<xcb_window_t>(screen->winId());
@@ -97,11 +98,22 @@ void BringForward(QWidget* screen) {
     TieToTitle(screen, true);
     screen->raise();
     screen->activateWindow();
+    UncoverInTitle(screen);
 }
 
 KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent)
     : QObject(parent), m_title(title), m_screens(std::move(screens)), m_front(title) {
     TheTitle = title;
+    HoldWindowsInTitle(title);
+    if (WindowsLiveInTitle()) {
+        for (QWidget* screen : m_screens)
+            PlaceInTitle(screen);
+        m_keyboardInTitle = std::make_unique<KeepKeyboardInTitle>(title, [this]() -> QWidget* {
+            QWidget* box = QApplication::activeModalWidget();
+            return box ? box : m_front.data();
+        });
+        qApp->installNativeEventFilter(m_keyboardInTitle.get());
+    }
     // A screen that goes (the program ending) is no screen of the title's any more.
     for (QWidget* screen : m_screens)
         connect(screen, &QObject::destroyed, this,
@@ -113,11 +125,15 @@ KeepScreenInFront::KeepScreenInFront(QWidget* title, std::vector<QWidget*> scree
         AskForLayerAbovePanels(m_title);
 }
 
+KeepScreenInFront::~KeepScreenInFront() = default;
+
 void KeepScreenInFront::titleWanted() {
     // The window manager stacks a window's own windows over it: the title
     // lets them go to come in front of them.
-    for (QWidget* screen : m_screens)
+    for (QWidget* screen : m_screens) {
         TieToTitle(screen, false);
+        CoverByTitle(screen);
+    }
     m_front = m_title;
     m_insisting.stop();
 }
@@ -142,9 +158,11 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // names a box's window as it maps it.
         if (auto* box = qobject_cast<QDialog*>(watched);
             box && box->isWindow() && box->windowHandle() && m_title->windowHandle() &&
-            box->parentWidget() && isScreen(box->parentWidget()->window()) &&
-            WindowManagerWantsScreensTied())
-            box->windowHandle()->setTransientParent(m_title->windowHandle());
+            box->parentWidget()) {
+            if (isScreen(box->parentWidget()->window()) && !LivesInTitle(box) &&
+                WindowManagerWantsScreensTied())
+                box->windowHandle()->setTransientParent(m_title->windowHandle());
+        }
         break;
     case QEvent::ShowToParent: // sent once the window is mapped
         if (isScreen(watched))

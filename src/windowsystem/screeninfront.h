@@ -9,14 +9,18 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 // Shows the screen, restored if it was minimised, raised and with the keyboard.
 void BringForward(QWidget* screen);
 
+class KeepKeyboardInTitle;
+
 class KeepScreenInFront : public QObject {
 public:
     KeepScreenInFront(QWidget* title, std::vector<QWidget*> screens, QObject* parent);
+    ~KeepScreenInFront() override;
     // The title is put in front by the pupil's step (a screen shown the title).
     void titleWanted();
     QWidget* screenInFront() const { return m_front; }
@@ -35,4 +39,5 @@ private:
     QPointer<QWidget> m_front;
     QTimer m_insisting;
     int m_asked = 0;
+    std::unique_ptr<KeepKeyboardInTitle> m_keyboardInTitle;
 };

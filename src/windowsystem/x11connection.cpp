@@ -3,6 +3,7 @@
 #if VORNALY_WITH_XCB
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 #include <cstring>
@@ -96,8 +97,12 @@ bool WindowManagerCallsActive(QWidget* window) {
         nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
         return true;
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())) ==
-           static_cast<xcb_window_t>(window->winId());
+    // A window inside another is active with the one the window manager knows.
+    const QWindow* managed = window->windowHandle();
+    while (managed && managed->parent())
+        managed = managed->parent();
+    return managed && *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())) ==
+                          static_cast<xcb_window_t>(managed->winId());
 }
 
 void MapIfIconic(QWidget* window) {

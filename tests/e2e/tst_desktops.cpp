@@ -34,6 +34,11 @@ private Q_SLOTS:
 private:
     // The program's managed windows, by the window manager's client list.
     QList<Window> programClients() const;
+    // Those and the program's shown windows inside them (where the program
+    // keeps its screens inside the title's window).
+    QList<Window> programWindows() const;
+    // The managed window that is or holds `window`.
+    Window managedOf(Window window) const;
     Window screenNamed(const QString& name) const;
     // Everything that must hold with `expected` in front; an empty text when it does.
     QString problemsWith(Window expected, bool isTitle, bool isBox) const;
@@ -74,8 +79,31 @@ QList<Window> DesktopWalk::programClients() const {
     return ProgramClients(*m_x);
 }
 
+QList<Window> DesktopWalk::programWindows() const {
+    QList<Window> windows = programClients();
+    // (Two levels down: the title's window holds one that holds the others.)
+    QList<Window> outer = windows;
+    for (int level = 0; level < 2; ++level) {
+        QList<Window> inner;
+        for (const Window w : outer)
+            for (const Window inside : m_x->children(w))
+                if (m_x->windowClass(inside).toLower() == "vornaly" && m_x->viewable(inside))
+                    inner << inside;
+        windows << inner;
+        outer = inner;
+    }
+    return windows;
+}
+
+Window DesktopWalk::managedOf(Window window) const {
+    for (const Window client : programClients())
+        if (m_x->holds(client, window))
+            return client;
+    return window;
+}
+
 Window DesktopWalk::screenNamed(const QString& name) const {
-    return WindowNamed(*m_x, programClients(), name);
+    return WindowNamed(*m_x, programWindows(), name);
 }
 
 bool DesktopWalk::supports(const char* what) const {
@@ -89,11 +117,12 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
     if (expected == None)
         return QStringLiteral("not managed");
     const QList<Window> mine = programClients();
+    const Window managed = managedOf(expected);
     // The window manager's stacking: the screen is the top-most window, and
     // nothing but the program lies over the title.
     const auto stacking = m_x->items(m_x->root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
     if (!stacking.isEmpty()) {
-        if (stacking.last() != expected)
+        if (stacking.last() != managed)
             problems << QStringLiteral("top of the stacking list is '%1' (%2)")
                             .arg(m_x->name(stacking.last()))
                             .arg(QString::fromLatin1(m_x->windowClass(stacking.last())));
@@ -128,6 +157,15 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
         else if (i > at && at >= 0)
             problems << QStringLiteral("'%1' shows over it").arg(m_x->name(shown[i]));
     }
+    // A window inside another: the top-most of the shown ones there.
+    if (managed != expected) {
+        const QList<Window> inside = m_x->children(m_x->parentOf(expected));
+        for (qsizetype i = inside.indexOf(expected) + 1; i > 0 && i < inside.size(); ++i)
+            if (m_x->viewable(inside[i]))
+                problems << QStringLiteral("'%1' shows over it").arg(m_x->name(inside[i]));
+        if (!m_x->viewable(expected))
+            problems << QStringLiteral("not shown");
+    }
     // What the pupil sees of the title's margins is the title's own band:
     // no panel of a compositor drawn over it (a compositor's panels are no
     // windows of this X server).
@@ -152,7 +190,7 @@ QString DesktopWalk::problemsWith(Window expected, bool isTitle,
                             .arg(QColor(seen).name(), QColor(own).name());
     }
     // The keyboard.
-    if (supports("_NET_ACTIVE_WINDOW") && m_x->activeWindow() != expected)
+    if (supports("_NET_ACTIVE_WINDOW") && m_x->activeWindow() != managed)
         problems << QStringLiteral("the active window is '%1'").arg(m_x->name(m_x->activeWindow()));
     if (!m_x->holds(expected, m_x->inputFocus()))
         problems << QStringLiteral("the keyboard is at 0x%1 '%2'")
@@ -221,7 +259,7 @@ void DesktopWalk::expectInFront(const char* step, const QString& screen, bool is
 void DesktopWalk::expectBoxInFront(const char* step) {
     // The box is the one window of the program that is none of the screens.
     Window box = None;
-    QTRY_VERIFY_WITH_TIMEOUT((box = BoxAmong(*m_x, programClients())) != None, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((box = BoxAmong(*m_x, programWindows())) != None, 20000);
     expectInFront(step, m_x->name(box), true);
 }
 
@@ -289,45 +327,8 @@ void DesktopWalk::aPupilsTurn() {
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    // What is still wrong on a desktop, as measured; each must still be so
-    // (a fault mended is taken off this list).
-    struct KnownFault {
-        const char* desktop;
-        const char* problem; // a pattern of the step and the problem
-    };
-    static const KnownFault known[] = {
-        // Weston's shell puts a full-screen window under its panel as soon
-        // as another window has the keyboard, also a window of its own: the
-        // panel lies over the title's top margin while another screen is
-        // in front.
-        {"weston", "the title's margin at \\d+,12 "},
-    };
-    QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
-    for (const KnownFault& fault : known) {
-        if (m_wm != fault.desktop)
-            continue;
-        const QRegularExpression pattern(QString::fromLatin1(fault.problem));
-        bool seen = false;
-        for (QString& step : failed) {
-            QStringList parts = step.split(QStringLiteral("; "));
-            const QString name = step.section(u':', 0, 0) + QStringLiteral(": ");
-            const qsizetype before = parts.size();
-            parts.removeIf([&](const QString& part) {
-                return pattern.match(part.startsWith(name) ? part : name + part).hasMatch();
-            });
-            seen = seen || parts.size() != before;
-            step = parts.join(QStringLiteral("; "));
-            if (!step.isEmpty() && !step.startsWith(name))
-                step = name + step;
-        }
-        QVERIFY2(seen, qPrintable(QStringLiteral("mended on %1: %2")
-                                      .arg(QString::fromLatin1(fault.desktop),
-                                           QString::fromLatin1(fault.problem))));
-        qWarning("known on %s: %s", fault.desktop, fault.problem);
-    }
-    failed.removeIf([](const QString& step) {
-        return !step.contains(QRegularExpression(QStringLiteral(": \\S")));
-    });
+    // Every step right on every desktop.
+    const QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
 }
 

@@ -58,36 +58,34 @@ public:
         XGetInputFocus(m_display, &focus, &revert);
         return focus;
     }
+    // The window that holds `window`; None when the server knows no such
+    // window (or it is the root).
+    Window parentOf(Window window) const {
+        Window rootWindow = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &rootWindow, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        return parent;
+    }
     // The top-level window (a child of the root, the frame under a window
     // manager) that holds `window`.
     Window topLevelOf(Window window) const {
-        for (;;) {
-            Window rootWindow = None, parent = None, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(m_display, window, &rootWindow, &parent, &children, &count))
-                return None;
-            if (children)
-                XFree(children);
-            if (parent == rootWindow || parent == None)
-                return window;
+        for (Window parent = parentOf(window); parent != None && parent != root();
+             parent = parentOf(window))
             window = parent;
-        }
+        return window;
     }
     bool holds(Window outer, Window inner) const {
-        while (inner != None) {
+        for (; inner != None && inner != root(); inner = parentOf(inner))
             if (inner == outer)
                 return true;
-            Window rootWindow = None, parent = None, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(m_display, inner, &rootWindow, &parent, &children, &count))
-                return false;
-            if (children)
-                XFree(children);
-            if (parent == rootWindow)
-                return false;
-            inner = parent;
-        }
         return false;
+    }
+    bool viewable(Window window) const {
+        XWindowAttributes a{};
+        return XGetWindowAttributes(m_display, window, &a) && a.map_state == IsViewable;
     }
     // The root's children as the server stacks them, bottom to top: the
     // viewable ones that show something on the screen.
