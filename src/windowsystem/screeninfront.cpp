@@ -197,7 +197,9 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
             });
         break;
     case QEvent::WindowActivate:
-        if (isScreen(watched))
+        // (A screen inside the title's that the title covers may still get
+        // the keyboard given to it a moment before: the title stays in front.)
+        if (isScreen(watched) && !CoveredByTitle(static_cast<QWidget*>(watched)))
             m_front = static_cast<QWidget*>(watched);
         // The desktop brought the title up (the window switcher, the task
         // bar's entry, the way back from show-desktop): the pupil's screen

@@ -107,7 +107,7 @@ void HoldWindowsInTitle(QWidget* title) {
     // again, with its focus widget, its activation handlers and its look.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, title, [](QWindow* focused) {
         for (const QPointer<QWidget>& window : Held)
-            if (window && focused && window->windowHandle() == focused &&
+            if (window && focused && window->windowHandle() == focused && !IsCovered(window) &&
                 QApplication::activeWindow() != window)
                 QApplication::setActiveWindow(window);
     });
@@ -141,6 +141,10 @@ QWidget* BoxParentFor(QWidget* opener) {
 
 bool LivesInTitle(const QWidget* window) {
     return window && std::find(Held.begin(), Held.end(), window) != Held.end();
+}
+
+bool CoveredByTitle(const QWidget* window) {
+    return IsCovered(window);
 }
 
 void CoverByTitle(QWidget* window) {

@@ -35,6 +35,7 @@ QWidget* BoxParentFor(QWidget* opener);
 // The title comes in front of the window: it leaves the screen while it stays
 // open (as a window covered by the full-screen title does elsewhere).
 void CoverByTitle(QWidget* window);
+bool CoveredByTitle(const QWidget* window);
 
 // The window is on the screen again, over the title's other windows, with the
 // keyboard.
