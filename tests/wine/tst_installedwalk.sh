@@ -3,7 +3,9 @@
 # a fresh wine prefix, and one pupil walks through the installed program
 # with real keys: title, registration, early finish, results, title. The
 # results file, named as Windows names the computer, and "Protokol" must
-# hold exactly the run's bytes. Runs on an X display of its own
+# hold exactly the run's bytes. A second pupil's results screen is still up
+# when the session ends (a log-out): its block reaches "Protokol", once,
+# whole. Runs on an X display of its own
 # (tests/x11/run_x11.sh).
 set -euo pipefail
 setup=$(readlink -f "$1")
@@ -109,6 +111,31 @@ key Escape
 await active Vornaly || fail "no box asking before quitting"
 key Tab space
 await sh -c '! xdotool search --onlyvisible --name "^Тытульная застаўка$"' || fail "did not quit"
+
+echo "== a log-out while a finished run's results are shown"
+(cd "$program" && wine ./vornaly-start.exe >>"$work/program.log" 2>&1) &
+await active "Тытульная застаўка" || fail "no title screen at the second start"
+key space
+await active "Знаёмства." || fail "no registration screen at the second start"
+key Down Return
+key Return
+key Return
+await active "Тест по астрономии №1" || fail "no test screen at the second start"
+key Escape
+await active Vornaly || fail "no early-finish box at the second start"
+key Tab space
+await active "Итог работы" || fail "no results screen at the second start"
+# The session's end as Windows tells it to every program (WM_QUERYENDSESSION,
+# WM_ENDSESSION); a program that is not gone then is ended.
+wine wineboot --end-session --force
+await sh -c '! xdotool search --onlyvisible --name "^Итог работы$"' || fail "the program outlived the session"
+protocol=$(iconv -f CP1251 -t UTF-8 "$folder/Protokol" | tr -d '\r')
+blocks=$(grep -c '^Тэст перарваны па запатрабаванню...$' <<<"$protocol" || true)
+((blocks == 2)) || fail "Protokol holds $blocks blocks after the log-out, not 2:
+$protocol"
+[[ $(tail -1 <<<"$protocol") == " " && $(grep -c "^$pupil .* Адзнака 0\." <<<"$protocol") == 2 ]] ||
+    fail "the second block is not whole:
+$protocol"
 wine "$program/uninstall.exe" /S
 wineserver -w
 await test ! -e "$program/vornaly.exe" || fail "the program is still installed"
