@@ -156,13 +156,12 @@ bool KeepScreenInFront::eventFilter(QObject* watched, QEvent* event) {
         // that looks at the title's own windows only (Fluxbox) then keeps
         // the title over its panels while the box has the keyboard. Qt
         // names a box's window as it maps it.
+        // (A box inside the title's window has no parent widget.)
         if (auto* box = qobject_cast<QDialog*>(watched);
             box && box->isWindow() && box->windowHandle() && m_title->windowHandle() &&
-            box->parentWidget()) {
-            if (isScreen(box->parentWidget()->window()) && !LivesInTitle(box) &&
-                WindowManagerWantsScreensTied())
-                box->windowHandle()->setTransientParent(m_title->windowHandle());
-        }
+            box->parentWidget() && isScreen(box->parentWidget()->window()) &&
+            WindowManagerWantsScreensTied())
+            box->windowHandle()->setTransientParent(m_title->windowHandle());
         break;
     case QEvent::ShowToParent: // sent once the window is mapped
         if (isScreen(watched))
