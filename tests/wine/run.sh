@@ -20,5 +20,5 @@ echo "(Windows build: $((SECONDS - started)) s)"
     ctest --test-dir "$2" --output-on-failure -j"$3"' _ "$root" "$build" "$jobs"
 
 "$root/tests/x11/run_x11.sh" -- "$root/tests/wine/tst_installedwalk.sh" \
-    "$root/Vornaly-$version-setup.exe"
+    "$root/Vornaly-$version-setup.exe" "$build/foregroundwindow.exe"
 echo "(Windows leg: $((SECONDS - started)) s)"

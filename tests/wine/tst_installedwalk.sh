@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# tst_installedwalk.sh SETUP.exe: the setup program installs silently into
-# a fresh wine prefix, and one pupil walks through the installed program
-# with real keys: title, registration, early finish, results, title. The
-# results file, named as Windows names the computer, and "Protokol" must
-# hold exactly the run's bytes. A second pupil's results screen is still up
-# when the session ends (a log-out): its block reaches "Protokol", once,
-# whole. Runs on an X display of its own
-# (tests/x11/run_x11.sh).
+# tst_installedwalk.sh SETUP.exe FOREGROUND.exe: the setup program installs
+# silently into a fresh wine prefix, and one pupil walks through the
+# installed program with real keys: title, registration, early finish,
+# results, title. The results file, named as Windows names the computer,
+# and "Protokol" must hold exactly the run's bytes. A second pupil's results
+# screen is still up when the session ends (a log-out): its block reaches
+# "Protokol", once, whole. FOREGROUND.exe tells which window has the
+# keyboard. Runs on an X display of its own (tests/x11/run_x11.sh).
 set -euo pipefail
 setup=$(readlink -f "$1")
+foreground=$(readlink -f "$2") # tests/wine/foregroundwindow.cpp
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEARCH=win64
@@ -24,24 +25,43 @@ fail() {
     echo "FAIL: $*" >&2
     echo "windows shown, the front one last:" >&2
     xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null || true
+    echo "the keyboard's window, as Windows sees it: $(wine "$foreground" 2>/dev/null)" >&2
+    echo "the program's output:" >&2
+    tail -n 40 "$work/program.log" >&2 || true
     import -window root "${VORNALY_WALK_SHOT:-$work/failed.png}" 2>/dev/null || true
     exit 1
 }
 # Waits up to 60 s (wine starts programs slowly) for a condition.
 await() {
-    for _ in $(seq 600); do
+    local until=$((SECONDS + 60))
+    while ((SECONDS < until)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     return 1
 }
 shown() { xdotool search --onlyvisible --name "^$1\$"; }
-# The screen in front, which has the keyboard: the last one shown of the
-# program's windows (there is no window manager to ask).
-active() { [[ $(xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | tail -1) == "$1" ]]; }
+# The screen that has the keyboard, shown on the X server and active for
+# Windows, which hands it the keys (the X server's focus stays on the
+# pointer's window: there is no window manager).
+active() { shown "$1" && [[ $(wine "$foreground" 2>/dev/null) == "$1" ]]; }
 key() {
     xdotool key --clearmodifiers "$@"
     sleep 0.3 # a pupil's pace: the screen takes each key before the next
+}
+# The first key on a title just shown, pressed again, as a pupil would, if
+# no registration screen comes within 10 s; the walk says so.
+open_registration() {
+    for attempt in 1 2 3; do
+        key space
+        local until=$((SECONDS + 10))
+        while ((SECONDS < until)); do
+            active "Знаёмства." >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        echo "NOTE: the title took no key within 10 s (press $attempt)" >&2
+    done
+    return 1
 }
 
 "$here/../../packaging/windows/wine-prefix.sh" "$WINEPREFIX"
@@ -65,8 +85,7 @@ echo "== one pupil's walk"
 await shown "Тытульная застаўка" || fail "no title screen"
 await active "Тытульная застаўка" || fail "the title screen has no keyboard"
 started=$(date +%s)
-key space
-await active "Знаёмства." || fail "no registration screen"
+open_registration || fail "no registration screen"
 key Down Return # into the class list: 9a
 key Return      # the first pupil
 key Return      # "Далей"
@@ -115,8 +134,7 @@ await sh -c '! xdotool search --onlyvisible --name "^Тытульная заст
 echo "== a log-out while a finished run's results are shown"
 (cd "$program" && wine ./vornaly-start.exe >>"$work/program.log" 2>&1) &
 await active "Тытульная застаўка" || fail "no title screen at the second start"
-key space
-await active "Знаёмства." || fail "no registration screen at the second start"
+open_registration || fail "no registration screen at the second start"
 key Down Return
 key Return
 key Return
