@@ -31,15 +31,18 @@ fail() {
     import -window root "${VORNALY_WALK_SHOT:-$work/failed.png}" 2>/dev/null || true
     exit 1
 }
-# Waits up to 60 s (wine starts programs slowly) for a condition.
-await() {
-    local until=$((SECONDS + 60))
+# within SECONDS CONDITION...: waits that long at most for a condition.
+within() {
+    local until=$((SECONDS + $1))
+    shift
     while ((SECONDS < until)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
     return 1
 }
+# Wine starts programs slowly.
+await() { within 60 "$@"; }
 shown() { xdotool search --onlyvisible --name "^$1\$"; }
 # The screen that has the keyboard, shown on the X server and active for
 # Windows, which hands it the keys (the X server's focus stays on the
@@ -54,11 +57,7 @@ key() {
 open_registration() {
     for attempt in 1 2 3; do
         key space
-        local until=$((SECONDS + 10))
-        while ((SECONDS < until)); do
-            active "Знаёмства." >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
+        within 10 active "Знаёмства." && return 0
         echo "NOTE: the title took no key within 10 s (press $attempt)" >&2
     done
     return 1
