@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <iconv.h>
 #include <sys/resource.h>
 
 namespace {
@@ -49,6 +51,41 @@ qint64 ReadingOnceMs(const QString& folder) {
             characters += FromCp1251(file.read(1 << 20)).size();
     }
     return characters > 0 ? timer.elapsed() : -1;
+}
+
+// Every file of the folder decoded once from Windows-1251 to UTF-8 by the C
+// library's iconv: the floor the sheet is measured against.
+qint64 IconvMs(const QString& folder) {
+    iconv_t converter = iconv_open("UTF-8", "CP1251");
+    if (converter == iconv_t(-1))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray output(4 << 20, Qt::Uninitialized);
+    qint64 written = 0;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd()) {
+            QByteArray piece = file.read(1 << 20);
+            char* in = piece.data();
+            size_t inLeft = size_t(piece.size());
+            while (inLeft > 0) {
+                char* out = output.data();
+                size_t outLeft = size_t(output.size());
+                // Bytes Windows-1251 lacks (0x98) are passed over, as a reader must.
+                if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1) && errno == EILSEQ) {
+                    ++in;
+                    --inLeft;
+                }
+                written += output.size() - qint64(outLeft);
+            }
+        }
+    }
+    iconv_close(converter);
+    return written > 0 ? timer.elapsed() : -1;
 }
 
 // Milliseconds until headless chromium has laid out and painted the page,
@@ -126,10 +163,11 @@ int main(int argc, char* argv[]) {
     getrusage(RUSAGE_CHILDREN, &usage);
     std::printf("vornaly-sheet over 40 computers, 120000 results lines: median %lld ms "
                 "(fastest %lld, slowest %lld, %d runs); peak memory %ld MiB; "
-                "reading and decoding the files once: %lld ms\n",
+                "reading and decoding the files once: %lld ms, with iconv %lld ms\n",
                 static_cast<long long>(times[times.size() / 2]),
                 static_cast<long long>(times.first()), static_cast<long long>(times.last()), runs,
-                usage.ru_maxrss / 1024, static_cast<long long>(ReadingOnceMs(folder)));
+                usage.ru_maxrss / 1024, static_cast<long long>(ReadingOnceMs(folder)),
+                static_cast<long long>(IconvMs(folder)));
     qint64 protocolPages = 0, largestPage = 0;
     QDirIterator pages(out, {QStringLiteral("sheet-protocols-*.html")}, QDir::Files);
     while (pages.hasNext()) {
