@@ -76,7 +76,8 @@ qint64 IconvMs(const QString& folder) {
                 char* out = output.data();
                 size_t outLeft = size_t(output.size());
                 // Bytes Windows-1251 lacks (0x98) are passed over, as a reader must.
-                if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1) && errno == EILSEQ) {
+                if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1) &&
+                    errno == EILSEQ) {
                     ++in;
                     --inLeft;
                 }

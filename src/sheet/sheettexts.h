@@ -3,6 +3,7 @@
 #include "sheet/sheetinputs.h"
 
 #include <QString>
+#include <iterator>
 
 namespace SheetTexts {
 inline QString Title() {
@@ -103,6 +104,63 @@ inline QString MissedLegend() {
     return QStringLiteral(
         "н — не было на ўроку; — тэст не скончаны; у дужках — спробы, калі іх некалькі.");
 }
+// Why the same score may give marks one apart: the mark's random step.
+inline QString MarkStepLegend() {
+    return QStringLiteral(
+        "Аднолькавы бал можа даць адзнакі, што адрозніваюцца на адзін: пры 1, 2, 4, 6, 8, 10, "
+        "12, 14, 16 і 18 балах праграма выпадкова павышае адзнаку на адзін. Гэта не памылка.");
+}
+inline QString CountsLegend() {
+    return QStringLiteral("✓ — спроба, адзнака якой улічана (апошняя скончаная).");
+}
+inline QString CountsMark() {
+    return QStringLiteral("✓");
+}
+// "2 спробы", "5 спроб", "21 спроба".
+inline QString Tries(int count) {
+    const int tens = count % 100, ones = count % 10;
+    const char16_t* word = ones == 1 && tens != 11                              ? u"спроба"
+                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? u"спробы"
+                                                                                : u"спроб";
+    return QString::number(count) + u' ' + QString::fromUtf16(word);
+}
+// The months as the grid heads them.
+inline QString Month(int month) {
+    static const char16_t* const names[] = {u"Студзень", u"Люты",       u"Сакавік",  u"Красавік",
+                                            u"Травень",  u"Чэрвень",    u"Ліпень",   u"Жнівень",
+                                            u"Верасень", u"Кастрычнік", u"Лістапад", u"Снежань"};
+    return month >= 1 && month <= 12 ? QString::fromUtf16(names[month - 1]) : QString();
+}
+// The nine tasks of the bank, by their row of the chain, as a teacher names them.
+inline QString TaskKind(int step) {
+    static const char16_t* const kinds[] = {
+        u"Сума вектараў па правілу трохвугольніка: на якім рысунку",
+        u"Сума вектараў па правілу паралелаграма: на якім рысунку",
+        u"Якім можа быць модуль сумы двух вектараў",
+        u"Які вектар роўны здабытку вектара на лік",
+        u"Модуль здабытку вектара на лік",
+        u"Праекцыя вектара на вось",
+        u"Модуль вектара па рысунку",
+        u"Праекцыя вектара, памножанага на лік",
+        u"Праекцыя сумы двух вектараў"};
+    return step >= 0 && step < int(std::size(kinds)) ? QString::fromUtf16(kinds[step]) : QString();
+}
+inline QString RightAnswer() {
+    return QStringLiteral("Правільны адказ");
+}
+inline QString RightAnswerLegend() {
+    return QStringLiteral("Правільны адказ — той, за які праграма дае ўсе балы; «—»: пытанне "
+                          "яго не называе (рысунак кожны раз выбіраецца выпадкова).");
+}
+inline QString LessonsLink() {
+    return QStringLiteral("усе ўрокі класа");
+}
+inline QString LessonsOfClass() {
+    return QStringLiteral("Урокі, клас");
+}
+inline QString AllLessonsLegend() {
+    return QStringLiteral("Дата вядзе да ўрока гэтага дня: лічбы, адзнакі і хто не быў.");
+}
 inline QString Lesson() {
     return QStringLiteral("Урок");
 }
@@ -117,6 +175,9 @@ inline QString Tasks() {
 }
 inline QString Group() {
     return QStringLiteral("Заданне");
+}
+inline QString TaskKindHeading() {
+    return QStringLiteral("Што пытаецца");
 }
 inline QString Question() {
     return QStringLiteral("Пытанне (без лікаў)");
@@ -162,9 +223,6 @@ inline QString ProtocolsLink() {
 }
 inline QString BackToSheet() {
     return QStringLiteral("да класнага ліста");
-}
-inline QString Repeated() {
-    return QStringLiteral("спроб:");
 }
 inline QString Protocol() {
     return QStringLiteral("пратакол");
@@ -255,6 +313,15 @@ inline QString NoFolder(const QString& folder) {
 }
 inline QString NoFolderReadable() {
     return QStringLiteral("ніводная папка не чытаецца (no folder can be read)");
+}
+inline QString NothingInFolders(const QString& folders) {
+    return QStringLiteral("у %1 няма ні файлаў вынікаў, ні спісаў класаў, ні пратакола: "
+                          "ліст не складзены (no results, class lists or protocol in %1)")
+        .arg(folders);
+}
+inline QString FromAfterTo(const QString& from, const QString& to) {
+    return QStringLiteral("--from %1 пазней за --to %2 (the first day is after the last)")
+        .arg(from, to);
 }
 inline QString CannotWrite(const QString& file) {
     return QStringLiteral("не атрымалася запісаць %1 (cannot write %1)").arg(file);
