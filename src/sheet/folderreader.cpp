@@ -6,9 +6,8 @@
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
 #include "results/protocolreader.h"
-#include "sheet/bankquestions.h"
 #include "sheet/leftrunline.h"
-#include "sheet/protocoltasks.h"
+#include "sheet/protocolchunks.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/textdecoding.h"
 #include "testrun/resultslineparser.h"
@@ -17,32 +16,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <deque>
+#include <future>
 #include <optional>
 
 namespace {
 
 constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any results file
 constexpr qint64 PieceSize = qint64(1) << 20;
+// Pieces of "Protokol" read at once, each on its thread.
+constexpr std::size_t PiecesAtOnce = 8;
 constexpr qsizetype ShownLineLength = 120;
-
-// Where the last separator line of `bytes` starts, after a line end; 0
-// when there is none but at the start.
-qsizetype LastSeparatorLine(QByteArrayView bytes) {
-    const QByteArrayView separator(ProtocolSeparator);
-    for (qsizetype at = bytes.size(); at > 0;) {
-        const qsizetype feed = bytes.lastIndexOf('\n', at - 1);
-        if (feed < 0)
-            return 0;
-        const QByteArrayView line = bytes.sliced(feed + 1);
-        if (line.size() > separator.size() && line.startsWith(separator) &&
-            (line[separator.size()] == '\n' ||
-             (line[separator.size()] == '\r' && line.size() > separator.size() + 1 &&
-              line[separator.size() + 1] == '\n')))
-            return feed + 1;
-        at = feed;
-    }
-    return 0;
-}
 
 QString ShownPath(const QString& folder, const QString& name) {
     return folder == QStringLiteral(".") ? name : QDir::cleanPath(folder + u'/' + name);
@@ -279,86 +263,81 @@ private:
             noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
-    // A block cut short whose last lines close a run left unfinished;
-    // `chunk` holds the block, `block` its offsets in it.
-    static std::optional<LeftRunLine> LeftRunOf(QByteArrayView chunk,
-                                                const ProtocolBlockSpan& block) {
-        if (block.complete || block.lineCount < 2 || !chunk.sliced(0, block.end).endsWith('\n'))
-            return std::nullopt;
-        const QStringList lines = ProtocolBlockLines(chunk, block);
-        if (lines.size() < 2 || lines.last() != u" ")
-            return std::nullopt;
-        return ParseLeftRunLine(lines[lines.size() - 2]);
-    }
-
-    // The blocks of a piece of the file that starts at a separator line (or
-    // at the file's start) and ends before one (or at the file's end), with
-    // their offsets and line numbers in the file.
-    void takeProtocolChunk(QByteArrayView chunk, qint64 offset, qsizetype linesBefore,
+    // The blocks of a piece read on its thread, added in the file's order:
+    // offsets and line numbers become the file's, copies are counted.
+    void takeProtocolChunk(const ProtocolChunk& chunk, qint64 offset, qsizetype linesBefore,
                            ProtocolSource& source, QHash<QString, int>& wordings) {
-        ProtocolReading reading = ReadProtocolBlocks(chunk);
-        for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
+        for (const qsizetype line : chunk.linesOutsideBlocks)
             noteNotRead(source.file, linesBefore + line, NotReadReason::OutsideProtocolBlock);
         const int sourceIndex = int(m_inputs.protocols.size());
-        for (ProtocolBlockSpan& block : reading.blocks) {
-            const QByteArrayView text = chunk.sliced(block.begin, block.end - block.begin);
-            // A block is known by its lines: the copy on a stick holds the same.
-            if (m_blockCopies.isCopy(qHash(text))) {
+        QList<int> kinds; // the piece's wordings as the source's
+        for (const QString& wording : chunk.wordings) {
+            auto found = wordings.constFind(wording);
+            if (found == wordings.constEnd()) {
+                found = wordings.insert(wording, int(source.wordings.size()));
+                source.wordings.append(wording);
+            }
+            kinds.append(-1 - *found);
+        }
+        for (const ChunkBlock& read : chunk.blocks) {
+            if (m_blockCopies.isCopy(read.hash)) {
                 ++m_inputs.copiedBlocks;
                 continue;
             }
-            if (const std::optional<LeftRunLine> left = LeftRunOf(chunk, block)) {
-                m_inputs.leftRuns.append(
-                    UnfinishedRun{left->pupilLine, left->moment, left->computer, left->score,
-                                  left->secondsUsed, sourceIndex, int(source.blocks.size())});
-            } else if (!block.complete) {
-                noteNotRead(source.file, linesBefore + block.separatorLine,
-                            NotReadReason::ProtocolBlockCutShort,
-                            block.summary ? block.summary->run.pupilLine : block.firstLine);
-            }
-            source.tasks.append(TaskMarksOf(text, source, wordings));
+            ProtocolBlockSpan block = read.span;
             block.separatorLine += linesBefore;
             block.begin += offset;
             block.end += offset;
+            if (read.left) {
+                m_inputs.leftRuns.append(UnfinishedRun{
+                    read.left->pupilLine, read.left->moment, read.left->computer, read.left->score,
+                    read.left->secondsUsed, sourceIndex, int(source.blocks.size())});
+            } else if (!block.complete) {
+                noteNotRead(source.file, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
+                            block.summary ? block.summary->run.pupilLine : block.firstLine);
+            }
+            QList<TaskMark> tasks = read.tasks;
+            for (TaskMark& task : tasks) {
+                if (task.kind < 0)
+                    task.kind = kinds[-1 - task.kind];
+            }
+            source.tasks.append(std::move(tasks));
+            source.moments.append(read.moment);
             source.blocks.append(std::move(block));
         }
     }
 
-    static QList<TaskMark> TaskMarksOf(QByteArrayView text, ProtocolSource& source,
-                                       QHash<QString, int>& wordings) {
-        QList<TaskMark> marks;
-        for (const AnsweredTask& task : ReadBlockTasks(text).tasks) {
-            TaskMark mark{qint8(task.group), qint8(std::min(task.place, 99)), qint16(task.points),
-                          qint16(task.outOf), 0};
-            if (const BankQuestion* asked = BankQuestions::All().find(task.question)) {
-                mark.kind = asked->step;
-            } else {
-                const QString wording = TaskWording(FromCp1251(task.question.toByteArray()));
-                auto found = wordings.constFind(wording);
-                if (found == wordings.constEnd()) {
-                    found = wordings.insert(wording, int(source.wordings.size()));
-                    source.wordings.append(wording);
-                }
-                mark.kind = -1 - *found;
-            }
-            marks.append(mark);
-        }
-        return marks;
-    }
-
     // The file a piece at a time, each piece cut before its last separator
-    // line, so that only the blocks of one piece are in memory at once.
+    // line and read on a thread of its own; only the pieces in hand are in
+    // memory, never the whole file.
     void readProtocol(const QString& folder, const InputFile& input) {
         const QString shown = ShownPath(folder, input.name);
         QFile file;
         if (!OpenOwnPlainFileForReading(file, input.path))
             return unreadable(shown, input.size);
-        ProtocolSource source{shown, input.path, {}, {}, {}};
+        ProtocolSource source{shown, input.path, {}, {}, {}, {}};
         QHash<QString, int> wordings;
         m_blockCopies.startFile();
+        struct Piece {
+            std::future<ProtocolChunk> chunk;
+            qint64 offset = 0;
+        };
+        std::deque<Piece> reading;
+        qsizetype linesBefore = 0;
+        const auto takeOldest = [&] {
+            const ProtocolChunk chunk = reading.front().chunk.get();
+            takeProtocolChunk(chunk, reading.front().offset, linesBefore, source, wordings);
+            linesBefore += chunk.lines;
+            reading.pop_front();
+        };
+        const auto readOnThread = [&](QByteArray piece, qint64 offset) {
+            reading.push_back(
+                Piece{std::async(std::launch::async, ReadProtocolChunk, std::move(piece)), offset});
+            if (reading.size() >= PiecesAtOnce)
+                takeOldest();
+        };
         QByteArray pending; // from a separator line, or the file's start, on
         qint64 offset = 0;  // of pending in the file
-        qsizetype linesBefore = 0;
         qint64 read = 0;
         bool brokenOff = false;
         while (!file.atEnd()) {
@@ -373,13 +352,13 @@ private:
             const qsizetype cut = LastSeparatorLine(pending);
             if (cut <= 0)
                 continue;
-            const QByteArrayView whole = QByteArrayView(pending).first(cut);
-            takeProtocolChunk(whole, offset, linesBefore, source, wordings);
-            linesBefore += whole.count('\n');
+            readOnThread(pending.first(cut), offset);
             offset += cut;
             pending.remove(0, cut);
         }
-        takeProtocolChunk(pending, offset, linesBefore, source, wordings);
+        readOnThread(std::move(pending), offset);
+        while (!reading.empty())
+            takeOldest();
         countRead(std::max<qint64>(0, input.size - read));
         if (brokenOff)
             noteNotRead(shown, 0, NotReadReason::ReadBrokenOff);

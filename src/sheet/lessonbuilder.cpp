@@ -18,7 +18,7 @@ QList<QDate> DaysOf(const QList<QList<PupilRun>>& runs) {
     QSet<QDate> dates;
     for (const QList<PupilRun>& pupilRuns : runs) {
         for (const PupilRun& run : pupilRuns)
-            dates.insert(run.cell.moment.date());
+            dates.insert(run.cell.day);
     }
     QList<QDate> days(dates.begin(), dates.end());
     std::sort(days.begin(), days.end());
@@ -31,7 +31,7 @@ QList<RepeatedTries> RepeatedIn(const QList<RunCell>& runs) {
     for (const RunCell& run : runs) {
         if (!run.mark)
             continue;
-        const QDate day = run.moment.date();
+        const QDate day = run.day;
         if (repeated.isEmpty() || repeated.last().day != day)
             repeated.append(RepeatedTries{day, 0});
         ++repeated.last().tries;
@@ -63,7 +63,7 @@ public:
                 row.rowId = QStringLiteral("row-%1-%2").arg(m_class.page).arg(row.number);
             row.protocols = pupil.anchor;
             const QList<PupilRun>& runs = m_runs[p];
-            const auto dayOf = [](const PupilRun& run) { return run.cell.moment.date(); };
+            const auto dayOf = [](const PupilRun& run) { return run.cell.day; };
             const auto begin =
                 std::lower_bound(runs.begin(), runs.end(), from,
                                  [&](const PupilRun& run, QDate day) { return dayOf(run) < day; });

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <future>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -55,8 +57,14 @@ public:
         addProtocols();
         sortRuns();
         orderAndNumber();
+        // Each class's lessons on a thread of its own: a year holds thousands.
+        std::vector<std::future<void>> lessons;
         for (qsizetype c = 0; c < m_sheet.classes.size(); ++c)
-            BuildLessons(m_sheet.classes[c], m_classRuns[c], m_inputs, m_period);
+            lessons.push_back(std::async(std::launch::async, [this, c] {
+                BuildLessons(m_sheet.classes[c], m_classRuns[c], m_inputs, m_period);
+            }));
+        for (std::future<void>& lesson : lessons)
+            lesson.get();
         m_sheet.unlistedRows = AllRunsRows(m_sheet.unlisted);
         return std::move(m_sheet);
     }
@@ -150,6 +158,7 @@ private:
                 continue;
             PupilRun run;
             run.cell = RunCell{recorded.moment,
+                               recorded.moment.date(),
                                recorded.computer,
                                recorded.run.score,
                                recorded.run.secondsUsed,
@@ -177,8 +186,15 @@ private:
             if (!inPeriod(left.moment))
                 continue;
             PupilRun run;
-            run.cell = RunCell{left.moment,  left.computer, left.score, left.secondsUsed,
-                               std::nullopt, false,         false,      {}};
+            run.cell = RunCell{left.moment,
+                               left.moment.date(),
+                               left.computer,
+                               left.score,
+                               left.secondsUsed,
+                               std::nullopt,
+                               false,
+                               false,
+                               {}};
             run.order = m_inputs.runs.size() + i; // after the finished runs of its minute
             runsAt(placeOf(left.pupilLine)).append(run);
         }
@@ -196,7 +212,7 @@ private:
                 QDateTime moment;
                 if (blocks[b].summary) {
                     pupilLine = blocks[b].summary->run.pupilLine;
-                    moment = ParseStamp(blocks[b].summary->run.stamp).value_or(QDateTime());
+                    moment = m_inputs.protocols[s].moments[b];
                 } else if (left >= 0) {
                     pupilLine = m_inputs.leftRuns[left].pupilLine;
                     moment = m_inputs.leftRuns[left].moment;

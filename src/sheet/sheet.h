@@ -18,6 +18,7 @@ struct ProtocolRef {
 // One run as a pupil's row shows it.
 struct RunCell {
     QDateTime moment;
+    QDate day; // of the moment, looked up once
     QString computer;
     int score = 0;
     int secondsUsed = 0;

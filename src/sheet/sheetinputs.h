@@ -46,6 +46,7 @@ struct ProtocolSource {
     QByteArray path; // by which it is opened
     QList<ProtocolBlockSpan> blocks;
     QList<QList<TaskMark>> tasks; // of each block
+    QList<QDateTime> moments;     // of each block's summary; invalid without one
     QStringList wordings;         // questions the task bank does not ask, numbers taken out
 };
 

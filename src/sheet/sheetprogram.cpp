@@ -79,13 +79,11 @@ QString WriteSheetFiles(const Sheet& sheet, const QList<ProtocolSource>& sources
         writers.push_back(std::async(std::launch::async, [&, i] {
             return WriteProtocolPage(sheet, sources, int(i) + firstPage, pages[i]->device());
         }));
-    std::future<bool> lessonsWritten = std::async(std::launch::async, [&] {
-        for (std::size_t i = 0; i < lessonPages.size(); ++i) {
-            if (!WriteLessonsPage(sheet, int(i) + 1, lessonPages[i]->device()))
-                return false;
-        }
-        return true;
-    });
+    std::vector<std::future<bool>> lessonWriters;
+    for (std::size_t i = 0; i < lessonPages.size(); ++i)
+        lessonWriters.push_back(std::async(std::launch::async, [&, i] {
+            return WriteLessonsPage(sheet, int(i) + 1, lessonPages[i]->device());
+        }));
     std::future<bool> table =
         std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, csv.device()); });
     const bool pageWritten = WriteHtmlSheet(
@@ -95,8 +93,10 @@ QString WriteSheetFiles(const Sheet& sheet, const QList<ProtocolSource>& sources
         if (!writers[i].get() && othersFailed.isEmpty())
             othersFailed = pages[i]->target();
     }
-    if (!lessonsWritten.get() && othersFailed.isEmpty())
-        othersFailed = lessonPages.front()->target();
+    for (std::size_t i = 0; i < lessonWriters.size(); ++i) {
+        if (!lessonWriters[i].get() && othersFailed.isEmpty())
+            othersFailed = lessonPages[i]->target();
+    }
     if (!table.get() && othersFailed.isEmpty())
         othersFailed = csv.target();
     if (!pageWritten)
