@@ -74,12 +74,14 @@ a.back { font-size: 9pt; font-weight: normal; }
   body { margin: 0; font-size: 9pt; }
   nav, a.back, span.protocols, section.lessons { display: none; }
   body { font-size: 8.5pt; }
-  th, td { padding: 0 3px; line-height: 1.2; }
+  th, td { padding: 0 3px; line-height: 1.12; }
+  p.legend { font-size: 7pt; margin: 0.1em 0 0.2em; }
   h1 { font-size: 13pt; } h2 { font-size: 12pt; margin-top: 0; } h3 { font-size: 10pt; }
-  svg.chart { height: 70px; width: auto; }
+  svg.chart { height: 60px; width: auto; }
   .summary { margin-bottom: 0.3em; }
   table.tasks { font-size: 7pt; }
-  table.tasks th:nth-child(1), table.tasks th:nth-child(3) { width: 4.2em; }
+  table.tasks th:nth-child(1) { width: 4.2em; }
+  table.tasks th:nth-child(3) { width: 6em; }
   table.tasks th:nth-child(4), table.tasks th:nth-child(5) { width: 5em; }
   h3, h4 { margin: 0.4em 0 0.15em; }
   h1 { margin-bottom: 0; }
