@@ -1,9 +1,10 @@
 // The teacher's sheet over a school year of 40 computers: 120,000 results
 // lines (3,000 a computer) and a 122 MB "Protokol". Runs the program itself
 // and reports its wall time and its peak memory (the largest resident set of
-// the runs), the time of reading and decoding the files once, and, when
+// the runs), the time of reading and decoding the files once (and with the C
+// library's iconv, the floor it is held to), and, when
 // chromium is installed, how long the browser takes to show the main page
-// and one class's protocols beyond what it takes for an empty page.
+// and one class's lessons and protocols beyond what it takes for an empty page.
 //   bench_sheet [RUNS]          measure (default 5 runs)
 //   bench_sheet --lesson DIR    write one lesson's classroom into DIR, for pictures
 //   bench_sheet --year DIR      write the school year's inputs into DIR, for profiling
@@ -191,10 +192,11 @@ int main(int argc, char* argv[]) {
         const qint64 main = BrowserMs(out + "/sheet.html", root.filePath("profile"));
         const qint64 protocols =
             BrowserMs(out + "/sheet-protocols-1.html", root.filePath("profile"));
-        std::printf("chromium shows sheet.html in %lld ms and a class's protocols in %lld ms "
-                    "beyond an empty page (%lld ms)\n",
-                    static_cast<long long>(main - empty), static_cast<long long>(protocols - empty),
-                    static_cast<long long>(empty));
+        const qint64 lessons = BrowserMs(out + "/sheet-lessons-1.html", root.filePath("profile"));
+        std::printf("chromium shows sheet.html in %lld ms, a class's lessons in %lld ms and its "
+                    "protocols in %lld ms beyond an empty page (%lld ms)\n",
+                    static_cast<long long>(main - empty), static_cast<long long>(lessons - empty),
+                    static_cast<long long>(protocols - empty), static_cast<long long>(empty));
     }
     return 0;
 }

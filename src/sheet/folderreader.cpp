@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <deque>
 #include <future>
 #include <optional>
@@ -249,6 +250,7 @@ private:
             run.computer = name;
             run.file = shown;
             run.order = m_inputs.runs.size();
+            run.run.pupilLine = interned(run.run.pupilLine);
             m_inputs.runs.append(std::move(run));
         }
         for (const BadResultsLine& bad : reading.badLines)
@@ -303,6 +305,10 @@ private:
             }
             source.tasks.append(std::move(tasks));
             source.moments.append(read.moment);
+            if (block.summary) {
+                block.summary->run.pupilLine = interned(block.summary->run.pupilLine);
+                block.summary->computerName = interned(block.summary->computerName);
+            }
             source.blocks.append(std::move(block));
         }
     }
@@ -369,6 +375,10 @@ private:
     const ReadingProgress& m_progress;
     CopyCounter m_runCopies;
     CopyCounter m_blockCopies;
+    // A pupil's line and a computer's name are held once, however many runs
+    // name them: a year holds a hundred thousand runs of a few hundred pupils.
+    QSet<QString> m_texts;
+    QString interned(const QString& text) { return *m_texts.insert(text); }
     QList<FolderPlan> m_plans;
     qint64 m_total = 0;
     qint64 m_done = 0;

@@ -56,8 +56,11 @@ ProtocolChunk ReadProtocolChunk(const QByteArray& piece) {
         block.hash = qHash(text);
         block.left = LeftRunOf(piece, span);
         block.tasks = TaskMarksOf(text, chunk.wordings, wordingIndex);
-        if (span.summary)
+        if (span.summary) {
             block.moment = ParseStamp(span.summary->run.stamp).value_or(QDateTime());
+            // Its summary names the pupil: a year's hundred thousand first lines are not kept.
+            span.firstLine.clear();
+        }
         block.span = std::move(span);
         chunk.blocks.append(std::move(block));
     }
