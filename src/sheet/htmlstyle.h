@@ -67,7 +67,8 @@ article.cut h3 { color: #a30; }
 p.line { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 9pt;
          margin: 0.2em 0; white-space: pre-wrap; }
 /* A year's pages run long: the browser lays out only the sections in view. */
-section.class, section.protocol { content-visibility: auto; contain-intrinsic-size: auto 40em; }
+section.class, section.protocol, section.lesson { content-visibility: auto;
+  contain-intrinsic-size: auto 40em; }
 a.back { font-size: 9pt; font-weight: normal; }
 @page { size: A4; margin: 12mm; }
 @media print {
@@ -91,6 +92,7 @@ a.back { font-size: 9pt; font-weight: normal; }
   section.class:first-of-type { break-before: auto; }
   /* A class's lessons' page: a lesson a sheet of paper. */
   section.lesson + section.lesson { break-before: page; }
+  section.lesson { content-visibility: visible; }
   tbody.pupil, tr, article, .summary, h2, h3 { break-inside: avoid; }
   h2, h3, h4 { break-after: avoid; }
   thead { display: table-header-group; }
