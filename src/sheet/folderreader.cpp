@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <optional>
@@ -27,6 +28,8 @@ constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any resul
 constexpr qint64 PieceSize = qint64(1) << 20;
 // Pieces of "Protokol" read at once, each on its thread.
 constexpr std::size_t PiecesAtOnce = 8;
+// Results files read at once, each on its thread.
+constexpr std::size_t FilesAtOnce = 8;
 constexpr qsizetype ShownLineLength = 120;
 
 QString ShownPath(const QString& folder, const QString& name) {
@@ -116,8 +119,7 @@ public:
         for (const FolderPlan& plan : std::as_const(m_plans)) {
             for (const InputFile& list : plan.classLists)
                 readListFile(plan.folder, list);
-            for (const InputFile& file : plan.candidates)
-                readCandidate(plan.folder, file);
+            readCandidates(plan.folder, plan.candidates);
             if (plan.protocol)
                 readProtocol(plan.folder, *plan.protocol);
         }
@@ -207,40 +209,70 @@ private:
         m_inputs.rolls.append(std::move(roll));
     }
 
-    void readCandidate(const QString& folder, const InputFile& input) {
-        const QString& name = input.name;
-        const QString shown = ShownPath(folder, name);
+    // A file that may be a results file, read whole on a thread of its own.
+    struct CandidateReading {
+        enum class Kind { Unreadable, OtherFile, ResultsFile };
+        Kind kind = Kind::Unreadable;
+        ResultsFileReading reading;
+        bool brokenOff = false;
+    };
+
+    static CandidateReading ReadCandidate(const InputFile& input) {
+        CandidateReading read;
         QFile file;
         if (!OpenOwnPlainFileForReading(file, input.path))
-            return unreadable(shown, input.size);
+            return read;
         QByteArray head = file.read(HeadSize);
         if (file.error() != QFileDevice::NoError)
-            return unreadable(shown, input.size);
+            return read;
         const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
-        if (!encoding) {
-            countRead(input.size);
-            m_inputs.otherFiles.append(shown);
-            return;
-        }
-        ++m_inputs.resultsFiles;
+        read.kind =
+            encoding ? CandidateReading::Kind::ResultsFile : CandidateReading::Kind::OtherFile;
+        if (!encoding)
+            return read;
         ResultsFileParser parser(*encoding);
         parser.feed(head);
-        qint64 done = head.size();
-        countRead(head.size());
         head.clear();
-        bool brokenOff = false;
         while (!file.atEnd()) {
             const QByteArray piece = file.read(PieceSize);
             if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
-                brokenOff = file.error() != QFileDevice::NoError;
+                read.brokenOff = file.error() != QFileDevice::NoError;
                 break;
             }
             parser.feed(piece);
-            done += piece.size();
-            countRead(piece.size());
         }
-        countRead(std::max<qint64>(0, input.size - done));
-        ResultsFileReading reading = parser.finish();
+        read.reading = parser.finish();
+        return read;
+    }
+
+    // The folder's results files, each on a thread, taken in their order so
+    // that copies count as they always have.
+    void readCandidates(const QString& folder, const QList<InputFile>& candidates) {
+        std::deque<std::future<CandidateReading>> reading;
+        qsizetype taken = 0;
+        const auto takeOldest = [&] {
+            takeCandidate(folder, candidates[taken++], reading.front().get());
+            reading.pop_front();
+        };
+        for (const InputFile& input : candidates) {
+            reading.push_back(std::async(std::launch::async, ReadCandidate, input));
+            if (reading.size() >= FilesAtOnce)
+                takeOldest();
+        }
+        while (!reading.empty())
+            takeOldest();
+    }
+
+    void takeCandidate(const QString& folder, const InputFile& input, CandidateReading read) {
+        const QString& name = input.name;
+        const QString shown = ShownPath(folder, name);
+        countRead(input.size);
+        if (read.kind == CandidateReading::Kind::Unreadable)
+            return noteNotRead(shown, 0, NotReadReason::FileUnreadable);
+        if (read.kind == CandidateReading::Kind::OtherFile)
+            return m_inputs.otherFiles.append(shown);
+        ++m_inputs.resultsFiles;
+        ResultsFileReading& reading = read.reading;
         m_runCopies.startFile();
         for (RecordedRun& run : reading.runs) {
             if (m_runCopies.isCopy(RunKey(run.run))) {
@@ -261,13 +293,13 @@ private:
         if (reading.moreBadLines > 0)
             noteNotRead(shown, 0, NotReadReason::MoreBadLines,
                         QString::number(reading.moreBadLines));
-        if (brokenOff)
+        if (read.brokenOff)
             noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
     // The blocks of a piece read on its thread, added in the file's order:
     // offsets and line numbers become the file's, copies are counted.
-    void takeProtocolChunk(const ProtocolChunk& chunk, qint64 offset, qsizetype linesBefore,
+    void takeProtocolChunk(ProtocolChunk chunk, qint64 offset, qsizetype linesBefore,
                            ProtocolSource& source, QHash<QString, int>& wordings) {
         for (const qsizetype line : chunk.linesOutsideBlocks)
             noteNotRead(source.file, linesBefore + line, NotReadReason::OutsideProtocolBlock);
@@ -281,12 +313,12 @@ private:
             }
             kinds.append(-1 - *found);
         }
-        for (const ChunkBlock& read : chunk.blocks) {
+        for (ChunkBlock& read : chunk.blocks) {
             if (m_blockCopies.isCopy(read.hash)) {
                 ++m_inputs.copiedBlocks;
                 continue;
             }
-            ProtocolBlockSpan block = read.span;
+            ProtocolBlockSpan block = std::move(read.span);
             block.separatorLine += linesBefore;
             block.begin += offset;
             block.end += offset;
@@ -298,12 +330,15 @@ private:
                 noteNotRead(source.file, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
                             block.summary ? block.summary->run.pupilLine : block.firstLine);
             }
-            QList<TaskMark> tasks = read.tasks;
-            for (TaskMark& task : tasks) {
-                if (task.kind < 0)
-                    task.kind = kinds[-1 - task.kind];
+            // Questions the task bank asks need no new number: most blocks hold only those.
+            if (std::any_of(read.tasks.cbegin(), read.tasks.cend(),
+                            [](const TaskMark& task) { return task.kind < 0; })) {
+                for (TaskMark& task : read.tasks) {
+                    if (task.kind < 0)
+                        task.kind = kinds[-1 - task.kind];
+                }
             }
-            source.tasks.append(std::move(tasks));
+            source.tasks.append(std::move(read.tasks));
             source.moments.append(read.moment);
             if (block.summary) {
                 block.summary->run.pupilLine = interned(block.summary->run.pupilLine);
@@ -331,9 +366,11 @@ private:
         std::deque<Piece> reading;
         qsizetype linesBefore = 0;
         const auto takeOldest = [&] {
-            const ProtocolChunk chunk = reading.front().chunk.get();
-            takeProtocolChunk(chunk, reading.front().offset, linesBefore, source, wordings);
-            linesBefore += chunk.lines;
+            ProtocolChunk chunk = reading.front().chunk.get();
+            const qsizetype lines = chunk.lines;
+            takeProtocolChunk(std::move(chunk), reading.front().offset, linesBefore, source,
+                              wordings);
+            linesBefore += lines;
             reading.pop_front();
         };
         const auto readOnThread = [&](QByteArray piece, qint64 offset) {
@@ -342,25 +379,32 @@ private:
             if (reading.size() >= PiecesAtOnce)
                 takeOldest();
         };
-        QByteArray pending; // from a separator line, or the file's start, on
-        qint64 offset = 0;  // of pending in the file
+        // From a separator line, or the file's start, on; each piece is read
+        // straight behind what the last one left, and handed on whole.
+        QByteArray pending;
+        qint64 offset = 0; // of pending in the file
         qint64 read = 0;
         bool brokenOff = false;
         while (!file.atEnd()) {
-            const QByteArray piece = file.read(PieceSize);
-            if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
-                brokenOff = file.error() != QFileDevice::NoError;
+            const qsizetype kept = pending.size();
+            pending.resize(kept + PieceSize);
+            const qint64 got = file.read(pending.data() + kept, PieceSize);
+            if (got <= 0) {
+                pending.resize(kept);
+                brokenOff = got < 0 || file.error() != QFileDevice::NoError;
                 break;
             }
-            pending += piece;
-            read += piece.size();
-            countRead(piece.size());
+            pending.resize(kept + got);
+            read += got;
+            countRead(got);
             const qsizetype cut = LastSeparatorLine(pending);
             if (cut <= 0)
                 continue;
-            readOnThread(pending.first(cut), offset);
+            QByteArray rest = pending.sliced(cut);
+            pending.truncate(cut);
+            readOnThread(std::move(pending), offset);
             offset += cut;
-            pending.remove(0, cut);
+            pending = std::move(rest);
         }
         readOnThread(std::move(pending), offset);
         while (!reading.empty())

@@ -137,6 +137,10 @@ private:
     }
 
     void indexBlocks() {
+        qsizetype blocks = 0;
+        for (const ProtocolSource& source : m_inputs.protocols)
+            blocks += source.blocks.size();
+        m_blocks.reserve(blocks);
         for (qsizetype s = 0; s < m_inputs.protocols.size(); ++s) {
             const QList<ProtocolBlockSpan>& blocks = m_inputs.protocols[s].blocks;
             for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -240,6 +244,7 @@ private:
         };
         const auto sortPupil = [&](PupilRow& pupil, QList<PupilRun>& runs) {
             std::sort(runs.begin(), runs.end(), runOrder);
+            pupil.runs.reserve(runs.size());
             std::stable_sort(pupil.protocols.begin(), pupil.protocols.end(), blockOrder);
             for (const PupilRun& run : std::as_const(runs))
                 pupil.runs.append(run.cell);
