@@ -48,13 +48,18 @@ inline QString Median() {
 inline QString Distribution() {
     return QStringLiteral("Размеркаванне адзнак (апошняя адзнака кожнага вучня)");
 }
+// The count and the word in the form Belarusian gives it after that count:
+// `one` after 1, 21, 31 …, `few` after 2–4, 22–24 …, `many` after the rest.
+inline QString Counted(int count, const char16_t* one, const char16_t* few, const char16_t* many) {
+    const int tens = count % 100, ones = count % 10;
+    const char16_t* word = ones == 1 && tens != 11                              ? one
+                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? few
+                                                                                : many;
+    return QString::number(count) + u' ' + QString::fromUtf16(word);
+}
 // "1 вучань", "3 вучні", "5 вучняў", "11 вучняў", "21 вучань".
 inline QString PupilCount(int count) {
-    const int tens = count % 100, ones = count % 10;
-    const char16_t* word = ones == 1 && tens != 11                              ? u"вучань"
-                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? u"вучні"
-                                                                                : u"вучняў";
-    return QString::number(count) + u' ' + QString::fromUtf16(word);
+    return Counted(count, u"вучань", u"вучні", u"вучняў");
 }
 inline QString MarkBar(int mark, int count) {
     return QStringLiteral("Адзнака %1: %2").arg(QString::number(mark), PupilCount(count));
@@ -118,11 +123,7 @@ inline QString CountsMark() {
 }
 // "2 спробы", "5 спроб", "21 спроба".
 inline QString Tries(int count) {
-    const int tens = count % 100, ones = count % 10;
-    const char16_t* word = ones == 1 && tens != 11                              ? u"спроба"
-                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? u"спробы"
-                                                                                : u"спроб";
-    return QString::number(count) + u' ' + QString::fromUtf16(word);
+    return Counted(count, u"спроба", u"спробы", u"спроб");
 }
 // The months as the grid heads them.
 inline QString Month(int month) {
