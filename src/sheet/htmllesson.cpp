@@ -84,7 +84,7 @@ void WriteTaskTable(TextSink& out, const QList<TaskRow>& tasks) {
     for (const TaskRow& task : tasks) {
         out << u"<tr>" << Cell("place", QStringLiteral("%1.%2").arg(task.group).arg(task.place))
             << Cell("question",
-                    Escaped(task.step >= 0 ? SheetTexts::TaskKind(task.step) : task.wording))
+                    Escaped(task.step ? SheetTexts::TaskKind(*task.step) : task.wording))
             << Cell("answered", QString::number(task.answered))
             << Cell("points", QStringLiteral("%1 %2 %3")
                                   .arg(QString::number(task.points), SheetTexts::Of(),

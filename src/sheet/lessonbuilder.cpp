@@ -40,6 +40,19 @@ QList<RepeatedTries> RepeatedIn(const QList<RunCell>& runs) {
     return repeated;
 }
 
+// The try whose mark counts: the last finished run of `runs`; `end` when
+// none was finished. The one rule for a lesson, a day of the grid and the
+// pupil's last mark.
+template <typename Iterator, typename CellOf>
+Iterator LastFinished(Iterator begin, Iterator end, CellOf cellOf) {
+    Iterator last = end;
+    for (Iterator run = begin; run != end; ++run) {
+        if (cellOf(*run).mark)
+            last = run;
+    }
+    return last;
+}
+
 class LessonMaker {
 public:
     LessonMaker(const ClassSheet& sheetClass, const QList<QList<PupilRun>>& runs,
@@ -70,19 +83,14 @@ public:
             const auto end =
                 std::upper_bound(begin, runs.end(), to,
                                  [&](QDate day, const PupilRun& run) { return day < dayOf(run); });
-            const PupilRun* last = nullptr;
-            qsizetype lastRow = -1;
-            for (auto run = begin; run != end; ++run) {
+            for (auto run = begin; run != end; ++run)
                 row.runs.append(run->cell);
-                if (run->cell.mark) {
-                    last = &*run;
-                    lastRow = row.runs.size() - 1;
-                }
-            }
-            if (last) {
-                row.runs[lastRow].counts = true;
+            const auto last = LastFinished(
+                begin, end, [](const PupilRun& run) -> const RunCell& { return run.cell; });
+            if (last != end) {
+                row.runs[last - begin].counts = true;
                 lastMarks.append(*last->cell.mark);
-                lastRuns.append(last);
+                lastRuns.append(&*last);
             }
             row.repeated = RepeatedIn(row.runs);
             lesson.rows.append(std::move(row));
@@ -107,8 +115,8 @@ private:
                     continue;
                 const bool bank = mark.kind >= 0;
                 const QString wording = bank ? QString() : source.wordings[-1 - mark.kind];
-                const int step = bank ? mark.kind : -1;
-                TaskRow& row = rows[{mark.group, mark.place, bank ? step : 1000, wording}];
+                const std::optional<int> step = bank ? std::optional(int(mark.kind)) : std::nullopt;
+                TaskRow& row = rows[{mark.group, mark.place, step.value_or(1000), wording}];
                 row.group = mark.group;
                 row.place = mark.place;
                 row.step = step;
@@ -133,12 +141,14 @@ private:
 
 GridCell CellOf(const PupilLessonRow& row) {
     GridCell cell;
+    if (row.runs.isEmpty())
+        return cell;
+    cell.kind = GridCell::Kind::Unfinished;
     for (const RunCell& run : row.runs) {
-        cell.kind = cell.kind == GridCell::Kind::Marked ? cell.kind : GridCell::Kind::Unfinished;
-        if (run.mark) {
+        cell.tries += run.mark ? 1 : 0;
+        if (run.counts) {
             cell.kind = GridCell::Kind::Marked;
             cell.mark = *run.mark;
-            ++cell.tries;
         }
     }
     return cell;
@@ -149,11 +159,13 @@ LessonGrid GridOf(const ClassSheet& sheetClass) {
     LessonGrid grid;
     for (const PupilRow& pupil : sheetClass.pupils) {
         GridPupil shown{pupil.name, std::nullopt, std::nullopt};
+        const auto last = LastFinished(pupil.runs.cbegin(), pupil.runs.cend(),
+                                       [](const RunCell& run) -> const RunCell& { return run; });
+        if (last != pupil.runs.cend())
+            shown.last = last->mark;
         for (const RunCell& run : pupil.runs) {
-            if (!run.mark)
-                continue;
-            shown.last = run.mark;
-            shown.best = std::max(shown.best.value_or(0), *run.mark);
+            if (run.mark)
+                shown.best = std::max(shown.best.value_or(0), *run.mark);
         }
         grid.pupils.append(shown);
     }

@@ -51,7 +51,8 @@ struct PupilLessonRow {
 struct TaskRow {
     int group = 0;
     int place = 0;
-    int step = -1;   // the task bank's row of TaskSequence; -1: a question it does not ask
+    std::optional<int>
+        step;        // the task bank's row of TaskSequence; none: a question it does not ask
     QString wording; // of such a question, numbers taken out
     int points = 0;
     int outOf = 0;

@@ -43,8 +43,8 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
 }
 
 // Every file of the sheet is written anew and put in place only when all of
-// them were written whole; the protocols' pages go first, so that the main
-// page never links to a page not yet there.
+// them were written whole; the protocols' and lessons' pages go first, so
+// that the main page never links to a page not yet there.
 QString WriteSheetFiles(const Sheet& sheet, const QList<ProtocolSource>& sources,
                         const QDir& outDir, TerminalProgress& progress) {
     const auto path = [&outDir](const QString& name) {
