@@ -75,10 +75,10 @@ private:
             // class a cell, which the tests and the style sheet go by.
             for (const ProtocolTaskCells& task : block.tasks) {
                 m_out << (task.full() ? u"<tr>" : u"<tr class=\"lost\">") << u"<td class=\"place\">"
-                      << task.place << u"</td><td class=\"question\">" << Escaped(task.question)
-                      << u"</td><td>" << Escaped(task.answers) << u"</td><td class=\"right\">"
-                      << (task.rightAnswer.isEmpty() ? QStringLiteral("—")
-                                                     : Escaped(task.rightAnswer))
+                      << task.place << u"</td><td class=\"question\">" << EscapedText{task.question}
+                      << u"</td><td>" << EscapedText{task.answers} << u"</td><td class=\"right\">"
+                      << EscapedText{task.rightAnswer.isEmpty() ? QStringView(u"—")
+                                                                : QStringView(task.rightAnswer)}
                       << u"</td><td>";
                 if (task.brokenOff)
                     m_out << u"—";
@@ -90,7 +90,7 @@ private:
             m_out << u"</tbody></table>\n";
         }
         for (const QString& line : block.otherLines)
-            m_out << u"<p class=\"line\">" << Escaped(line) << u"</p>\n";
+            m_out << u"<p class=\"line\">" << EscapedText{line} << u"</p>\n";
         m_out << u"</article>\n";
     }
 

@@ -5,8 +5,9 @@
 #include "sheet/protocoltasks.h"
 
 namespace {
+// Decoded without copying the bytes first: a year's pages decode a million lines.
 QString Decoded(QByteArrayView line) {
-    return FromCp1251(line.toByteArray());
+    return FromCp1251(QByteArray::fromRawData(line.data(), line.size()));
 }
 } // namespace
 
@@ -33,7 +34,7 @@ ProtocolBlockView ViewOfBlock(const ProtocolSource& source, const ProtocolRef& r
         view.pupilLine = span.summary->run.pupilLine;
     for (const AnsweredTask& task : read.tasks) {
         ProtocolTaskCells cells;
-        cells.place = QStringLiteral("%1.%2").arg(task.group).arg(task.place);
+        cells.place = QString::number(task.group) + u'.' + QString::number(task.place);
         cells.question = Decoded(task.question);
         QStringList answers;
         for (const QByteArrayView answer : task.answers)
