@@ -149,7 +149,10 @@ int RunSheetProgram(const QStringList& arguments) {
     }
     if (inputs.rolls.isEmpty() && inputs.resultsFiles == 0 && inputs.protocols.isEmpty()) {
         progress.finish();
-        Complain(SheetTexts::NothingInFolders(inputs.folders.join(QStringLiteral(", "))));
+        QStringList folders; // "." tells the teacher nothing: the folders as full paths
+        for (const QString& folder : inputs.folders)
+            folders.append(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
+        Complain(SheetTexts::NothingInFolders(folders.join(QStringLiteral(", "))));
         return NoSheetMade;
     }
     const Sheet sheet = BuildSheet(inputs, SheetPeriod{options.from, options.to});
