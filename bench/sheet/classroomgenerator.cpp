@@ -2,13 +2,17 @@
 
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
+#include "platform/machinepin.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
+#include "tasks/tasksequence.h"
 #include "testrun/mark.h"
 #include "testrun/resultsline.h"
+#include "testrun/testrun.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 namespace {
@@ -35,30 +39,74 @@ QByteArray Lines(const QStringList& lines) {
     return bytes;
 }
 
-// The task lines of a protocol, shaped as a real run leaves them: each
-// group asks its own questions, with numbers drawn for the run.
-QStringList TaskLines(QRandomGenerator& random, int group, int task) {
-    static const QStringList questions[] = {
-        {QStringLiteral("Вектары а і b маюць модулі %1 і %2 і ўтвараюць прамы вугал. "
-                        "Знайдзіце модуль вектара а + b."),
-         QStringLiteral("Вектары а і b маюць модулі %1 і %2 і накіраваны аднолькава. "
-                        "Знайдзіце модуль вектара а + b."),
-         QStringLiteral("Вектары а і b маюць модулі %1 і %2 і накіраваны процілегла. "
-                        "Знайдзіце модуль вектара а + b.")},
-        {QStringLiteral("Модуль вектара а роўны %1. Знайдзіце модуль вектара %2а."),
-         QStringLiteral("Вектар а = (%1; %2). Знайдзіце каардынаты вектара -2а.")},
-        {QStringLiteral("Вектар пачынаецца ў пункце (%1; %2). Знайдзіце яго праекцыю на вось X."),
-         QStringLiteral("Вектар пачынаецца ў пункце (%1; %2). Знайдзіце яго праекцыю на вось Y."),
-         QStringLiteral("Праекцыі вектара на восі роўныя %1 і %2. Знайдзіце модуль вектара."),
-         QStringLiteral("Праекцыя вектара на вось X роўная %1, вугал з воссю %2°. Знайдзіце "
-                        "модуль вектара.")}};
-    const int a = random.bounded(1, 9), b = random.bounded(1, 9);
-    return {QStringLiteral("Заданне %1").arg(group), questions[group - 1][task].arg(a).arg(b),
-            QStringLiteral("Адказ"), QString::number(a + b - random.bounded(3)),
-            QStringLiteral("Бал: %1 з 2").arg(random.bounded(3))};
+// A task of the program's own bank with a right and a wrong answer.
+struct BankTask {
+    int group = 0;
+    QString question;
+    QStringList right, wrong; // answer lines
+    int points = 0;
+};
+
+QStringList RightLines(const TaskContentRecord& task) {
+    if (task.Kind == akNumber)
+        return {QString::number(task.ExpectedValue, 'f', task.Tolerance < 0.01 ? 0 : 1)
+                    .replace(u'.', u',')};
+    QStringList lines;
+    for (int option = 1; option <= task.OptionCount; ++option) {
+        if (task.OptionPoints[option] > 0)
+            lines.append(task.OptionText[option]);
+    }
+    return lines;
 }
 
-constexpr int TasksOfGroup[] = {3, 2, 4};
+QStringList WrongLines(const TaskContentRecord& task) {
+    if (task.Kind == akNumber)
+        return {QString::number(task.ExpectedValue + 7, 'f', 0)};
+    for (int option = 1; option <= task.OptionCount; ++option) {
+        if (task.OptionPoints[option] <= 0)
+            return {task.OptionText[option]};
+    }
+    return {};
+}
+
+// The tasks a year asks, drawn once from the task bank with a pinned seed:
+// for each row of the chain, the questions of many runs.
+const QList<QList<BankTask>>& BankTasks() {
+    static const QList<QList<BankTask>> pool = [] {
+        // The pictures the generators draw are not looked at here.
+        QLoggingCategory::setFilterRules(QStringLiteral("vornaly.pictures.warning=false"));
+        PinnedMachine pin(MachinePin{.randomSeed = 7});
+        const TestRunRecord savedRun = TestRun;
+        QList<QList<BankTask>> tasks(qsizetype(std::size(TaskSequence)));
+        for (int round = 0; round < 48; ++round) {
+            for (qsizetype step = 0; step < tasks.size(); ++step) {
+                if (TaskSequence[step].stage == 0) {
+                    TestRun = TestRunRecord{};
+                    TestRun.GroupNumber = TaskSequence[step].group;
+                }
+                TestRun.Stage = TaskSequence[step].stage;
+                TaskSequence[step].make();
+                tasks[step].append(BankTask{TaskSequence[step].group, TaskContent.Question,
+                                            RightLines(TaskContent), WrongLines(TaskContent),
+                                            TaskContent.TaskPoints});
+            }
+        }
+        TestRun = savedRun;
+        return tasks;
+    }();
+    return pool;
+}
+
+// The task lines of a protocol as a real run leaves them; `right` or nothing earned.
+QStringList TaskLines(QRandomGenerator& random, qsizetype step, bool right) {
+    const QList<BankTask>& drawn = BankTasks()[step];
+    const BankTask& task = drawn[random.bounded(int(drawn.size()))];
+    return QStringList{QStringLiteral("Заданне %1").arg(task.group), task.question,
+                       QStringLiteral("Адказ")} +
+           (right ? task.right : task.wrong) +
+           QStringList{
+               QStringLiteral("Бал: %1 з %2").arg(right ? task.points : 0).arg(task.points)};
+}
 
 } // namespace
 
@@ -100,14 +148,16 @@ bool WriteClassroom(const QString& folder, const ClassroomSize& size, unsigned s
         results[computer] += ToCp1251(ResultsLine(run)) + "\r\n";
         if (protocol.size() < size.protocolBytes) {
             QStringList block;
-            for (int group = 1; group <= 3; ++group) {
+            for (qsizetype step = 0; step < qsizetype(std::size(TaskSequence)); ++step) {
+                const int group = TaskSequence[step].group;
                 if (group == 1)
-                    block.append(run.pupilLine);
-                // A group ends at its first task that earned nothing.
-                const int all = TasksOfGroup[group - 1];
-                const int tasks = random.bounded(2) == 0 ? all : random.bounded(1, all + 1);
-                for (int task = 0; task < tasks; ++task)
-                    block.append(TaskLines(random, group, task));
+                    block.append(run.pupilLine); // before each task of the first group
+                // A task that earns nothing ends its group.
+                const bool right = random.bounded(4) != 0;
+                block.append(TaskLines(random, step, right));
+                while (!right && step + 1 < qsizetype(std::size(TaskSequence)) &&
+                       TaskSequence[step + 1].group == group)
+                    ++step;
             }
             block.append(SummaryLine(run, computerName));
             block.append(QStringLiteral(" "));

@@ -1,9 +1,10 @@
 // The teacher's sheet over a school year of 40 computers: 120,000 results
 // lines (3,000 a computer) and a 122 MB "Protokol". Runs the program itself
 // and reports its wall time and its peak memory (the largest resident set of
-// the runs), the time of reading and decoding the files once, and, when
+// the runs), the time of reading and decoding the files once (and with the C
+// library's iconv, the floor it is held to), and, when
 // chromium is installed, how long the browser takes to show the main page
-// and one class's protocols beyond what it takes for an empty page.
+// and one class's lessons and protocols beyond what it takes for an empty page.
 //   bench_sheet [RUNS]          measure (default 5 runs)
 //   bench_sheet --lesson DIR    write one lesson's classroom into DIR, for pictures
 //   bench_sheet --year DIR      write the school year's inputs into DIR, for profiling
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <iconv.h>
 #include <sys/resource.h>
 
 namespace {
@@ -49,6 +52,42 @@ qint64 ReadingOnceMs(const QString& folder) {
             characters += FromCp1251(file.read(1 << 20)).size();
     }
     return characters > 0 ? timer.elapsed() : -1;
+}
+
+// Every file of the folder decoded once from Windows-1251 to UTF-8 by the C
+// library's iconv: the floor the sheet is measured against.
+qint64 IconvMs(const QString& folder) {
+    iconv_t converter = iconv_open("UTF-8", "CP1251");
+    if (converter == iconv_t(-1))
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray output(4 << 20, Qt::Uninitialized);
+    qint64 written = 0;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd()) {
+            QByteArray piece = file.read(1 << 20);
+            char* in = piece.data();
+            size_t inLeft = size_t(piece.size());
+            while (inLeft > 0) {
+                char* out = output.data();
+                size_t outLeft = size_t(output.size());
+                // Bytes Windows-1251 lacks (0x98) are passed over, as a reader must.
+                if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1) &&
+                    errno == EILSEQ) {
+                    ++in;
+                    --inLeft;
+                }
+                written += output.size() - qint64(outLeft);
+            }
+        }
+    }
+    iconv_close(converter);
+    return written > 0 ? timer.elapsed() : -1;
 }
 
 // Milliseconds until headless chromium has laid out and painted the page,
@@ -126,10 +165,11 @@ int main(int argc, char* argv[]) {
     getrusage(RUSAGE_CHILDREN, &usage);
     std::printf("vornaly-sheet over 40 computers, 120000 results lines: median %lld ms "
                 "(fastest %lld, slowest %lld, %d runs); peak memory %ld MiB; "
-                "reading and decoding the files once: %lld ms\n",
+                "reading and decoding the files once: %lld ms, with iconv %lld ms\n",
                 static_cast<long long>(times[times.size() / 2]),
                 static_cast<long long>(times.first()), static_cast<long long>(times.last()), runs,
-                usage.ru_maxrss / 1024, static_cast<long long>(ReadingOnceMs(folder)));
+                usage.ru_maxrss / 1024, static_cast<long long>(ReadingOnceMs(folder)),
+                static_cast<long long>(IconvMs(folder)));
     qint64 protocolPages = 0, largestPage = 0;
     QDirIterator pages(out, {QStringLiteral("sheet-protocols-*.html")}, QDir::Files);
     while (pages.hasNext()) {
@@ -152,10 +192,11 @@ int main(int argc, char* argv[]) {
         const qint64 main = BrowserMs(out + "/sheet.html", root.filePath("profile"));
         const qint64 protocols =
             BrowserMs(out + "/sheet-protocols-1.html", root.filePath("profile"));
-        std::printf("chromium shows sheet.html in %lld ms and a class's protocols in %lld ms "
-                    "beyond an empty page (%lld ms)\n",
-                    static_cast<long long>(main - empty), static_cast<long long>(protocols - empty),
-                    static_cast<long long>(empty));
+        const qint64 lessons = BrowserMs(out + "/sheet-lessons-1.html", root.filePath("profile"));
+        std::printf("chromium shows sheet.html in %lld ms, a class's lessons in %lld ms and its "
+                    "protocols in %lld ms beyond an empty page (%lld ms)\n",
+                    static_cast<long long>(main - empty), static_cast<long long>(lessons - empty),
+                    static_cast<long long>(protocols - empty), static_cast<long long>(empty));
     }
     return 0;
 }

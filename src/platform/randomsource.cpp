@@ -12,13 +12,20 @@ std::mt19937& Source() {
     return source;
 }
 bool pinned = false;
+int (*replayed)(int n) = nullptr;
 } // namespace
 
 int Random(int n) {
     if (n <= 0)
         return 0;
+    if (replayed)
+        return replayed(n);
     std::uniform_int_distribution<int> range(0, n - 1);
     return range(Source());
+}
+
+void ReplayRandomDraws(int (*draw)(int n)) {
+    replayed = draw;
 }
 
 void Randomize() {

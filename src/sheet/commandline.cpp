@@ -49,6 +49,10 @@ SheetOptions ParseSheetOptions(const QStringList& arguments) {
             return options;
         }
     }
+    if (options.from && options.to && *options.from > *options.to) {
+        options.error = SheetTexts::FromAfterTo(parser.value(from), parser.value(to));
+        return options;
+    }
     if (!parser.positionalArguments().isEmpty())
         options.folders = parser.positionalArguments();
     return options;

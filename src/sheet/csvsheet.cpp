@@ -9,20 +9,19 @@ namespace {
 const QString Separator = QStringLiteral(";");
 const QString RowEnd = QStringLiteral("\r\n");
 
-void WriteRows(const QList<PupilRow>& pupils, const SheetInputs& inputs, TextSink& out) {
+void WriteRows(const QList<PupilRow>& pupils, TextSink& out) {
     for (const PupilRow& pupil : pupils) {
-        for (const SheetRun& row : pupil.runs) {
-            if (!row.finished())
-                continue;
-            const RecordedRun& run = inputs.runs[row.run];
+        for (const RunCell& run : pupil.runs) {
+            if (!run.mark)
+                continue; // left unfinished: no mark to count
             const QStringList fields{pupil.className,
                                      pupil.name,
                                      IsoDateText(run.moment.date()),
                                      ClockText(run.moment.time()),
                                      run.computer,
-                                     QString::number(run.run.score),
-                                     QString::number(run.run.secondsUsed),
-                                     QString::number(run.run.mark)};
+                                     QString::number(run.score),
+                                     QString::number(run.secondsUsed),
+                                     QString::number(*run.mark)};
             for (qsizetype i = 0; i < fields.size(); ++i)
                 out << (i > 0 ? Separator : QString()) << CsvField(fields[i]);
             out << RowEnd;
@@ -51,12 +50,12 @@ QString CsvField(const QString& text) {
     return u'"' + field + u'"';
 }
 
-bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device) {
+bool WriteCsvSheet(const Sheet& sheet, QIODevice& device) {
     TextSink out(device);
     out << u"\uFEFF" << SheetTexts::CsvHeading() << RowEnd;
     for (const ClassSheet& sheetClass : sheet.classes)
-        WriteRows(sheetClass.pupils, inputs, out);
-    WriteRows(sheet.unlisted, inputs, out);
+        WriteRows(sheetClass.pupils, out);
+    WriteRows(sheet.unlisted, out);
     out.flush();
     return out.allWritten();
 }

@@ -6,7 +6,7 @@
 #include <QIODevice>
 
 // False when a write failed.
-bool WriteCsvSheet(const Sheet& sheet, const SheetInputs& inputs, QIODevice& device);
+bool WriteCsvSheet(const Sheet& sheet, QIODevice& device);
 
 // A field quoted when it holds the separator, a quote, a line break or
 // blanks at its ends, so that a spreadsheet reads it back unchanged; one

@@ -5,7 +5,9 @@
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
 #include "results/protocolfile.h"
+#include "results/protocolreader.h"
 #include "sheet/leftrunline.h"
+#include "sheet/protocolchunks.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/textdecoding.h"
 #include "testrun/resultslineparser.h"
@@ -14,12 +16,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <deque>
+#include <future>
 #include <optional>
 
 namespace {
 
 constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any results file
 constexpr qint64 PieceSize = qint64(1) << 20;
+// Pieces of "Protokol" read at once, each on its thread.
+constexpr std::size_t PiecesAtOnce = 8;
+// Results files read at once, each on its thread.
+constexpr std::size_t FilesAtOnce = 8;
 constexpr qsizetype ShownLineLength = 120;
 
 QString ShownPath(const QString& folder, const QString& name) {
@@ -109,8 +119,7 @@ public:
         for (const FolderPlan& plan : std::as_const(m_plans)) {
             for (const InputFile& list : plan.classLists)
                 readListFile(plan.folder, list);
-            for (const InputFile& file : plan.candidates)
-                readCandidate(plan.folder, file);
+            readCandidates(plan.folder, plan.candidates);
             if (plan.protocol)
                 readProtocol(plan.folder, *plan.protocol);
         }
@@ -200,40 +209,70 @@ private:
         m_inputs.rolls.append(std::move(roll));
     }
 
-    void readCandidate(const QString& folder, const InputFile& input) {
-        const QString& name = input.name;
-        const QString shown = ShownPath(folder, name);
+    // A file that may be a results file, read whole on a thread of its own.
+    struct CandidateReading {
+        enum class Kind { Unreadable, OtherFile, ResultsFile };
+        Kind kind = Kind::Unreadable;
+        ResultsFileReading reading;
+        bool brokenOff = false;
+    };
+
+    static CandidateReading ReadCandidate(const InputFile& input) {
+        CandidateReading read;
         QFile file;
         if (!OpenOwnPlainFileForReading(file, input.path))
-            return unreadable(shown, input.size);
+            return read;
         QByteArray head = file.read(HeadSize);
         if (file.error() != QFileDevice::NoError)
-            return unreadable(shown, input.size);
+            return read;
         const std::optional<TextEncoding> encoding = ResultsFileEncoding(head);
-        if (!encoding) {
-            countRead(input.size);
-            m_inputs.otherFiles.append(shown);
-            return;
-        }
-        ++m_inputs.resultsFiles;
+        read.kind =
+            encoding ? CandidateReading::Kind::ResultsFile : CandidateReading::Kind::OtherFile;
+        if (!encoding)
+            return read;
         ResultsFileParser parser(*encoding);
         parser.feed(head);
-        qint64 done = head.size();
-        countRead(head.size());
         head.clear();
-        bool brokenOff = false;
         while (!file.atEnd()) {
             const QByteArray piece = file.read(PieceSize);
             if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
-                brokenOff = file.error() != QFileDevice::NoError;
+                read.brokenOff = file.error() != QFileDevice::NoError;
                 break;
             }
             parser.feed(piece);
-            done += piece.size();
-            countRead(piece.size());
         }
-        countRead(std::max<qint64>(0, input.size - done));
-        ResultsFileReading reading = parser.finish();
+        read.reading = parser.finish();
+        return read;
+    }
+
+    // The folder's results files, each on a thread, taken in their order so
+    // that copies count as they always have.
+    void readCandidates(const QString& folder, const QList<InputFile>& candidates) {
+        std::deque<std::future<CandidateReading>> reading;
+        qsizetype taken = 0;
+        const auto takeOldest = [&] {
+            takeCandidate(folder, candidates[taken++], reading.front().get());
+            reading.pop_front();
+        };
+        for (const InputFile& input : candidates) {
+            reading.push_back(std::async(std::launch::async, ReadCandidate, input));
+            if (reading.size() >= FilesAtOnce)
+                takeOldest();
+        }
+        while (!reading.empty())
+            takeOldest();
+    }
+
+    void takeCandidate(const QString& folder, const InputFile& input, CandidateReading read) {
+        const QString& name = input.name;
+        const QString shown = ShownPath(folder, name);
+        countRead(input.size);
+        if (read.kind == CandidateReading::Kind::Unreadable)
+            return noteNotRead(shown, 0, NotReadReason::FileUnreadable);
+        if (read.kind == CandidateReading::Kind::OtherFile)
+            return m_inputs.otherFiles.append(shown);
+        ++m_inputs.resultsFiles;
+        ResultsFileReading& reading = read.reading;
         m_runCopies.startFile();
         for (RecordedRun& run : reading.runs) {
             if (m_runCopies.isCopy(RunKey(run.run))) {
@@ -243,6 +282,7 @@ private:
             run.computer = name;
             run.file = shown;
             run.order = m_inputs.runs.size();
+            run.run.pupilLine = interned(run.run.pupilLine);
             m_inputs.runs.append(std::move(run));
         }
         for (const BadResultsLine& bad : reading.badLines)
@@ -253,68 +293,125 @@ private:
         if (reading.moreBadLines > 0)
             noteNotRead(shown, 0, NotReadReason::MoreBadLines,
                         QString::number(reading.moreBadLines));
-        if (brokenOff)
+        if (read.brokenOff)
             noteNotRead(shown, reading.lineCount + 1, NotReadReason::ReadBrokenOff);
     }
 
-    // A block cut short whose last lines close a run left unfinished.
-    std::optional<LeftRunLine> leftRunOf(const ProtocolSource& source,
-                                         const ProtocolBlockSpan& block) {
-        if (block.complete || block.lineCount < 2)
-            return std::nullopt;
-        const QStringList lines = ProtocolBlockLines(source.bytes, block);
-        if (lines.size() < 2 || lines.last() != u" " ||
-            !source.bytes.sliced(0, block.end).endsWith('\n'))
-            return std::nullopt;
-        return ParseLeftRunLine(lines[lines.size() - 2]);
+    // The blocks of a piece read on its thread, added in the file's order:
+    // offsets and line numbers become the file's, copies are counted.
+    void takeProtocolChunk(ProtocolChunk chunk, qint64 offset, qsizetype linesBefore,
+                           ProtocolSource& source, QHash<QString, int>& wordings) {
+        for (const qsizetype line : chunk.linesOutsideBlocks)
+            noteNotRead(source.file, linesBefore + line, NotReadReason::OutsideProtocolBlock);
+        const int sourceIndex = int(m_inputs.protocols.size());
+        QList<int> kinds; // the piece's wordings as the source's
+        for (const QString& wording : chunk.wordings) {
+            auto found = wordings.constFind(wording);
+            if (found == wordings.constEnd()) {
+                found = wordings.insert(wording, int(source.wordings.size()));
+                source.wordings.append(wording);
+            }
+            kinds.append(-1 - *found);
+        }
+        for (ChunkBlock& read : chunk.blocks) {
+            if (m_blockCopies.isCopy(read.hash)) {
+                ++m_inputs.copiedBlocks;
+                continue;
+            }
+            ProtocolBlockSpan block = std::move(read.span);
+            block.separatorLine += linesBefore;
+            block.begin += offset;
+            block.end += offset;
+            if (read.left) {
+                m_inputs.leftRuns.append(UnfinishedRun{
+                    read.left->pupilLine, read.left->moment, read.left->computer, read.left->score,
+                    read.left->secondsUsed, sourceIndex, int(source.blocks.size())});
+            } else if (!block.complete) {
+                noteNotRead(source.file, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
+                            block.summary ? block.summary->run.pupilLine : block.firstLine);
+            }
+            // Questions the task bank asks need no new number: most blocks hold only those.
+            if (std::any_of(read.tasks.cbegin(), read.tasks.cend(),
+                            [](const TaskMark& task) { return task.kind < 0; })) {
+                for (TaskMark& task : read.tasks) {
+                    if (task.kind < 0)
+                        task.kind = kinds[-1 - task.kind];
+                }
+            }
+            source.tasks.append(std::move(read.tasks));
+            source.moments.append(read.moment);
+            if (block.summary) {
+                block.summary->run.pupilLine = interned(block.summary->run.pupilLine);
+                block.summary->computerName = interned(block.summary->computerName);
+            }
+            source.blocks.append(std::move(block));
+        }
     }
 
+    // The file a piece at a time, each piece cut before its last separator
+    // line and read on a thread of its own; only the pieces in hand are in
+    // memory, never the whole file.
     void readProtocol(const QString& folder, const InputFile& input) {
         const QString shown = ShownPath(folder, input.name);
         QFile file;
         if (!OpenOwnPlainFileForReading(file, input.path))
             return unreadable(shown, input.size);
-        ProtocolSource source;
-        source.file = shown;
+        ProtocolSource source{shown, input.path, {}, {}, {}, {}};
+        QHash<QString, int> wordings;
+        m_blockCopies.startFile();
+        struct Piece {
+            std::future<ProtocolChunk> chunk;
+            qint64 offset = 0;
+        };
+        std::deque<Piece> reading;
+        qsizetype linesBefore = 0;
+        const auto takeOldest = [&] {
+            ProtocolChunk chunk = reading.front().chunk.get();
+            const qsizetype lines = chunk.lines;
+            takeProtocolChunk(std::move(chunk), reading.front().offset, linesBefore, source,
+                              wordings);
+            linesBefore += lines;
+            reading.pop_front();
+        };
+        const auto readOnThread = [&](QByteArray piece, qint64 offset) {
+            reading.push_back(
+                Piece{std::async(std::launch::async, ReadProtocolChunk, std::move(piece)), offset});
+            if (reading.size() >= PiecesAtOnce)
+                takeOldest();
+        };
+        // From a separator line, or the file's start, on; each piece is read
+        // straight behind what the last one left, and handed on whole.
+        QByteArray pending;
+        qint64 offset = 0; // of pending in the file
+        qint64 read = 0;
         bool brokenOff = false;
-        source.bytes.reserve(input.size);
         while (!file.atEnd()) {
-            const QByteArray piece = file.read(PieceSize);
-            if (file.error() != QFileDevice::NoError || piece.isEmpty()) {
-                brokenOff = file.error() != QFileDevice::NoError;
+            const qsizetype kept = pending.size();
+            pending.resize(kept + PieceSize);
+            const qint64 got = file.read(pending.data() + kept, PieceSize);
+            if (got <= 0) {
+                pending.resize(kept);
+                brokenOff = got < 0 || file.error() != QFileDevice::NoError;
                 break;
             }
-            source.bytes += piece;
-            countRead(piece.size());
-        }
-        countRead(std::max<qint64>(0, input.size - source.bytes.size()));
-        ProtocolReading reading = ReadProtocolBlocks(source.bytes);
-        for (const qsizetype line : std::as_const(reading.linesOutsideBlocks))
-            noteNotRead(shown, line, NotReadReason::OutsideProtocolBlock);
-        const int sourceIndex = int(m_inputs.protocols.size());
-        m_blockCopies.startFile();
-        QList<ProtocolBlockSpan> kept;
-        for (ProtocolBlockSpan& block : reading.blocks) {
-            // A block is known by its lines: the copy on a stick holds the same.
-            const QByteArrayView text(source.bytes.constData() + block.begin,
-                                      block.end - block.begin);
-            if (m_blockCopies.isCopy(qHash(text))) {
-                ++m_inputs.copiedBlocks;
+            pending.resize(kept + got);
+            read += got;
+            countRead(got);
+            const qsizetype cut = LastSeparatorLine(pending);
+            if (cut <= 0)
                 continue;
-            }
-            if (const std::optional<LeftRunLine> left = leftRunOf(source, block)) {
-                m_inputs.leftRuns.append(
-                    UnfinishedRun{left->pupilLine, left->moment, left->computer, left->score,
-                                  left->secondsUsed, sourceIndex, int(kept.size())});
-            } else if (!block.complete) {
-                noteNotRead(shown, block.separatorLine, NotReadReason::ProtocolBlockCutShort,
-                            block.summary ? block.summary->run.pupilLine : block.firstLine);
-            }
-            kept.append(std::move(block));
+            QByteArray rest = pending.sliced(cut);
+            pending.truncate(cut);
+            readOnThread(std::move(pending), offset);
+            offset += cut;
+            pending = std::move(rest);
         }
+        readOnThread(std::move(pending), offset);
+        while (!reading.empty())
+            takeOldest();
+        countRead(std::max<qint64>(0, input.size - read));
         if (brokenOff)
             noteNotRead(shown, 0, NotReadReason::ReadBrokenOff);
-        source.blocks = std::move(kept);
         m_inputs.protocols.append(std::move(source));
     }
 
@@ -322,6 +419,10 @@ private:
     const ReadingProgress& m_progress;
     CopyCounter m_runCopies;
     CopyCounter m_blockCopies;
+    // A pupil's line and a computer's name are held once, however many runs
+    // name them: a year holds a hundred thousand runs of a few hundred pupils.
+    QSet<QString> m_texts;
+    QString interned(const QString& text) { return *m_texts.insert(text); }
     QList<FolderPlan> m_plans;
     qint64 m_total = 0;
     qint64 m_done = 0;
@@ -331,7 +432,8 @@ private:
 
 bool IsSheetFileName(const QString& name) {
     return name == QLatin1String(SheetHtmlName) || name == QLatin1String(SheetCsvName) ||
-           (name.startsWith(QLatin1String(SheetProtocolsPrefix)) &&
+           ((name.startsWith(QLatin1String(SheetProtocolsPrefix)) ||
+             name.startsWith(QLatin1String(SheetLessonsPrefix))) &&
             name.endsWith(QLatin1String(".html")));
 }
 

@@ -13,6 +13,8 @@ inline constexpr char SheetHtmlName[] = "sheet.html";
 inline constexpr char SheetCsvName[] = "sheet.csv";
 // The protocols of each class, in pages of their own: this, a number, ".html".
 inline constexpr char SheetProtocolsPrefix[] = "sheet-protocols-";
+// Every lesson of each class, a section a day: this, a number, ".html".
+inline constexpr char SheetLessonsPrefix[] = "sheet-lessons-";
 bool IsSheetFileName(const QString& name);
 
 // Folders given twice (also under other names) are read once.

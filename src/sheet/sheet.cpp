@@ -1,13 +1,15 @@
 #include "sheet/sheet.h"
 
-#include "sheet/protocoltasks.h"
+#include "sheet/lessonbuilder.h"
 #include "testrun/resultslineparser.h"
 
 #include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <map>
+#include <future>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -39,9 +41,14 @@ public:
         : m_inputs(inputs), m_period(period) {}
 
     Sheet build() {
-        if (m_period.from || m_period.to)
-            m_sheet.period = Lesson{m_period.from.value_or(QDate(1, 1, 1)),
-                                    m_period.to.value_or(QDate(9999, 12, 31))};
+        m_sheet.period = m_period.from || m_period.to;
+        m_sheet.folders = m_inputs.folders;
+        m_sheet.resultsFiles = m_inputs.resultsFiles;
+        m_sheet.runs = m_inputs.runs.size();
+        m_sheet.copiedRuns = m_inputs.copiedRuns;
+        m_sheet.copiedBlocks = m_inputs.copiedBlocks;
+        m_sheet.notRead = m_inputs.notRead;
+        m_sheet.otherFiles = m_inputs.otherFiles;
         collectNamedPupilLines();
         addClassLists();
         indexBlocks();
@@ -49,13 +56,25 @@ public:
         addLeftRuns();
         addProtocols();
         sortRuns();
-        orderAndCount();
+        orderAndNumber();
+        // Each class's lessons on a thread of its own: a year holds thousands.
+        std::vector<std::future<void>> lessons;
+        for (qsizetype c = 0; c < m_sheet.classes.size(); ++c)
+            lessons.push_back(std::async(std::launch::async, [this, c] {
+                BuildLessons(m_sheet.classes[c], m_classRuns[c], m_inputs, m_period);
+            }));
+        for (std::future<void>& lesson : lessons)
+            lesson.get();
+        m_sheet.unlistedRows = AllRunsRows(m_sheet.unlisted);
         return std::move(m_sheet);
     }
 
 private:
     bool inPeriod(const QDateTime& moment) const {
-        return !m_sheet.period || (moment.isValid() && m_sheet.period->holds(moment.date()));
+        if (!m_sheet.period)
+            return true;
+        return moment.isValid() && (!m_period.from || moment.date() >= *m_period.from) &&
+               (!m_period.to || moment.date() <= *m_period.to);
     }
 
     // Blank lines of a class list stand for no pupil unless a result names them.
@@ -78,7 +97,8 @@ private:
             auto found = classIndex.constFind(roll.className);
             if (found == classIndex.constEnd()) {
                 found = classIndex.insert(roll.className, int(m_sheet.classes.size()));
-                m_sheet.classes.append(ClassSheet{roll.className, {}, {}, {}, 0});
+                m_sheet.classes.append(ClassSheet{roll.className, {}, 0, {}, {}, {}, {}});
+                m_classRuns.append(QList<QList<PupilRun>>{});
             }
             ClassSheet& sheetClass = m_sheet.classes[*found];
             sheetClass.files.append(roll.file);
@@ -90,23 +110,37 @@ private:
                     continue;
                 m_places.insert(line, PupilPlace{*found, int(sheetClass.pupils.size())});
                 sheetClass.pupils.append(PupilRow{roll.names[i], roll.className, line, {}, {}, 0});
+                m_classRuns[*found].append(QList<PupilRun>{});
             }
         }
     }
 
-    PupilRow& pupilFor(const QString& pupilLine) {
+    PupilPlace placeOf(const QString& pupilLine) {
         auto place = m_places.constFind(pupilLine);
         if (place == m_places.constEnd()) {
             const auto [name, className] = SplitPupilLine(pupilLine);
             place = m_places.insert(pupilLine, PupilPlace{-1, int(m_sheet.unlisted.size())});
             m_sheet.unlisted.append(PupilRow{name, className, pupilLine, {}, {}, 0});
+            m_unlistedRuns.append(QList<PupilRun>{});
         }
-        if (place->classIndex < 0)
-            return m_sheet.unlisted[place->pupilIndex];
-        return m_sheet.classes[place->classIndex].pupils[place->pupilIndex];
+        return *place;
+    }
+
+    PupilRow& pupilAt(PupilPlace place) {
+        return place.classIndex < 0 ? m_sheet.unlisted[place.pupilIndex]
+                                    : m_sheet.classes[place.classIndex].pupils[place.pupilIndex];
+    }
+
+    QList<PupilRun>& runsAt(PupilPlace place) {
+        return place.classIndex < 0 ? m_unlistedRuns[place.pupilIndex]
+                                    : m_classRuns[place.classIndex][place.pupilIndex];
     }
 
     void indexBlocks() {
+        qsizetype blocks = 0;
+        for (const ProtocolSource& source : m_inputs.protocols)
+            blocks += source.blocks.size();
+        m_blocks.reserve(blocks);
         for (qsizetype s = 0; s < m_inputs.protocols.size(); ++s) {
             const QList<ProtocolBlockSpan>& blocks = m_inputs.protocols[s].blocks;
             for (qsizetype b = 0; b < blocks.size(); ++b) {
@@ -123,24 +157,30 @@ private:
     }
 
     void addRuns() {
-        for (qsizetype i = 0; i < m_inputs.runs.size(); ++i) {
-            const RecordedRun& recorded = m_inputs.runs[i];
+        for (const RecordedRun& recorded : m_inputs.runs) {
             if (!inPeriod(recorded.moment))
                 continue;
-            SheetRun run;
-            run.run = int(i);
-            run.moment = recorded.moment;
-            run.day = recorded.moment.date();
+            PupilRun run;
+            run.cell = RunCell{recorded.moment,
+                               recorded.moment.date(),
+                               recorded.computer,
+                               recorded.run.score,
+                               recorded.run.secondsUsed,
+                               recorded.run.mark,
+                               false,
+                               false,
+                               {}};
+            run.order = recorded.order;
             const auto block = m_blocks.constFind(RunKey(recorded.run));
             if (block == m_blocks.constEnd()) {
                 // Without any "Protokol" read, every run would say so.
-                run.noBlock = !m_inputs.protocols.isEmpty();
+                run.cell.noBlock = !m_inputs.protocols.isEmpty();
             } else {
                 run.block = block->ref;
                 if (block->computer != recorded.computer)
-                    run.blockComputer = block->computer;
+                    run.cell.blockComputer = block->computer;
             }
-            pupilFor(recorded.run.pupilLine).runs.append(run);
+            runsAt(placeOf(recorded.run.pupilLine)).append(run);
         }
     }
 
@@ -149,12 +189,18 @@ private:
             const UnfinishedRun& left = m_inputs.leftRuns[i];
             if (!inPeriod(left.moment))
                 continue;
-            SheetRun run;
-            run.left = int(i);
-            run.moment = left.moment;
-            run.day = left.moment.date();
-            run.block = ProtocolRef{left.source, left.block, left.moment};
-            pupilFor(left.pupilLine).runs.append(run);
+            PupilRun run;
+            run.cell = RunCell{left.moment,
+                               left.moment.date(),
+                               left.computer,
+                               left.score,
+                               left.secondsUsed,
+                               std::nullopt,
+                               false,
+                               false,
+                               {}};
+            run.order = m_inputs.runs.size() + i; // after the finished runs of its minute
+            runsAt(placeOf(left.pupilLine)).append(run);
         }
     }
 
@@ -170,7 +216,7 @@ private:
                 QDateTime moment;
                 if (blocks[b].summary) {
                     pupilLine = blocks[b].summary->run.pupilLine;
-                    moment = ParseStamp(blocks[b].summary->run.stamp).value_or(QDateTime());
+                    moment = m_inputs.protocols[s].moments[b];
                 } else if (left >= 0) {
                     pupilLine = m_inputs.leftRuns[left].pupilLine;
                     moment = m_inputs.leftRuns[left].moment;
@@ -181,7 +227,7 @@ private:
                 }
                 if (m_sheet.period && !inPeriod(moment))
                     continue;
-                pupilFor(pupilLine).protocols.append(ProtocolRef{int(s), int(b), moment});
+                pupilAt(placeOf(pupilLine)).protocols.append(ProtocolRef{int(s), int(b), moment});
             }
         }
     }
@@ -189,82 +235,43 @@ private:
     // Runs and protocol blocks oldest first, whichever folder they came from;
     // blocks cut short before their summary last.
     void sortRuns() {
-        const auto order = [this](const SheetRun& run) {
-            return run.finished() ? m_inputs.runs[run.run].order : m_inputs.runs.size() + run.left;
-        };
-        const auto runOrder = [&](const SheetRun& a, const SheetRun& b) {
-            return a.moment != b.moment ? a.moment < b.moment : order(a) < order(b);
+        const auto runOrder = [](const PupilRun& a, const PupilRun& b) {
+            return a.cell.moment != b.cell.moment ? a.cell.moment < b.cell.moment
+                                                  : a.order < b.order;
         };
         const auto blockOrder = [](const ProtocolRef& a, const ProtocolRef& b) {
             return a.moment.isValid() && (!b.moment.isValid() || a.moment < b.moment);
         };
-        const auto sortPupil = [&](PupilRow& pupil) {
-            std::sort(pupil.runs.begin(), pupil.runs.end(), runOrder);
+        const auto sortPupil = [&](PupilRow& pupil, QList<PupilRun>& runs) {
+            std::sort(runs.begin(), runs.end(), runOrder);
+            pupil.runs.reserve(runs.size());
             std::stable_sort(pupil.protocols.begin(), pupil.protocols.end(), blockOrder);
+            for (const PupilRun& run : std::as_const(runs))
+                pupil.runs.append(run.cell);
         };
-        for (ClassSheet& sheetClass : m_sheet.classes)
-            std::for_each(sheetClass.pupils.begin(), sheetClass.pupils.end(), sortPupil);
-        std::for_each(m_sheet.unlisted.begin(), m_sheet.unlisted.end(), sortPupil);
-    }
-
-    QList<Lesson> lessonsOf(const ClassSheet& sheetClass) const {
-        if (m_sheet.period)
-            return {*m_sheet.period};
-        QSet<QDate> dates;
-        for (const PupilRow& pupil : sheetClass.pupils) {
-            for (const SheetRun& run : pupil.runs)
-                dates.insert(run.day);
+        for (qsizetype c = 0; c < m_sheet.classes.size(); ++c) {
+            for (qsizetype p = 0; p < m_sheet.classes[c].pupils.size(); ++p)
+                sortPupil(m_sheet.classes[c].pupils[p], m_classRuns[c][p]);
         }
-        QList<QDate> sorted(dates.begin(), dates.end());
-        std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        QList<Lesson> lessons;
-        for (const QDate date : std::as_const(sorted))
-            lessons.append(Lesson{date, date});
-        return lessons;
+        for (qsizetype p = 0; p < m_sheet.unlisted.size(); ++p)
+            sortPupil(m_sheet.unlisted[p], m_unlistedRuns[p]);
     }
 
-    // Only the newest lesson is shown task by task: it is the one the
-    // teacher looks at after the lesson.
-    QList<TaskShare> tasksOf(const ClassSheet& sheetClass, const Lesson& lesson) const {
-        std::map<std::pair<int, QString>, TaskShare> shares;
-        QList<std::pair<int, QString>> order;
-        for (const PupilRow& pupil : sheetClass.pupils) {
-            const SheetRun* last = nullptr;
-            for (const SheetRun* run : RunsIn(pupil, lesson)) {
-                if (run->finished())
-                    last = run;
-            }
-            if (!last || !last->block)
-                continue;
-            const ProtocolSource& source = m_inputs.protocols[last->block->source];
-            const BlockTasks read =
-                ReadBlockTasks(ProtocolBlockLines(source.bytes, source.blocks[last->block->block]));
-            for (const AnsweredTask& task : read.tasks) {
-                if (task.outOf <= 0)
-                    continue;
-                const std::pair<int, QString> key{task.group, TaskWording(task.question)};
-                auto [found, added] = shares.try_emplace(key, TaskShare{key.first, key.second});
-                if (added)
-                    order.append(key);
-                found->second.points += task.points;
-                found->second.outOf += task.outOf;
-                ++found->second.answered;
-            }
-        }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        QList<TaskShare> tasks;
-        for (const auto& key : std::as_const(order))
-            tasks.append(shares.at(key));
-        return tasks;
-    }
-
-    void orderAndCount() {
+    void orderAndNumber() {
         const QCollator order = ClassOrder();
-        std::stable_sort(m_sheet.classes.begin(), m_sheet.classes.end(),
-                         [&order](const ClassSheet& a, const ClassSheet& b) {
-                             return order.compare(a.className, b.className) < 0;
-                         });
+        QList<qsizetype> classOrder(m_sheet.classes.size());
+        std::iota(classOrder.begin(), classOrder.end(), 0);
+        std::stable_sort(classOrder.begin(), classOrder.end(), [&](qsizetype a, qsizetype b) {
+            return order.compare(m_sheet.classes[a].className, m_sheet.classes[b].className) < 0;
+        });
+        QList<ClassSheet> classes;
+        QList<QList<QList<PupilRun>>> classRuns;
+        for (const qsizetype c : std::as_const(classOrder)) {
+            classes.append(std::move(m_sheet.classes[c]));
+            classRuns.append(std::move(m_classRuns[c]));
+        }
+        m_sheet.classes = std::move(classes);
+        m_classRuns = std::move(classRuns);
         std::stable_sort(m_sheet.unlisted.begin(), m_sheet.unlisted.end(),
                          [&order](const PupilRow& a, const PupilRow& b) {
                              const int byClass = order.compare(a.className, b.className);
@@ -278,29 +285,6 @@ private:
                 if (!pupil.protocols.isEmpty())
                     pupil.anchor = ++anchor;
             }
-            const QList<Lesson> lessons = lessonsOf(sheetClass); // newest first
-            // Each lesson's last marks, gathered in one pass over each pupil's
-            // runs (oldest first) from the oldest lesson on.
-            QList<QList<int>> lastMarks(lessons.size());
-            for (const PupilRow& pupil : sheetClass.pupils) {
-                qsizetype next = 0;
-                for (qsizetype l = lessons.size() - 1; l >= 0; --l) {
-                    while (next < pupil.runs.size() && pupil.runs[next].day < lessons[l].from)
-                        ++next;
-                    int mark = -1;
-                    for (; next < pupil.runs.size() && lessons[l].holds(pupil.runs[next].day);
-                         ++next) {
-                        if (pupil.runs[next].finished())
-                            mark = m_inputs.runs[pupil.runs[next].run].run.mark;
-                    }
-                    if (mark >= 0)
-                        lastMarks[l].append(mark);
-                }
-            }
-            for (qsizetype l = 0; l < lessons.size(); ++l)
-                sheetClass.lessons.append(
-                    LessonFigures{lessons[l], StatisticsOfMarks(lastMarks[l]),
-                                  l == 0 ? tasksOf(sheetClass, lessons[l]) : QList<TaskShare>{}});
         }
         for (PupilRow& pupil : m_sheet.unlisted) {
             if (!pupil.protocols.isEmpty())
@@ -311,52 +295,16 @@ private:
     const SheetInputs& m_inputs;
     const SheetPeriod m_period;
     Sheet m_sheet;
+    // Each pupil's runs with their blocks, beside the rows they become.
+    QList<QList<QList<PupilRun>>> m_classRuns;
+    QList<QList<PupilRun>> m_unlistedRuns;
     QSet<QString> m_named;
     QHash<QString, PupilPlace> m_places;
     QHash<size_t, FoundBlock> m_blocks;
     QHash<size_t, int> m_leftBlocks; // a block's source and number to its left run
 };
 
-int MarkOf(const SheetRun& run, const SheetInputs& inputs) {
-    return inputs.runs[run.run].run.mark;
-}
-
 } // namespace
-
-QList<const SheetRun*> RunsIn(const PupilRow& pupil, const Lesson& lesson) {
-    QList<const SheetRun*> runs;
-    for (const SheetRun& run : pupil.runs) {
-        if (lesson.holds(run.day))
-            runs.append(&run);
-    }
-    return runs;
-}
-
-int LastMark(const PupilRow& pupil, const SheetInputs& inputs) {
-    for (qsizetype i = pupil.runs.size() - 1; i >= 0; --i) {
-        if (pupil.runs[i].finished())
-            return MarkOf(pupil.runs[i], inputs);
-    }
-    return -1;
-}
-
-int LastMarkIn(const PupilRow& pupil, const Lesson& lesson, const SheetInputs& inputs) {
-    int mark = -1;
-    for (const SheetRun& run : pupil.runs) {
-        if (run.finished() && lesson.holds(run.day))
-            mark = MarkOf(run, inputs);
-    }
-    return mark;
-}
-
-int BestMark(const PupilRow& pupil, const SheetInputs& inputs) {
-    int best = -1;
-    for (const SheetRun& run : pupil.runs) {
-        if (run.finished())
-            best = std::max(best, MarkOf(run, inputs));
-    }
-    return best;
-}
 
 Sheet BuildSheet(const SheetInputs& inputs, const SheetPeriod& period) {
     return Builder(inputs, period).build();

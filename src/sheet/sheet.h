@@ -1,8 +1,9 @@
 #pragma once
-// The sheet as it is shown: the classes with their pupils in list order,
-// each class's lessons (newest first) with their figures and tasks, each
-// pupil's runs and protocols, the pupils found in no class list, and what
-// could not be read. Built from SheetInputs, rendered by the writers.
+// The sheet as its pages show it, every cell finished: each class with its
+// pupils in list order, each of its lessons (newest first) with its figures,
+// pupils' rows and tasks, and the grid of all its lessons month by month;
+// the pupils found in no class list; every pupil's protocol blocks. Built
+// from SheetInputs; the HTML and CSV writers only format it.
 #include "sheet/markstatistics.h"
 #include "sheet/sheetinputs.h"
 
@@ -14,80 +15,127 @@ struct ProtocolRef {
     QDateTime moment; // of its summary; invalid for a block cut short before it
 };
 
-// One row of a pupil: a finished run or a run left unfinished.
-struct SheetRun {
-    int run = -1;  // index into SheetInputs::runs
-    int left = -1; // index into SheetInputs::leftRuns
+// One run as a pupil's row shows it.
+struct RunCell {
     QDateTime moment;
     QDate day; // of the moment, looked up once
+    QString computer;
+    int score = 0;
+    int secondsUsed = 0;
+    std::optional<int> mark; // none: the run was left unfinished
+    bool counts = false;     // the try whose mark the lesson takes
     // A finished run whose block is in no "Protokol" read; and the computer
     // its block names, when that is not the name of the file it came from.
     bool noBlock = false;
     QString blockComputer;
-    std::optional<ProtocolRef> block;
-
-    bool finished() const { return run >= 0; }
 };
 
-// A lesson: the runs of one day, or of the days chosen.
-struct Lesson {
-    QDate from, to;
-    bool holds(QDate date) const { return date >= from && date <= to; }
+// A day on which the pupil finished the test more than once.
+struct RepeatedTries {
+    QDate day;
+    int tries = 0;
 };
 
-// A task of a group as the class answered it: the points earned of the
-// points it could give, over the pupils' last runs of the lesson.
-struct TaskShare {
+// A pupil's rows in a lesson; for the pupils in no class list, all his rows.
+struct PupilLessonRow {
+    int number = 0; // in the list, from 1
+    QString name;
+    QString rowId;
+    int protocols = 0;   // the anchor of his protocols on his class's page; 0: none
+    QList<RunCell> runs; // oldest first; none: he has no result
+    QList<RepeatedTries> repeated;
+};
+
+// A task by its place in the run (group and task block, 1.1 … 3.4) and its
+// kind, as the class answered it in their last runs of the lesson.
+struct TaskRow {
     int group = 0;
-    QString wording;
+    int place = 0;
+    std::optional<int>
+        step;        // the task bank's row of TaskSequence; none: a question it does not ask
+    QString wording; // of such a question, numbers taken out
     int points = 0;
     int outOf = 0;
     int answered = 0; // runs that reached it
+    int percent = 0;  // of the points it could give
 };
 
-struct LessonFigures {
-    Lesson lesson;
+struct LessonSheet {
+    QDate from, to;            // invalid: the class has no run at all
+    QString id;                // its anchor on the class's lessons' page
+    int listed = 0;            // pupils on the list
     MarkStatistics statistics; // each tested pupil's last mark of the lesson
-    QList<TaskShare> tasks;
+    QList<PupilLessonRow> rows;
+    QList<TaskRow> tasks;
+
+    bool oneDay() const { return from == to; }
+};
+
+struct GridCell {
+    enum class Kind { Missed, Unfinished, Marked };
+    Kind kind = Kind::Missed;
+    int mark = 0;
+    int tries = 0; // finished that day
+};
+
+struct GridDay {
+    QDate day;
+    QString lessonId;
+    int tested = 0;
+    std::optional<double> mean;
+};
+
+struct GridMonth {
+    QDate first; // the month's first day
+    QList<GridDay> days;
+    QList<QList<GridCell>> cells; // each pupil's, a cell a day
+};
+
+struct GridPupil {
+    QString name;
+    std::optional<int> last, best;
+};
+
+struct LessonGrid {
+    QList<GridPupil> pupils;
+    QList<GridMonth> months; // oldest first
 };
 
 struct PupilRow {
     QString name; // the class list's line, or the name part of the pupil line
     QString className;
-    QString pupilLine;    // as the results name him
-    QList<SheetRun> runs; // oldest first
+    QString pupilLine;   // as the results name him
+    QList<RunCell> runs; // all of them, oldest first
     QList<ProtocolRef> protocols;
-    int anchor = 0; // number of his protocol section, 0 when he has none
-
-    bool isAbsent() const { return runs.isEmpty(); }
+    int anchor = 0; // of his protocols' section, 0 when he has none
 };
 
 struct ClassSheet {
     QString className;
-    QStringList files;            // the class list files it was read from
-    QList<PupilRow> pupils;       // in the list's order
-    QList<LessonFigures> lessons; // newest first
-    int page = 0;                 // number of its protocols' page
+    QStringList files;          // the class list files it was read from
+    int page = 0;               // number of its protocols' and lessons' pages
+    QList<PupilRow> pupils;     // in the list's order
+    LessonSheet shown;          // the latest lesson, or the days chosen
+    QList<LessonSheet> lessons; // every day, newest first
+    LessonGrid grid;
 };
 
 struct Sheet {
     QList<ClassSheet> classes;
-    QList<PupilRow> unlisted;     // results of pupils in no class list
-    std::optional<Lesson> period; // the days chosen, when they were
+    QList<PupilRow> unlisted; // results of pupils in no class list
+    QList<PupilLessonRow> unlistedRows;
+    bool period = false; // the days were chosen
+    // What was read, for the header and the annexes.
+    QStringList folders;
+    qsizetype resultsFiles = 0, runs = 0, copiedRuns = 0, copiedBlocks = 0;
+    QList<NotReadItem> notRead;
+    QStringList otherFiles; // plain files that hold no results
 };
 
 // The days the teacher chose; none: every day is a lesson of its own.
 struct SheetPeriod {
     std::optional<QDate> from, to;
 };
-
-// The pupil's rows in a lesson.
-QList<const SheetRun*> RunsIn(const PupilRow& pupil, const Lesson& lesson);
-// The mark of the pupil's last finished run (in the lesson) and his best
-// mark; -1 when he has none.
-int LastMark(const PupilRow& pupil, const SheetInputs& inputs);
-int LastMarkIn(const PupilRow& pupil, const Lesson& lesson, const SheetInputs& inputs);
-int BestMark(const PupilRow& pupil, const SheetInputs& inputs);
 
 Sheet BuildSheet(const SheetInputs& inputs, const SheetPeriod& period = {});
 

@@ -28,11 +28,26 @@ struct ClassRoll {
     QStringList pupilLines; // as the pupil's program forms them from each line
 };
 
-// The bytes of one "Protokol" and its blocks; blocks are decoded when written out.
+// A task of a protocol block, as the class's figures need it.
+struct TaskMark {
+    qint8 group = 0;
+    qint8 place = 0; // in its group, from 1
+    qint16 points = 0;
+    qint16 outOf = 0; // -1 with points when the block broke off inside the task
+    // >= 0: the row of TaskSequence that asks it; < 0: -1 - its index in
+    // ProtocolSource::wordings, for a question the task bank does not ask.
+    qint32 kind = 0;
+};
+
+// One "Protokol": where its blocks lie and what their tasks earned. The
+// bytes are not kept: a page reads its blocks back from the file.
 struct ProtocolSource {
     QString file;
-    QByteArray bytes;
+    QByteArray path; // by which it is opened
     QList<ProtocolBlockSpan> blocks;
+    QList<QList<TaskMark>> tasks; // of each block
+    QList<QDateTime> moments;     // of each block's summary; invalid without one
+    QStringList wordings;         // questions the task bank does not ask, numbers taken out
 };
 
 // A run that was never finished: the block its program wrote when the next

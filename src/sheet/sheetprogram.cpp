@@ -43,19 +43,27 @@ void ReportNotRead(const QList<NotReadItem>& items, const QString& page) {
 }
 
 // Every file of the sheet is written anew and put in place only when all of
-// them were written whole; the protocols' pages go first, so that the main
-// page never links to a page not yet there.
-QString WriteSheetFiles(const Sheet& sheet, const SheetInputs& inputs, const QDir& outDir,
-                        TerminalProgress& progress) {
+// them were written whole; the protocols' and lessons' pages go first, so
+// that the main page never links to a page not yet there.
+QString WriteSheetFiles(const Sheet& sheet, const QList<ProtocolSource>& sources,
+                        const QDir& outDir, TerminalProgress& progress) {
     const auto path = [&outDir](const QString& name) {
         return QDir::cleanPath(outDir.filePath(name));
     };
     std::vector<std::unique_ptr<ReplacedFile>> pages;
-    for (int page = sheet.unlisted.isEmpty() ? 1 : 0; page <= sheet.classes.size(); ++page)
+    const int firstPage = sheet.unlisted.isEmpty() ? 1 : 0;
+    for (int page = firstPage; page <= sheet.classes.size(); ++page)
         pages.push_back(std::make_unique<ReplacedFile>(path(ProtocolPageName(page))));
+    std::vector<std::unique_ptr<ReplacedFile>> lessonPages;
+    for (int page = 1; page <= sheet.classes.size(); ++page)
+        lessonPages.push_back(std::make_unique<ReplacedFile>(path(LessonsPageName(page))));
     ReplacedFile html(path(QLatin1String(SheetHtmlName)));
     ReplacedFile csv(path(QLatin1String(SheetCsvName)));
     for (const auto& page : pages) {
+        if (!page->open())
+            return page->target();
+    }
+    for (const auto& page : lessonPages) {
         if (!page->open())
             return page->target();
     }
@@ -67,20 +75,27 @@ QString WriteSheetFiles(const Sheet& sheet, const SheetInputs& inputs, const QDi
     // The protocols' pages and the table are written meanwhile, each on a
     // thread of its own: a year's protocols are the bulk of the work.
     std::vector<std::future<bool>> writers;
-    const int firstPage = sheet.unlisted.isEmpty() ? 1 : 0;
     for (std::size_t i = 0; i < pages.size(); ++i)
         writers.push_back(std::async(std::launch::async, [&, i] {
-            return WriteProtocolPage(sheet, inputs, int(i) + firstPage, pages[i]->device());
+            return WriteProtocolPage(sheet, sources, int(i) + firstPage, pages[i]->device());
+        }));
+    std::vector<std::future<bool>> lessonWriters;
+    for (std::size_t i = 0; i < lessonPages.size(); ++i)
+        lessonWriters.push_back(std::async(std::launch::async, [&, i] {
+            return WriteLessonsPage(sheet, int(i) + 1, lessonPages[i]->device());
         }));
     std::future<bool> table =
-        std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, inputs, csv.device()); });
-    const bool pageWritten =
-        WriteHtmlSheet(sheet, inputs, made, html.device(),
-                       [&progress](qint64 written) { progress.writing(written); });
+        std::async(std::launch::async, [&] { return WriteCsvSheet(sheet, csv.device()); });
+    const bool pageWritten = WriteHtmlSheet(
+        sheet, made, html.device(), [&progress](qint64 written) { progress.writing(written); });
     QString othersFailed;
     for (std::size_t i = 0; i < writers.size(); ++i) {
         if (!writers[i].get() && othersFailed.isEmpty())
             othersFailed = pages[i]->target();
+    }
+    for (std::size_t i = 0; i < lessonWriters.size(); ++i) {
+        if (!lessonWriters[i].get() && othersFailed.isEmpty())
+            othersFailed = lessonPages[i]->target();
     }
     if (!table.get() && othersFailed.isEmpty())
         othersFailed = csv.target();
@@ -88,9 +103,11 @@ QString WriteSheetFiles(const Sheet& sheet, const SheetInputs& inputs, const QDi
         return html.target();
     if (!othersFailed.isEmpty())
         return othersFailed;
-    for (const auto& page : pages) {
-        if (!page->commit())
-            return page->target();
+    for (const auto* group : {&pages, &lessonPages}) {
+        for (const auto& page : *group) {
+            if (!page->commit())
+                return page->target();
+        }
     }
     if (!csv.commit())
         return csv.target();
@@ -125,12 +142,22 @@ int RunSheetProgram(const QStringList& arguments) {
         options.folders, [&progress](qint64 done, qint64 total) { progress.reading(done, total); });
     if (inputs.folders.isEmpty()) {
         progress.finish();
+        for (const NotReadItem& item : inputs.notRead)
+            Complain(SheetTexts::NoFolder(item.file));
         Complain(SheetTexts::NoFolderReadable());
+        return NoSheetMade;
+    }
+    if (inputs.rolls.isEmpty() && inputs.resultsFiles == 0 && inputs.protocols.isEmpty()) {
+        progress.finish();
+        QStringList folders; // "." tells the teacher nothing: the folders as full paths
+        for (const QString& folder : inputs.folders)
+            folders.append(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()));
+        Complain(SheetTexts::NothingInFolders(folders.join(QStringLiteral(", "))));
         return NoSheetMade;
     }
     const Sheet sheet = BuildSheet(inputs, SheetPeriod{options.from, options.to});
     const QDir outDir(options.outputFolder);
-    const QString failed = WriteSheetFiles(sheet, inputs, outDir, progress);
+    const QString failed = WriteSheetFiles(sheet, inputs.protocols, outDir, progress);
     progress.finish();
     if (!failed.isEmpty()) {
         Complain(SheetTexts::CannotWrite(failed));

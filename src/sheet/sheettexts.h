@@ -3,6 +3,7 @@
 #include "sheet/sheetinputs.h"
 
 #include <QString>
+#include <iterator>
 
 namespace SheetTexts {
 inline QString Title() {
@@ -47,13 +48,18 @@ inline QString Median() {
 inline QString Distribution() {
     return QStringLiteral("Размеркаванне адзнак (апошняя адзнака кожнага вучня)");
 }
+// The count and the word in the form Belarusian gives it after that count:
+// `one` after 1, 21, 31 …, `few` after 2–4, 22–24 …, `many` after the rest.
+inline QString Counted(int count, const char16_t* one, const char16_t* few, const char16_t* many) {
+    const int tens = count % 100, ones = count % 10;
+    const char16_t* word = ones == 1 && tens != 11                              ? one
+                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? few
+                                                                                : many;
+    return QString::number(count) + u' ' + QString::fromUtf16(word);
+}
 // "1 вучань", "3 вучні", "5 вучняў", "11 вучняў", "21 вучань".
 inline QString PupilCount(int count) {
-    const int tens = count % 100, ones = count % 10;
-    const char16_t* word = ones == 1 && tens != 11                              ? u"вучань"
-                           : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? u"вучні"
-                                                                                : u"вучняў";
-    return QString::number(count) + u' ' + QString::fromUtf16(word);
+    return Counted(count, u"вучань", u"вучні", u"вучняў");
 }
 inline QString MarkBar(int mark, int count) {
     return QStringLiteral("Адзнака %1: %2").arg(QString::number(mark), PupilCount(count));
@@ -103,6 +109,59 @@ inline QString MissedLegend() {
     return QStringLiteral(
         "н — не было на ўроку; — тэст не скончаны; у дужках — спробы, калі іх некалькі.");
 }
+// Why the same score may give marks one apart: the mark's random step.
+inline QString MarkStepLegend() {
+    return QStringLiteral(
+        "Аднолькавы бал можа даць адзнакі, што адрозніваюцца на адзін: пры 1, 2, 4, 6, 8, 10, "
+        "12, 14, 16 і 18 балах праграма выпадкова павышае адзнаку на адзін. Гэта не памылка.");
+}
+inline QString CountsLegend() {
+    return QStringLiteral("✓ — спроба, адзнака якой улічана (апошняя скончаная).");
+}
+inline QString CountsMark() {
+    return QStringLiteral("✓");
+}
+// "2 спробы", "5 спроб", "21 спроба".
+inline QString Tries(int count) {
+    return Counted(count, u"спроба", u"спробы", u"спроб");
+}
+// The months as the grid heads them.
+inline QString Month(int month) {
+    static const char16_t* const names[] = {u"Студзень", u"Люты",       u"Сакавік",  u"Красавік",
+                                            u"Травень",  u"Чэрвень",    u"Ліпень",   u"Жнівень",
+                                            u"Верасень", u"Кастрычнік", u"Лістапад", u"Снежань"};
+    return month >= 1 && month <= 12 ? QString::fromUtf16(names[month - 1]) : QString();
+}
+// The nine tasks of the bank, by their row of the chain, as a teacher names them.
+inline QString TaskKind(int step) {
+    static const char16_t* const kinds[] = {
+        u"Сума вектараў па правілу трохвугольніка: на якім рысунку",
+        u"Сума вектараў па правілу паралелаграма: на якім рысунку",
+        u"Якім можа быць модуль сумы двух вектараў",
+        u"Які вектар роўны здабытку вектара на лік",
+        u"Модуль здабытку вектара на лік",
+        u"Праекцыя вектара на вось",
+        u"Модуль вектара па рысунку",
+        u"Праекцыя вектара, памножанага на лік",
+        u"Праекцыя сумы двух вектараў"};
+    return step >= 0 && step < int(std::size(kinds)) ? QString::fromUtf16(kinds[step]) : QString();
+}
+inline QString RightAnswer() {
+    return QStringLiteral("Правільны адказ");
+}
+inline QString RightAnswerLegend() {
+    return QStringLiteral("Правільны адказ — той, за які праграма дае ўсе балы; «—»: пытанне "
+                          "яго не называе (рысунак кожны раз выбіраецца выпадкова).");
+}
+inline QString LessonsLink() {
+    return QStringLiteral("усе ўрокі класа");
+}
+inline QString LessonsOfClass() {
+    return QStringLiteral("Урокі, клас");
+}
+inline QString AllLessonsLegend() {
+    return QStringLiteral("Дата вядзе да ўрока гэтага дня: лічбы, адзнакі і хто не быў.");
+}
 inline QString Lesson() {
     return QStringLiteral("Урок");
 }
@@ -117,6 +176,9 @@ inline QString Tasks() {
 }
 inline QString Group() {
     return QStringLiteral("Заданне");
+}
+inline QString TaskKindHeading() {
+    return QStringLiteral("Што пытаецца");
 }
 inline QString Question() {
     return QStringLiteral("Пытанне (без лікаў)");
@@ -162,9 +224,6 @@ inline QString ProtocolsLink() {
 }
 inline QString BackToSheet() {
     return QStringLiteral("да класнага ліста");
-}
-inline QString Repeated() {
-    return QStringLiteral("спроб:");
 }
 inline QString Protocol() {
     return QStringLiteral("пратакол");
@@ -256,6 +315,15 @@ inline QString NoFolder(const QString& folder) {
 inline QString NoFolderReadable() {
     return QStringLiteral("ніводная папка не чытаецца (no folder can be read)");
 }
+inline QString NothingInFolders(const QString& folders) {
+    return QStringLiteral("у %1 няма ні файлаў вынікаў, ні спісаў класаў, ні пратакола: "
+                          "ліст не складзены (no results, class lists or protocol in %1)")
+        .arg(folders);
+}
+inline QString FromAfterTo(const QString& from, const QString& to) {
+    return QStringLiteral("--from %1 пазней за --to %2 (the first day is after the last)")
+        .arg(from, to);
+}
 inline QString CannotWrite(const QString& file) {
     return QStringLiteral("не атрымалася запісаць %1 (cannot write %1)").arg(file);
 }
@@ -288,10 +356,11 @@ inline QString HelpText() {
         "Ужыванне: vornaly-sheet [-o ПАПКА] [--from ДАТА] [--to ДАТА] [ПАПКА…]\n"
         "Збірае вынікі тэста з файлаў вынікаў кожнага камп'ютара, з файла \"Protokol\"\n"
         "і са спісаў класаў (*.kl) у ПАПКАХ (калі іх не названа, у бягучай папцы)\n"
-        "і запісвае класны ліст sheet.html, пратаколы кожнага класа\n"
-        "(sheet-protocols-N.html) і табліцу sheet.csv у папку -o (калі яе не названа,\n"
-        "у бягучую папку). Файлы, якія ён чытае, не змяняюцца. Кожны дзень - асобны\n"
-        "урок; --from і --to (ГГГГ-ММ-ДД) бяруць дні ад і да названых як адзін урок.\n"
+        "і запісвае класны ліст sheet.html, урокі кожнага класа (sheet-lessons-N.html),\n"
+        "пратаколы кожнага класа (sheet-protocols-N.html) і табліцу sheet.csv у папку -o\n"
+        "(калі яе не названа, у бягучую папку). Файлы, якія ён чытае, не змяняюцца.\n"
+        "Кожны дзень - асобны урок; --from і --to (ГГГГ-ММ-ДД) бяруць дні ад і да\n"
+        "названых як адзін урок, а ў табліцы ўсіх урокаў кожны дзень застаецца сваім.\n"
         "\n"
         "  -o, --output ПАПКА  куды запісаць ліст\n"
         "      --from ДАТА     першы дзень\n"
@@ -305,10 +374,11 @@ inline QString HelpText() {
         "Usage: vornaly-sheet [-o OUTDIR] [--from DATE] [--to DATE] [FOLDER...]\n"
         "Merges the results file of every computer, \"Protokol\" and the class lists\n"
         "(*.kl) of the FOLDERs (default: the current folder) into the class sheet\n"
-        "sheet.html, each class's protocols (sheet-protocols-N.html) and the table\n"
-        "sheet.csv, written into OUTDIR (default: the current folder). The files it\n"
-        "reads are never changed. Each day is a lesson of its own; --from and --to\n"
-        "(YYYY-MM-DD) take the days from and to those named as one lesson.\n"
+        "sheet.html, each class's lessons (sheet-lessons-N.html) and protocols\n"
+        "(sheet-protocols-N.html) and the table sheet.csv, written into OUTDIR\n"
+        "(default: the current folder). The files it reads are never changed. Each\n"
+        "day is a lesson of its own; --from and --to (YYYY-MM-DD) take the days from\n"
+        "and to those named as one lesson, while the grid of all lessons keeps each day.\n"
         "\n"
         "  -o, --output OUTDIR  where to write the sheet\n"
         "      --from DATE      the first day\n"

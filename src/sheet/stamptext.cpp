@@ -17,9 +17,7 @@ QString StampText(const QDateTime& moment) {
     text += u'.';
     text += QString::number(date.year());
     text += u' ';
-    AppendTwoDigits(text, moment.time().hour());
-    text += u':';
-    AppendTwoDigits(text, moment.time().minute());
+    text += ClockText(moment.time());
     return text;
 }
 
@@ -33,7 +31,8 @@ QString IsoDateText(QDate date) {
 }
 
 QString ClockText(QTime time) {
-    QString text = QString::number(time.hour());
+    QString text;
+    AppendTwoDigits(text, time.hour());
     text += u':';
     AppendTwoDigits(text, time.minute());
     return text;

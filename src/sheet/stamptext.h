@@ -8,5 +8,5 @@
 QString StampText(const QDateTime& moment);
 // "2026-03-05", which spreadsheets read as a date.
 QString IsoDateText(QDate date);
-// "9:05".
+// "09:05", the time as the pages write it too.
 QString ClockText(QTime time);

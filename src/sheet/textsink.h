@@ -22,6 +22,7 @@ public:
     }
     TextSink& operator<<(const QString& text) { return *this << QStringView(text); }
     TextSink& operator<<(const char16_t* text) { return *this << QStringView(text); }
+    TextSink& operator<<(char16_t character) { return *this << QStringView(&character, 1); }
 
     void flush() {
         if (m_buffer.isEmpty())

@@ -1,6 +1,7 @@
 // The sheet's pure parts: the class figures, the encodings a results file is
 // recognised in, the fields of the table for spreadsheets.
 #include "platform/cp1251.h"
+#include "sheet/bankquestions.h"
 #include "sheet/csvsheet.h"
 #include "sheet/leftrunline.h"
 #include "sheet/markstatistics.h"
@@ -13,6 +14,7 @@
 
 #include <QStringEncoder>
 #include <QTest>
+#include <cmath>
 
 using Histogram = std::array<int, HighestMark + 1>;
 Q_DECLARE_METATYPE(Histogram)
@@ -54,6 +56,10 @@ private slots:
     void runsLeftUnfinishedReadBack();
     void tasksReadTheSameWithOtherNumbers_data();
     void tasksReadTheSameWithOtherNumbers();
+    // The right number as a pupil types it: the shortest text that earns full points.
+    void rightNumbersAreTheShortestThatEarnFullPoints_data();
+    void rightNumbersAreTheShortestThatEarnFullPoints();
+    // Pupils and tries in the form Belarusian gives each count.
     void pupilsAreCountedInTheirPluralForm_data();
     void pupilsAreCountedInTheirPluralForm();
 };
@@ -319,24 +325,54 @@ void TestSheetParts::tasksReadTheSameWithOtherNumbers() {
     QTEST(TaskWording(question), "wording");
 }
 
+void TestSheetParts::rightNumbersAreTheShortestThatEarnFullPoints_data() {
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a whole number") << 16.0 << 0.000001 << "16";
+    QTest::newRow("a negative whole number") << -20.0 << 0.000001 << "-20";
+    QTest::newRow("zero") << 0.0 << 0.1 << "0";
+    QTest::newRow("a modulus to a tenth") << std::sqrt(34.0) << 0.1 << "5,8";
+    QTest::newRow("a modulus close to whole") << std::sqrt(17.0) << 0.1 << "4,1";
+    QTest::newRow("a half, to a millionth") << 0.5 << 0.000001 << "0,5";
+}
+
+void TestSheetParts::rightNumbersAreTheShortestThatEarnFullPoints() {
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    QTEST(RightNumberText(expected, tolerance, 3), "text");
+}
+
 void TestSheetParts::pupilsAreCountedInTheirPluralForm_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1") << 1 << "1 вучань";
-    QTest::newRow("2") << 2 << "2 вучні";
-    QTest::newRow("4") << 4 << "4 вучні";
-    QTest::newRow("5") << 5 << "5 вучняў";
-    QTest::newRow("0") << 0 << "0 вучняў";
-    QTest::newRow("11") << 11 << "11 вучняў";
-    QTest::newRow("12") << 12 << "12 вучняў";
-    QTest::newRow("21") << 21 << "21 вучань";
-    QTest::newRow("22") << 22 << "22 вучні";
-    QTest::newRow("111") << 111 << "111 вучняў";
+    QTest::addColumn<QString>("tries");
+    QTest::newRow("1") << 1 << "1 вучань"
+                       << "1 спроба";
+    QTest::newRow("2") << 2 << "2 вучні"
+                       << "2 спробы";
+    QTest::newRow("4") << 4 << "4 вучні"
+                       << "4 спробы";
+    QTest::newRow("5") << 5 << "5 вучняў"
+                       << "5 спроб";
+    QTest::newRow("0") << 0 << "0 вучняў"
+                       << "0 спроб";
+    QTest::newRow("11") << 11 << "11 вучняў"
+                        << "11 спроб";
+    QTest::newRow("12") << 12 << "12 вучняў"
+                        << "12 спроб";
+    QTest::newRow("21") << 21 << "21 вучань"
+                        << "21 спроба";
+    QTest::newRow("22") << 22 << "22 вучні"
+                        << "22 спробы";
+    QTest::newRow("111") << 111 << "111 вучняў"
+                         << "111 спроб";
 }
 
 void TestSheetParts::pupilsAreCountedInTheirPluralForm() {
     QFETCH(int, count);
     QTEST(SheetTexts::PupilCount(count), "text");
+    QTEST(SheetTexts::Tries(count), "tries");
 }
 
 QTEST_GUILESS_MAIN(TestSheetParts)

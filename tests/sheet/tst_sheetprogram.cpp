@@ -2,7 +2,9 @@
 // every figure of the sheet, the table for spreadsheets, what was not read,
 // the exit codes, and that no file it reads is changed.
 #include "htmltree.h"
+#include "playedruns.h"
 #include "sheetfixture.h"
+#include "testrun/grading.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,7 +42,8 @@ struct ShownPupil {
     QString name;
     QStringList dates, computers, scores, seconds, marks;
     QString note, link;
-    QStringList flags; // of each run, joined
+    QStringList flags;  // of each run, joined
+    QList<int> counted; // the rows (from 0) of the try whose mark counts
 };
 
 QList<ShownPupil> PupilsOf(const HtmlNode& section) {
@@ -65,6 +68,10 @@ QList<ShownPupil> PupilsOf(const HtmlNode& section) {
             pupil.flags.append(flags.join(", "));
         }
         pupil.note = body->textOf("note");
+        const QList<const HtmlNode*> rows = body->all("tr");
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            if (rows[r]->hasClass("counts"))
+                pupil.counted.append(int(r));
         const QList<const HtmlNode*> links = body->all("a");
         pupil.link = links.isEmpty() ? QString() : links.first()->attributes.value("href");
         pupils.append(pupil);
@@ -74,16 +81,29 @@ QList<ShownPupil> PupilsOf(const HtmlNode& section) {
 
 // The grid of all lessons: each row's marks, from the oldest lesson.
 QList<QStringList> GridRows(const HtmlNode& section, QStringList* days = nullptr) {
+    // A table a month: each pupil's row joined across them.
     QList<QStringList> rows;
-    const HtmlNode* grid = section.all("table", "grid").value(0);
-    if (!grid)
-        return rows;
-    if (days)
-        *days = Texts(grid->all("th", "day"));
-    for (const HtmlNode* body : grid->all("tbody"))
-        for (const HtmlNode* row : body->all("tr"))
-            rows.append(Texts(row->all("td")));
+    for (const HtmlNode* grid : section.all("table", "grid")) {
+        if (days)
+            *days += Texts(grid->all("th", "day"));
+        const QList<const HtmlNode*> monthRows = grid->all("tbody").first()->all("tr");
+        for (qsizetype r = 0; r < monthRows.size(); ++r) {
+            const QStringList cells = Texts(monthRows[r]->all("td"));
+            if (r < rows.size())
+                rows[r] += cells.mid(2);
+            else
+                rows.append(cells);
+        }
+    }
     return rows;
+}
+
+std::shared_ptr<HtmlNode> ReadPage(const QString& path) {
+    QString error;
+    auto page = ReadHtmlTree(ReadFileBytes(path), &error);
+    if (!page)
+        qWarning("%s: %s", qPrintable(path), qPrintable(error));
+    return page;
 }
 
 QList<int> ChartCounts(const HtmlNode& section) {
@@ -131,6 +151,21 @@ private slots:
     void controlCharactersReachNoPageRaw();
     void daysChosenAreOneLesson();
     void eachTaskShowsTheShareOfPointsTheClassEarned();
+    // A folder with nothing of a lesson in it, or none at all, makes no
+    // sheet, and the message names it.
+    void aFolderWithNothingToReadMakesNoSheet_data();
+    void aFolderWithNothingToReadMakesNoSheet();
+    void aFirstDayAfterTheLastIsRefused();
+    // With days chosen the grid keeps a column a day, and tries count within a day.
+    void daysChosenKeepAColumnADay();
+    // Every day of the grid leads to that lesson's own figures, runs and absentees.
+    void everyLessonOfTheGridHasItsOwnSection();
+    void theGridIsGroupedByMonth();
+    // Runs played through the program's own task bank: one row a task, by its place.
+    void tasksOfRealRunsFallIntoOneRowEach();
+    // Beside the pupil's answer, the answer the grading takes for full points.
+    void protocolsShowTheRightAnswerOfTheGrading();
+    void aProtocolOfManyPiecesIsReadToItsLastBlock();
 
 private:
     void makeSheet();
@@ -162,7 +197,8 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     QCOMPARE(classes.size(), 2);
     const HtmlNode& class9a = *classes[0];
     QCOMPARE(class9a.all("h2").first()->text, "Клас 9a");
-    QCOMPARE(class9a.textOf("source"), "Спіс: stick/klas-3/9a.kl, shared/9a.kl; пратаколы класа");
+    QCOMPARE(class9a.textOf("source"),
+             "Спіс: stick/klas-3/9a.kl, shared/9a.kl; пратаколы класа; усе ўрокі класа");
     // The page opens on the latest lesson, counted on its own.
     const HtmlNode& lesson = *class9a.all("section", "lesson").first();
     QCOMPARE(lesson.all("h3").first()->text, "Урок 06.03.2026");
@@ -181,7 +217,8 @@ void TestSheetProgram::theSheetShowsEveryClassPupilAndRun() {
     QCOMPARE(pupils[0].scores, (QStringList{"20", "14"}));
     QCOMPARE(pupils[0].seconds, (QStringList{"580", "500"}));
     QCOMPARE(pupils[0].marks, (QStringList{"10", "7"}));
-    QCOMPARE(pupils[0].note, "спроб: 2");
+    QCOMPARE(pupils[0].note, "2 спробы");
+    QCOMPARE(pupils[0].counted, QList<int>{1}); // the last try's mark is taken
     // The run of klas-1 left no block in either "Protokol".
     QCOMPARE(pupils[0].flags, (QStringList{"", "няма ў пратаколе"}));
     QCOMPARE(pupils[1].name, "Іваноў Іван");
@@ -246,13 +283,14 @@ void TestSheetProgram::protocolsAreLinkedFromThePupilsRows() {
     // the task, the answer and the points.
     const QList<const HtmlNode*> blocks = petr->all("article", "block");
     QCOMPARE(blocks.size(), 2);
-    QVERIFY(blocks[0]->all("h3").first()->text.startsWith("05.03.2026 09:05, klas-2"));
+    QCOMPARE(blocks[0]->textOf("pupil-line"), "Пятроў Пётр (9a)");
+    QVERIFY(blocks[0]->all("h3").first()->text.contains("05.03.2026 09:05, klas-2"));
     const HtmlNode* answers = blocks[0]->all("table", "answers").first();
     const QList<const HtmlNode*> rows = answers->all("tbody").first()->all("tr");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(Texts(rows[0]->all("td")),
-             (QStringList{"1", "Вектар а = (3; 4). Знайдзіце |а|.", "5", "2 з 2"}));
-    QVERIFY(blocks[1]->all("h3").first()->text.startsWith("06.03.2026 09:00, klas-3"));
+             (QStringList{"1.1", "Вектар а = (3; 4). Знайдзіце |а|.", "5", "—", "2 з 2"}));
+    QVERIFY(blocks[1]->all("h3").first()->text.contains("06.03.2026 09:00, klas-3"));
     QVERIFY(pupils9a[2].link.isEmpty()); // absent, and no protocol either
     // The absent pupil whose only block broke off still has it, marked as cut.
     QVERIFY(pupils9b[1].link.startsWith("sheet-protocols-2.html#"));
@@ -305,12 +343,12 @@ void TestSheetProgram::theTableForSpreadsheetsHoldsOneRowPerRun() {
     QCOMPARE(QString::fromUtf8(csv.mid(3)),
              QStringLiteral(
                  "клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака\r\n"
-                 "9a;Пятроў Пётр;2026-03-05;9:05;klas-2;17;412;9\r\n"
-                 "9a;Пятроў Пётр;2026-03-06;9:00;klas-3;20;580;10\r\n"
+                 "9a;Пятроў Пётр;2026-03-05;09:05;klas-2;17;412;9\r\n"
+                 "9a;Пятроў Пётр;2026-03-06;09:00;klas-3;20;580;10\r\n"
                  "9a;Пятроў Пётр;2026-03-06;10:05;klas-1;14;500;7\r\n"
-                 "9a;Іваноў Іван;2026-03-05;9:15;klas-1;8;600;4\r\n"
+                 "9a;Іваноў Іван;2026-03-05;09:15;klas-1;8;600;4\r\n"
                  "9b;Коваль Ганна;2026-03-06;11:05;klas-2;12;333;6\r\n"
-                 "9a;\"Невядомы \"\"Хто\"\" <b>&amp;\";2026-03-05;9:20;klas-1;20;300;10\r\n"));
+                 "9a;\"Невядомы \"\"Хто\"\" <b>&amp;\";2026-03-05;09:20;klas-1;20;300;10\r\n"));
 }
 
 void TestSheetProgram::itChangesNoFileItReads() {
@@ -320,8 +358,9 @@ void TestSheetProgram::itChangesNoFileItReads() {
     QTest::qWait(20); // a write would show in the modification times
     QCOMPARE(RunSheet({"-o", "out", "stick/klas-3", "shared"}, m_root().path()).exitCode, 1);
     auto after = Snapshot(m_root().path());
-    for (const char* written : {"sheet.html", "sheet.csv", "sheet-protocols-0.html",
-                                "sheet-protocols-1.html", "sheet-protocols-2.html"})
+    for (const char* written :
+         {"sheet.html", "sheet.csv", "sheet-protocols-0.html", "sheet-protocols-1.html",
+          "sheet-protocols-2.html", "sheet-lessons-1.html", "sheet-lessons-2.html"})
         QVERIFY2(after.remove(m_root().filePath("out/") + written) == 1, written);
     QCOMPARE(after, before);
 }
@@ -379,7 +418,7 @@ void TestSheetProgram::filesNamedInWindows1251AreRead() {
     QCOMPARE(RunSheet({}, m_root().path()).exitCode, 0);
     QCOMPARE(
         QString::fromUtf8(ReadFileBytes(m_root().filePath("sheet.csv")).mid(3)).split("\r\n").at(1),
-        "9в;Пятроў Пётр;2026-03-05;9:05;клас-1;17;412;9");
+        "9в;Пятроў Пётр;2026-03-05;09:05;клас-1;17;412;9");
 }
 
 void TestSheetProgram::exitCodesTellWhatWasRead_data() {
@@ -637,8 +676,8 @@ void TestSheetProgram::eachTaskShowsTheShareOfPointsTheClassEarned() {
     for (const HtmlNode* row : tasks->all("tbody").first()->all("tr"))
         rows.append(Texts(row->all("td")));
     QCOMPARE(rows,
-             (QList<QStringList>{{"1", "Вектар а = (…; …). Знайдзіце |а|.", "2", "3 з 4", "75 %"},
-                                 {"2", "Памножце вектар а на ….", "1", "3 з 4", "75 %"}}));
+             (QList<QStringList>{{"1.1", "Вектар а = (…; …). Знайдзіце |а|.", "2", "3 з 4", "75 %"},
+                                 {"2.1", "Памножце вектар а на ….", "1", "3 з 4", "75 %"}}));
     // The pupil's answers as a table of task, answer and points.
     const auto protocols = ReadHtmlTree(ReadFileBytes(folder + "/sheet-protocols-1.html"), &error);
     QVERIFY2(protocols, qPrintable(error));
@@ -646,10 +685,245 @@ void TestSheetProgram::eachTaskShowsTheShareOfPointsTheClassEarned() {
     QList<QStringList> answers;
     for (const HtmlNode* row : last->all("tbody").first()->all("tr"))
         answers.append(Texts(row->all("td")));
-    QCOMPARE(answers,
-             (QList<QStringList>{{"1", modulus.arg("-1,5").arg(2), "2,5", "2 з 2"},
-                                 {"2", "Памножце вектар а на -2.", "(-2; 4)\n(1; 1)", "3 з 4"}}));
+    QCOMPARE(answers, (QList<QStringList>{
+                          {"1.1", modulus.arg("-1,5").arg(2), "2,5", "—", "2 з 2"},
+                          {"2.1", "Памножце вектар а на -2.", "(-2; 4)\n(1; 1)", "—", "3 з 4"}}));
     QCOMPARE(last->all("tr", "lost").size(), 1);
+}
+
+void TestSheetProgram::aFolderWithNothingToReadMakesNoSheet_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("named"); // in the message
+    QTest::newRow("an empty folder") << QStringList{"empty"} << "empty";
+    QTest::newRow("no results and no class lists") << QStringList{"notes"} << "notes";
+    QTest::newRow("a folder that does not exist") << QStringList{"nowhere"} << "nowhere";
+    QTest::newRow("two folders, neither there")
+        << QStringList{"nowhere", "elsewhere"} << "elsewhere";
+}
+
+void TestSheetProgram::aFolderWithNothingToReadMakesNoSheet() {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, named);
+    const QString root = m_root().path();
+    QDir(root).mkdir("empty");
+    QDir(root).mkdir("out");
+    WriteBytes(root + "/notes/notes.txt", Cp1251Lines({"Спіс спраў на чацвер"}));
+    const Outcome outcome = RunSheet(QStringList{"-o", "out"} + folders, root);
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(outcome.err).contains(named), outcome.err.constData());
+    QVERIFY(!QString::fromUtf8(outcome.out + outcome.err).contains("Усё прачытана"));
+    QVERIFY(!QFile::exists(root + "/out/sheet.html"));
+}
+
+void TestSheetProgram::aFirstDayAfterTheLastIsRefused() {
+    WriteClassroom(m_root().path());
+    QDir(m_root().path()).mkdir("out");
+    const Outcome outcome = RunSheet(
+        {"-o", "out", "--from", "2026-03-06", "--to", "2026-03-05", "shared"}, m_root().path());
+    QCOMPARE(outcome.exitCode, 2);
+    const QString message = QString::fromUtf8(outcome.err);
+    QVERIFY2(message.contains("2026-03-06") && message.contains("2026-03-05"), qPrintable(message));
+    QVERIFY(!QFile::exists(m_root().filePath("out/sheet.html")));
+}
+
+void TestSheetProgram::daysChosenKeepAColumnADay() {
+    WriteClassroom(m_root().path());
+    QDir(m_root().path()).mkdir("out");
+    QCOMPARE(RunSheet({"-o", "out", "--from", "2026-03-05", "--to", "2026-03-06", "stick/klas-3",
+                       "shared"},
+                      m_root().path())
+                 .exitCode,
+             1);
+    const auto page = ReadPage(m_root().filePath("out/sheet.html"));
+    QVERIFY(page);
+    const HtmlNode& class9a = *page->all("section", "class").first();
+    QStringList days;
+    QCOMPARE(GridRows(class9a, &days),
+             (QList<QStringList>{{"1", "Пятроў Пётр", "9", "7 (2)", "7", "10"},
+                                 {"2", "Іваноў Іван", "4", "н", "4", "4"},
+                                 {"3", "Сідарава Алена", "н", "н", "—", "—"}}));
+    QCOMPARE(days, (QStringList{"05.03", "06.03"}));
+    // Пятроў tried twice on the sixth, once on the fifth: two tries, not three.
+    const QList<ShownPupil> pupils = PupilsOf(*class9a.all("section", "lesson").first());
+    QCOMPARE(pupils[0].note, "06.03: 2 спробы");
+    QCOMPARE(pupils[0].counted, QList<int>{2}); // the last try of the days chosen
+}
+
+void TestSheetProgram::everyLessonOfTheGridHasItsOwnSection() {
+    makeSheet();
+    const HtmlNode& class9a = *m_page->all("section", "class").first();
+    const QList<const HtmlNode*> links = class9a.all("table", "grid").first()->all("a");
+    QCOMPARE(links.size(), 2);
+    const QString href = links.first()->attributes.value("href"); // the fifth
+    QCOMPARE(href.section('#', 0, 0), "sheet-lessons-1.html");
+    const auto lessons = ReadPage(m_root().filePath("out/" + href.section('#', 0, 0)));
+    QVERIFY(lessons);
+    const HtmlNode* fifth = lessons->byId(href.section('#', 1));
+    QVERIFY(fifth);
+    QCOMPARE(fifth->all("h3").first()->text, "Урок 05.03.2026");
+    QCOMPARE(fifth->textOf("tested"), "2 з 3");
+    QCOMPARE(fifth->textOf("mean"), "6,5");
+    QCOMPARE(ChartCounts(*fifth), (QList<int>{0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}));
+    const QList<ShownPupil> pupils = PupilsOf(*fifth);
+    QCOMPARE(pupils.size(), 3);
+    QCOMPARE(pupils[0].dates, QStringList{"09:05"});
+    QCOMPARE(pupils[0].marks, QStringList{"9"});
+    QCOMPARE(pupils[1].marks, QStringList{"4"});
+    QCOMPARE(pupils[2].note, "няма выніку");
+    // The latest lesson is there too, and the main page's section is the same.
+    QVERIFY(lessons->byId(links.last()->attributes.value("href").section('#', 1)));
+    QCOMPARE(PupilsOf(*class9a.all("section", "lesson").first())[0].note, "2 спробы");
+}
+
+void TestSheetProgram::theGridIsGroupedByMonth() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр", "Іваноў Іван"}));
+    WriteBytes(folder + "/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-2-26 9:5", 17, 412, 9),
+                            Results("Іваноў Іван (9a)", "2026-2-27 9:5", 8, 600, 4),
+                            Results("Пятроў Пётр (9a)", "2026-3-5 9:5", 12, 500, 6)}));
+    QCOMPARE(RunSheet({}, folder).exitCode, 0);
+    const auto page = ReadPage(folder + "/sheet.html");
+    QVERIFY(page);
+    const QList<const HtmlNode*> months = page->all("table", "grid");
+    QCOMPARE(months.size(), 2);
+    QCOMPARE(months[0]->all("caption").first()->text.trimmed(), "Люты 2026");
+    QCOMPARE(Texts(months[0]->all("th", "day")), (QStringList{"26.02", "27.02"}));
+    QCOMPARE(Texts(months[1]->all("th", "day")), QStringList{"05.03"});
+    QCOMPARE(Texts(months[0]->all("tbody").first()->all("tr").first()->all("td")),
+             (QStringList{"1", "Пятроў Пётр", "9", "н"}));
+    // The last and the best mark close the newest month's table.
+    QCOMPARE(Texts(months[1]->all("tbody").first()->all("tr").first()->all("td")),
+             (QStringList{"1", "Пятроў Пётр", "6", "6", "9"}));
+}
+
+namespace {
+// Pupils of 9a, each with a run of the program's own task bank on klas-1 on
+// the fifth of March, some with a wrong answer somewhere.
+QList<PlayedRuns::PlayedRun> WritePlayedClass(const QString& folder, int pupils) {
+    QStringList names, results, protocol;
+    QList<PlayedRuns::PlayedRun> runs;
+    for (int i = 0; i < pupils; ++i) {
+        const QString name = QStringLiteral("Вучань %1").arg(i + 1);
+        names << name;
+        const QDateTime moment(QDate(2026, 3, 5), QTime(9, i));
+        runs << PlayedRuns::Play(name + " (9a)", "klas-1", moment, std::uint32_t(100 + i),
+                                 i % 3 == 0 ? -1 : i % 10);
+        results << runs.last().resultsLine;
+        protocol << runs.last().block;
+    }
+    WriteBytes(folder + "/9a.kl", Cp1251Lines(names));
+    WriteBytes(folder + "/klas-1", Cp1251Lines(results));
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    return runs;
+}
+
+// "1.1" … "3.4": a task by its group and its place in the group.
+QStringList PlacesOf(const PlayedRuns::PlayedRun& run) {
+    QStringList places;
+    int group = 0, place = 0;
+    for (const PlayedRuns::PlayedTask& task : run.tasks) {
+        place = task.group == group ? place + 1 : 1;
+        group = task.group;
+        places << QStringLiteral("%1.%2").arg(group).arg(place);
+    }
+    return places;
+}
+} // namespace
+
+void TestSheetProgram::tasksOfRealRunsFallIntoOneRowEach() {
+    const QList<PlayedRuns::PlayedRun> runs = WritePlayedClass(m_root().path(), 24);
+    QMap<QString, int> reached;
+    for (const PlayedRuns::PlayedRun& run : runs)
+        for (const QString& place : PlacesOf(run))
+            ++reached[place];
+    QCOMPARE(reached.size(), 9); // every task of the bank was asked
+    QCOMPARE(RunSheet({}, m_root().path()).exitCode, 0);
+    const auto page = ReadPage(m_root().filePath("sheet.html"));
+    QVERIFY(page);
+    const HtmlNode* tasks = page->all("table", "tasks").first();
+    QStringList places, kinds;
+    QMap<QString, int> answered;
+    for (const HtmlNode* row : tasks->all("tbody").first()->all("tr")) {
+        places << row->textOf("place");
+        kinds << row->textOf("question");
+        answered[row->textOf("place")] = row->textOf("answered").toInt();
+    }
+    QCOMPARE(places, (QStringList{"1.1", "1.2", "1.3", "2.1", "2.2", "3.1", "3.2", "3.3", "3.4"}));
+    QCOMPARE(answered, reached);
+    kinds.removeDuplicates();
+    QCOMPARE(kinds.size(), 9);
+    QVERIFY(!kinds.contains(""));
+}
+
+void TestSheetProgram::protocolsShowTheRightAnswerOfTheGrading() {
+    const QList<PlayedRuns::PlayedRun> runs = WritePlayedClass(m_root().path(), 12);
+    QCOMPARE(RunSheet({}, m_root().path()).exitCode, 0);
+    const auto page = ReadPage(m_root().filePath("sheet-protocols-1.html"));
+    QVERIFY(page);
+    const QList<const HtmlNode*> blocks = page->all("article", "block");
+    QCOMPARE(blocks.size(), runs.size());
+    for (qsizetype b = 0; b < runs.size(); ++b) {
+        const PlayedRuns::PlayedRun& run = runs[b];
+        // The pupil line heads the block, and is no line of its own below.
+        QCOMPARE(blocks[b]->textOf("pupil-line"), QStringLiteral("Вучань %1 (9a)").arg(b + 1));
+        QCOMPARE(blocks[b]->all("p", "line").size(), 1); // the summary alone
+        const QList<const HtmlNode*> rows = blocks[b]->all("tbody").first()->all("tr");
+        QCOMPARE(rows.size(), run.tasks.size());
+        const QStringList places = PlacesOf(run);
+        for (qsizetype t = 0; t < rows.size(); ++t) {
+            const TaskContentRecord& task = run.tasks[t].content;
+            const QString right = rows[t]->textOf("right");
+            QCOMPARE(rows[t]->textOf("place"), places[t]);
+            QCOMPARE(rows[t]->textOf("question"), task.Question);
+            const bool sameQuestionAnyPicture = task.Question == TaskContentRecord{}.Question ||
+                                                task.Question.startsWith("На якім рысунку");
+            if (sameQuestionAnyPicture) {
+                QCOMPARE(right, "—"); // the picture is not in the protocol
+                continue;
+            }
+            // The answer shown as right earns the task's full points by the grading itself.
+            AnswerState answer;
+            if (task.Kind == akNumber) {
+                answer.Input1 = right;
+            } else {
+                const QStringList options = right.split('\n');
+                for (int position = 1; position <= task.OptionCount; ++position) {
+                    const bool shown =
+                        options.contains(task.OptionText[task.DisplayOrder[position]]);
+                    answer.Checked[position] = answer.Chosen[position] = shown;
+                }
+            }
+            const AnswerEvaluation graded = EvaluateAnswer(task, answer);
+            QVERIFY2(graded.outcome == AnswerOutcome::Evaluated && graded.points == task.TaskPoints,
+                     qPrintable(task.Question + " → " + right));
+        }
+    }
+}
+
+void TestSheetProgram::aProtocolOfManyPiecesIsReadToItsLastBlock() {
+    const QString folder = m_root().path();
+    WriteBytes(folder + "/9a.kl", Cp1251Lines({"Пятроў Пётр"}));
+    const QString padding(800, u'ш');
+    QStringList protocol;
+    for (int i = 0; i < 2000; ++i) {
+        const QString stamp =
+            QStringLiteral("2026-3-%1 %2:%3").arg(1 + i / 600).arg(8 + i / 60 % 10).arg(i % 60);
+        protocol += Block("Пятроў Пётр (9a)", stamp, "klas-1", 20, 100 + i % 500, 10);
+        protocol.insert(protocol.size() - 3, padding);
+    }
+    WriteBytes(folder + "/Protokol", Cp1251Lines(protocol));
+    QVERIFY(QFileInfo(folder + "/Protokol").size() > 1.5 * (1 << 20));
+    WriteBytes(folder + "/klas-1",
+               Cp1251Lines({Results("Пятроў Пётр (9a)", "2026-3-4 11:19", 20, 599, 10)}));
+    const Outcome outcome = RunSheet({}, folder);
+    QVERIFY2(outcome.exitCode == 0, outcome.err.constData());
+    const QString protocols = QString::fromUtf8(ReadFileBytes(folder + "/sheet-protocols-1.html"));
+    QCOMPARE(protocols.count("<article class=\"block\">"), 2000);
+    QVERIFY(protocols.contains("04.03.2026 11:19, klas-1"));
+    const auto page = ReadPage(folder + "/sheet.html");
+    QVERIFY(page);
+    QCOMPARE(PupilsOf(*page->all("section", "lesson").first())[0].flags, QStringList{""});
 }
 
 QTEST_GUILESS_MAIN(TestSheetProgram)

@@ -71,8 +71,8 @@ void TestSheetRoundTrip::runsThePupilsProgramFinishedAreReadBack() {
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(csv.readAll().mid(3)),
              QStringLiteral("клас;вучань;дата;час;камп'ютар;балы;секунды;адзнака\r\n"
-                            "9a;Пятроў Пётр;2011-03-05;9:05;KLAS-07;17;412;%1\r\n"
-                            "9a;Пятроў Пётр;2011-03-06;8:59;KLAS-07;20;300;%3\r\n"
+                            "9a;Пятроў Пётр;2011-03-05;09:05;KLAS-07;17;412;%1\r\n"
+                            "9a;Пятроў Пётр;2011-03-06;08:59;KLAS-07;20;300;%3\r\n"
                             "9a;Іваноў Іван;2011-03-05;10:00;KLAS-07;4;600;%2\r\n")
                  .arg(first)
                  .arg(second)
