@@ -10,6 +10,8 @@
 //   VORNALY_SHARE_KEPT       set: the folder is blocked meanwhile, and the
 //                            pupils are told their records are kept
 //   VORNALY_SHARE_RETRY_MS   how often kept records are tried again
+//   VORNALY_SHARE_DRAIN_MS   how long the spool may take to empty at the end
+//                            (default 90 s)
 // Before it ends, the program waits until its spool is empty: every record
 // it made has reached the shared folder.
 #include "../e2e/pupilkeys.h"
@@ -178,7 +180,8 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     NoBoxOpen();
     WaitUntilActive(screens.Form0());
     // Every record reaches the folder, the kept ones once the folder takes them.
-    QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(),
+                             int(EnvNumber("VORNALY_SHARE_DRAIN_MS", 90000)));
     QVERIFY(FinishPendingRecords());
     if (kept) {
         // Told of every record the folder did not take at once (which of
