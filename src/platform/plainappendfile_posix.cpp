@@ -128,7 +128,7 @@ QByteArray PlainAppendFile::read(qint64 offset, qint64 length) const {
     return bytes;
 }
 
-PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
+PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block, qint64 serverSize) {
     Written written;
     if (m_handle < 0)
         return written;
@@ -147,7 +147,7 @@ PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
         }
         return written;
     }
-    written.start = size();
+    written.start = serverSize;
     if (written.start < 0)
         return written;
     while (written.length < block.size()) {

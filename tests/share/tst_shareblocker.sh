@@ -72,6 +72,7 @@ blocker=$!
             XDG_RUNTIME_DIR="$root/xdg" XDG_DATA_HOME="$root/data" \
             VORNALY_SHARE_ENTRY=0 VORNALY_SHARE_START_MS=$start VORNALY_SHARE_ROUNDS=2 \
             VORNALY_SHARE_EXPECTED="$expected" VORNALY_SHARE_KEPT=1 VORNALY_SHARE_RETRY_MS=2000 \
+            VORNALY_SHARE_STALE_MS=3000 \
             timeout 150 "$program"
 ) >"$root/program.log" 2>&1
 status=$?
@@ -90,7 +91,8 @@ if ! cmp -s "$disk/Protokol" "$expected/klas-1.protocol"; then
 fi
 wait "$blocker"
 blocker=
-# The pupil's lock folders are taken over once left; nothing else stays.
+# The pupil's lock folders are taken over once left unchanged for the stale
+# age (pinned to 3 s); nothing else stays.
 left=$(cd "$disk" && ls -A | grep -vxE '9a\.kl|Protokol|klas-1' | tr '\n' ' ')
 [[ -z $left ]] || { echo "left in the folder: $left"; status=1; }
 ((status == 0)) && echo "both results lines and both blocks arrived once, in order"

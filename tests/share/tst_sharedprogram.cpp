@@ -10,6 +10,8 @@
 //   VORNALY_SHARE_KEPT       set: the folder is blocked meanwhile, and the
 //                            pupils are told their records are kept
 //   VORNALY_SHARE_RETRY_MS   how often kept records are tried again
+//   VORNALY_SHARE_STALE_MS   how long a lock folder must stay the same before
+//                            it is taken over
 //   VORNALY_SHARE_DRAIN_MS   how long the spool may take to empty at the end
 //                            (default 90 s)
 // Before it ends, the program waits until its spool is empty: every record
@@ -112,11 +114,12 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     const QString expected = QDir(qEnvironmentVariable("VORNALY_SHARE_EXPECTED"))
                                  .filePath(ResultsFileName(ComputerName()));
     const bool kept = qEnvironmentVariableIsSet("VORNALY_SHARE_KEPT");
-    const qint64 retry = EnvNumber("VORNALY_SHARE_RETRY_MS", 0);
-    std::optional<PinnedMachine> pin;
-    if (retry > 0)
-        pin.emplace(
-            MachinePin{.fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(retry)}});
+    FileTimings timings;
+    timings.retryEvery =
+        std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_RETRY_MS", timings.retryEvery.count()));
+    timings.staleAge =
+        std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_STALE_MS", timings.staleAge.count()));
+    const PinnedMachine pin(MachinePin{.fileTimings = timings});
     BoxAnswerer boxes;
     ProgramScreens screens;
     screens.ShowFirstScreen();
