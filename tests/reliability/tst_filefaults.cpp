@@ -133,9 +133,9 @@ private slots:
     void everyLostRecordIsToldInABox();
 
     // A shared folder whose lock folders a pupil keeps fresh: finishing and
-    // leaving the results screen never wait for it, the pupil is told
-    // afterwards that both records are kept on the computer, and once the
-    // pupil stops they arrive in the folder.
+    // leaving the results screen never wait for it, the records kept after
+    // the pupil left his results screen open no box over the next pupil's
+    // screens, and once the blocking pupil stops they arrive in the folder.
     void blockedSharedFolderNeverHoldsTheScreens();
 
     // A power cut right after the results screen comes up, and again after it
@@ -224,13 +224,17 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
         if (protocolFull)
             QFile::link("/dev/full", dir.filePath("Protokol"));
     });
-    QStringList warnings;
-    if (resultsFull)
-        warnings << ResultsTexts::ResultKeptNotice();
-    if (protocolFull)
-        warnings << ResultsTexts::ProtocolKeptNotice();
-
     for (int turn = 1; turn <= 2; ++turn) {
+        // The results line is told of on the results screen each time. The
+        // block is told of while the screen is still up when "Protokol"
+        // refuses it there and then; the second block waits behind the
+        // first, and what becomes of it is known only once the pupil has
+        // left, when no box tells of it.
+        QStringList warnings;
+        if (resultsFull)
+            warnings << ResultsTexts::ResultKeptNotice();
+        if (protocolFull && turn == 1)
+            warnings << ResultsTexts::ProtocolKeptNotice();
         f.log.warnings.clear();
         QVERIFY2(ShortTurn(f, turn), qPrintable(QStringLiteral("turn %1").arg(turn)));
         QTRY_COMPARE(f.log.warnings, warnings);
@@ -396,11 +400,11 @@ void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
     QTRY_VERIFY(QFileInfo(f.path("Protokol.lock")).isDir());
     QVERIFY(ShortTurn(f, 1));
     // Back on the title screen while the delivery still waits for the lock.
-    QVERIFY(f.log.warnings.isEmpty());
     QVERIFY(!QFile::exists(f.path(HostName)) && !QFile::exists(f.path("Protokol")));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        f.log.warnings,
-        (QStringList{ResultsTexts::ResultKeptNotice(), ResultsTexts::ProtocolKeptNotice()}), 15000);
+    // Both first attempts end after the results screen is gone: no box
+    // over the title, which the next pupil's first key would answer.
+    QTest::qWait(2 * 1500 + 500);
+    QCOMPARE(f.log.warnings, QStringList{});
     QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 2);
 
     resultsBlocker.stop();

@@ -81,7 +81,8 @@ private slots:
     // the test screen and brings back the title screen.
     void closingAppendsProtocolBlockAndHandsBackToTitle();
     // A block that "Protokol" does not take is kept on the computer, and the
-    // pupil is told so once, after the screen has handed back to the title.
+    // pupil is told so once, on his results screen, before it hands back to
+    // the title.
     void protocolFileFaultsStillHandBack_data();
     void protocolFileFaultsStillHandBack();
     // A results line that could not be written is kept and told once, over
@@ -270,10 +271,11 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
     form.close();
-    QVERIFY(warnings.isEmpty()); // the screens never wait for it
-    QTRY_COMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings[0].text, ResultsTexts::ProtocolKeptNotice());
-    QVERIFY(!warnings[0].screenVisible);
+    QVERIFY2(warnings[0].screenVisible, "told after the results screen was gone");
+    QTest::qWait(50); // room for a box that should not come
+    QCOMPARE(warnings.size(), 1);
     const QList<RecordSpool::Entry> kept = RecordSpool(m_fixture->spoolPath()).entries();
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept[0].block, Cp1251Lines({ProtocolSeparator, SamplePupil, "Заданне 1", " "}));

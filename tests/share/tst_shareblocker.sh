@@ -3,9 +3,10 @@
 # folder (bindfs over a local folder), while a pupil keeps lock folders fresh
 # beside the files for 12 s (mkdir -p and touch every second), as a pupil at
 # another computer of the class could. Two pupils finish meanwhile, one after
-# the other: the screens go on at once, each pupil is told the record is kept
-# on the computer, and once the pupil stops every results line and protocol
-# block arrives once, whole and in order. Exits 77 (skipped) where root,
+# the other: the screens go on at once, the first pupil is told on his results
+# screen that his results line is kept on the computer, no box comes over
+# another screen, and once the blocking pupil stops every results line and
+# protocol block arrives once, whole and in order. Exits 77 (skipped) where root,
 # FUSE, bindfs or Xvfb are missing.
 #   tst_shareblocker.sh TST_SHAREDPROGRAM
 set -uo pipefail
@@ -52,9 +53,9 @@ for number in $(seq "${range%-*}" "${range#*-}"); do
 done
 [[ -n $x_pid ]] || { echo "no free X display in $range"; exit 1; }
 
-# The two pupils finish at START and START + 6 s and leave their results
-# 1.5 s after; the lock folders are kept fresh from 1 s before the first
-# finish for 12 s.
+# The two pupils finish at START and START + 13 s and leave their results
+# 7 s after, once the first attempt (5 s) is over; the lock folders are kept
+# fresh from 1 s before the first finish for 12 s.
 start=$(($(date +%s%3N) + 5000))
 (
     wait_ms=$((start - 1000 - $(date +%s%3N)))
@@ -72,7 +73,7 @@ blocker=$!
             XDG_RUNTIME_DIR="$root/xdg" XDG_DATA_HOME="$root/data" \
             VORNALY_SHARE_ENTRY=0 VORNALY_SHARE_START_MS=$start VORNALY_SHARE_ROUNDS=2 \
             VORNALY_SHARE_EXPECTED="$expected" VORNALY_SHARE_KEPT=1 VORNALY_SHARE_RETRY_MS=2000 \
-            VORNALY_SHARE_STALE_MS=3000 \
+            VORNALY_SHARE_STALE_MS=3000 VORNALY_SHARE_ROUND_MS=13000 VORNALY_SHARE_LEAVE_MS=7000 \
             timeout 150 "$program"
 ) >"$root/program.log" 2>&1
 status=$?

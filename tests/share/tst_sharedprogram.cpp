@@ -8,7 +8,11 @@
 //   VORNALY_SHARE_START_MS   the first shared moment (ms since the epoch)
 //   VORNALY_SHARE_ROUNDS     pupils in turn (default 2)
 //   VORNALY_SHARE_KEPT       set: the folder is blocked meanwhile, and the
-//                            pupils are told their records are kept
+//                            pupils are told their records are kept, on
+//                            their results screens only
+//   VORNALY_SHARE_ROUND_MS   between two shared moments (default 6 s)
+//   VORNALY_SHARE_LEAVE_MS   how long a pupil stays on his results screen
+//                            (default 1.5 s)
 //   VORNALY_SHARE_RETRY_MS   how often kept records are tried again
 //   VORNALY_SHARE_STALE_MS   how long a lock folder must stay the same before
 //                            it is taken over
@@ -62,7 +66,8 @@ void WaitForMoment(qint64 moment) {
         QTest::qWait(qMin<qint64>(20, moment - QDateTime::currentMSecsSinceEpoch()));
 }
 
-// Answers every box with Enter, as the pupil does, and keeps its text.
+// Answers every box with Enter, as the pupil does, and keeps its text and
+// the screen it came over (the window it belongs to, if it was visible).
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer() {
@@ -70,6 +75,7 @@ public:
         m_timer.start(50);
     }
     QStringList texts;
+    QStringList over;
 
 private:
     void answer() {
@@ -77,6 +83,8 @@ private:
         if (!box || !box->isVisible())
             return;
         texts << box->text();
+        const QWidget* screen = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        over << (screen && screen->isVisible() ? screen->objectName() : QStringLiteral("nothing"));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     }
     QTimer m_timer;
@@ -114,6 +122,8 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     const QString expected = QDir(qEnvironmentVariable("VORNALY_SHARE_EXPECTED"))
                                  .filePath(ResultsFileName(ComputerName()));
     const bool kept = qEnvironmentVariableIsSet("VORNALY_SHARE_KEPT");
+    const qint64 roundMs = EnvNumber("VORNALY_SHARE_ROUND_MS", RoundMs);
+    const qint64 leaveAfterMs = EnvNumber("VORNALY_SHARE_LEAVE_MS", LeaveAfterMs);
     FileTimings timings;
     timings.retryEvery =
         std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_RETRY_MS", timings.retryEvery.count()));
@@ -124,7 +134,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     ProgramScreens screens;
     screens.ShowFirstScreen();
     for (int round = 0; round < rounds; ++round) {
-        const qint64 finishAt = start + round * RoundMs;
+        const qint64 finishAt = start + round * roundMs;
         NoBoxOpen();
         WaitUntilActive(screens.Form0());
         PressKey(Qt::Key_Space);
@@ -168,7 +178,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
         QVERIFY(AppendBytes(expected + ".protocol",
                             Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
         Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
-        WaitForMoment(finishAt + LeaveAfterMs);
+        WaitForMoment(finishAt + leaveAfterMs);
         NoBoxOpen();
         if (!screens.Form1()->isActiveWindow())
             WaitUntilActive(screens.Form1());
@@ -187,14 +197,17 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
                              int(EnvNumber("VORNALY_SHARE_DRAIN_MS", 90000)));
     QVERIFY(FinishPendingRecords());
     if (kept) {
-        // Told of every record the folder did not take at once (which of
-        // them depends on when the blocker stops), and of no loss.
+        // Told that a record is kept (which of them depends on when the
+        // blocker stops), of no loss, and only on the results screen: what
+        // becomes known after the pupil left it opens no box over the next
+        // pupil's screens.
         const QStringList notices{ResultsTexts::ResultKeptNotice(),
                                   ResultsTexts::ProtocolKeptNotice()};
         QVERIFY2(!boxes.texts.isEmpty() &&
                      std::all_of(boxes.texts.begin(), boxes.texts.end(),
                                  [&](const QString& text) { return notices.contains(text); }),
                  qPrintable(boxes.texts.join(u'|')));
+        QCOMPARE(boxes.over, QStringList(boxes.texts.size(), screens.Form1()->objectName()));
         qInfo("%s: told %lld times that a record is kept", qPrintable(ComputerName()),
               static_cast<long long>(boxes.texts.size()));
     } else {
