@@ -11,6 +11,7 @@
 #   tst_shareblocker.sh TST_SHAREDPROGRAM
 set -uo pipefail
 program=$(realpath "$1")
+source "$(dirname "$0")/xdisplays.sh"
 reason=
 [[ $(id -u) -eq 0 ]] || reason="needs root (a FUSE mount, unshare -u)"
 [[ -n $reason || -c /dev/fuse ]] || reason="no /dev/fuse: FUSE is not available here"
@@ -25,10 +26,10 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/vornaly-blocker.XXXXXX")
 disk=$root/disk mnt=$root/mnt expected=$root/expected
 mkdir -p "$disk" "$mnt" "$expected" "$root/xdg" "$root/data"
 chmod 700 "$root/xdg"
-x_pid= blocker=
+blocker=
 finish() {
     [[ -n $blocker ]] && kill "$blocker" 2>/dev/null
-    [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
+    drop_x_displays
     wait 2>/dev/null
     fusermount3 -u "$mnt" 2>/dev/null || umount -l "$mnt" 2>/dev/null
     rm -rf --one-file-system "$root"
@@ -38,20 +39,8 @@ trap 'exit 1' INT TERM HUP
 bindfs "$disk" "$mnt" || { echo "bindfs did not mount"; exit 1; }
 printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч" | iconv -f UTF-8 -t CP1251 >"$mnt/9a.kl"
 
-range=${VORNALY_X11_DISPLAYS:-100-199}
-for number in $(seq "${range%-*}" "${range#*-}"); do
-    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
-    x_pid=$!
-    for _ in $(seq 100); do
-        xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-    kill "$x_pid" 2>/dev/null
-    x_pid=
-done
-[[ -n $x_pid ]] || { echo "no free X display in $range"; exit 1; }
+take_x_displays 1 "$root" || exit 1
+number=${X_DISPLAYS[0]}
 
 # The two pupils finish at START and START + 13 s and leave their results
 # 7 s after, once the first attempt (5 s) is over; the lock folders are kept

@@ -4,12 +4,13 @@
 #                                 VORNALY_X11_DISPLAYS (100-199 by default);
 #                                 sets X_DISPLAYS (the numbers) and X_PIDS
 #   drop_x_displays               stops them
+#   process_running PID           whether PID still runs
 # The displays are chosen under the lock every X test of the project takes
 # (tests/x11/run_x11.sh), and a display counts as taken only when its answer
 # comes from the Xvfb started here: a test running beside this one may own it.
 
 # Whether the process still runs (an ended child stays a zombie until waited for).
-_x_running() {
+process_running() {
     [[ $(ps -o stat= -p "$1" 2>/dev/null) == [!Z]* ]]
 }
 
@@ -25,13 +26,13 @@ take_x_displays() {
         Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$logs/xvfb.$number.log" 2>&1 &
         pid=$!
         for _ in $(seq 100); do
-            _x_running "$pid" || break
+            process_running "$pid" || break
             xdpyinfo -display ":$number" >/dev/null 2>&1 && break
             sleep 0.05
         done
         # Asked again after the answer: an Xvfb that lost the display to
         # another server has ended by now.
-        if _x_running "$pid" && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        if process_running "$pid" && xdpyinfo -display ":$number" >/dev/null 2>&1; then
             X_PIDS+=("$pid")
             X_DISPLAYS+=("$number")
         else
