@@ -23,6 +23,7 @@
 
 #include "lockblocker.h"
 #include "piperescuer.h"
+#include "readabletext.h"
 #include "scratchmount.h"
 #include "widgetbyname.h"
 
@@ -185,8 +186,8 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());
-    QTRY_COMPARE(f.log.warnings, (QStringList{ResultsTexts::ResultKeptNotice(),
-                                              ResultsTexts::ProtocolKeptNotice()}));
+    TRY_COMPARE_LINES(f.log.warnings, (QStringList{ResultsTexts::ResultKeptNotice(),
+                                                   ResultsTexts::ProtocolKeptNotice()}));
     QVERIFY(!QFileInfo::exists(f.dirPath()));
 
     // The next pupil: the list taken at start-up still names the files, but
@@ -237,7 +238,7 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
             warnings << ResultsTexts::ProtocolKeptNotice();
         f.log.warnings.clear();
         QVERIFY2(ShortTurn(f, turn), qPrintable(QStringLiteral("turn %1").arg(turn)));
-        QTRY_COMPARE(f.log.warnings, warnings);
+        TRY_COMPARE_LINES(f.log.warnings, warnings);
         QVERIFY(ProtocolList.isEmpty());
     }
     if (!resultsFull) {
@@ -339,8 +340,8 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     }
     QVERIFY2(!rescued, "the program waited on the named pipe");
     QVERIFY(turned);
-    QTRY_COMPARE(boxes.texts, QStringList{onResults ? ResultsTexts::ResultKeptNotice()
-                                                    : ResultsTexts::ProtocolKeptNotice()});
+    TRY_COMPARE_LINES(boxes.texts, QStringList{onResults ? ResultsTexts::ResultKeptNotice()
+                                                         : ResultsTexts::ProtocolKeptNotice()});
     QVERIFY(ProtocolList.isEmpty());
 
     // Nothing written or created outside the folder.
@@ -372,7 +373,7 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
         return onResults ? SplitCrLf(bytes).lines.size() : SplitProtocol(bytes).blocks.size();
     };
     QTRY_COMPARE(records(), qsizetype(3));
-    QCOMPARE(boxes.texts, QStringList{});
+    COMPARE_LINES(boxes.texts, QStringList{});
     const QByteArray victim = ReadFileBytes(f.path(victimName));
     QVERIFY(victim.startsWith(earlierVictim));
     if (onResults) {
@@ -404,7 +405,7 @@ void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
     // Both first attempts end after the results screen is gone: no box
     // over the title, which the next pupil's first key would answer.
     QTest::qWait(2 * 1500 + 500);
-    QCOMPARE(f.log.warnings, QStringList{});
+    COMPARE_LINES(f.log.warnings, QStringList{});
     QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 2);
 
     resultsBlocker.stop();

@@ -5,6 +5,7 @@
 #include "filechecks.h"
 #include "platform/recordspool.h"
 #include "pupilsteps.h"
+#include "readabletext.h"
 #include "results/resultstexts.h"
 
 namespace {
@@ -88,7 +89,7 @@ void LeftRunTest::nextPupilsProtocolHoldsOnlyHisOwnRun() {
                         QStringLiteral(". Тэст пакінуты нескончаным. Балы ") +
                         QString::number(firstScore) + QStringLiteral(". Час 130 секунд."),
                     QStringLiteral(" ")};
-    QCOMPARE(protocol.blocks[0], expected);
+    COMPARE_LINES(protocol.blocks[0], expected);
     QVERIFY(bytes.startsWith(ToCp1251(expected.join(QStringLiteral("\r\n")) + "\r\n")));
     // The next pupil's block holds his own run only.
     const QStringList& block = protocol.blocks[1];
@@ -112,7 +113,7 @@ void LeftRunTest::aLeftRunsBlockNotWrittenIsKeptWithoutABoxOverTheNextPupil() {
     QVERIFY(RegisterPupil(*f.screens, 0, 1));
     QTRY_COMPARE(RecordSpool(f.spoolPath()).entries().size(), 1);
     QTest::qWait(100); // room for a box that should not come
-    QCOMPARE(f.log.warnings, QStringList{});
+    COMPARE_LINES(f.log.warnings, QStringList{});
     QCOMPARE(TestRun.TimeLeft, TimeReserve);
     QVERIFY(ProtocolList.isEmpty());
     Tick(TimeReserve + 1);
