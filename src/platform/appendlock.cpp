@@ -93,6 +93,17 @@ std::optional<LockEntry> IdentifyMadeFolder(const QString& path) {
     return std::nullopt;
 }
 
+// A look that finds nothing may be a passing failure of the client: looked
+// at again before a holder concludes that its lock is gone.
+LockEntry LookAgainIfMissing(const QString& path) {
+    LockEntry seen = LookAtLockEntry(path);
+    for (int attempt = 0; attempt < 2 && seen.kind == LockEntry::Kind::Missing; ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        seen = LookAtLockEntry(path);
+    }
+    return seen;
+}
+
 // Takes over a lock whose holder died, so that only one of the computers
 // that judge it stale removes it, and never a new lock.
 void BreakStaleLock(const QString& path, const LockEntry& stale) {
@@ -122,7 +133,7 @@ public:
         m_keeper.request_stop();
         m_keeper.join();
         const std::lock_guard guard(m_mutex);
-        if (LookAtLockEntry(m_path) == m_seen)
+        if (LookAgainIfMissing(m_path) == m_seen)
             ReleaseLockFolder(m_path);
     }
     HeldLockFolder(const HeldLockFolder&) = delete;
@@ -130,7 +141,7 @@ public:
 
     bool isMine() const {
         const std::lock_guard guard(m_mutex);
-        return LookAtLockEntry(m_path) == m_seen;
+        return LookAgainIfMissing(m_path) == m_seen;
     }
 
 private:

@@ -40,8 +40,8 @@ int Fd(std::intptr_t handle) {
 void ShareWithFolderAccounts(int fd, const QByteArray& path) {
     const QByteArray folderName =
         QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    struct stat folder {
-    }, file{};
+    struct stat folder {};
+    struct stat file {};
     if (::stat(folderName.constData(), &folder) != 0 || ::fstat(fd, &file) != 0)
         return;
     const bool forAll = (folder.st_mode & S_IWOTH) != 0;
