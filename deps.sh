@@ -9,6 +9,8 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 fonts-urw-base
 PACKAGES+=(samba smbnetfs fuse3 iproute2)
 # A user-space mount of a local folder, which the program takes as a share.
 PACKAGES+=(bindfs)
+# The classroom's stalled server write: strace holds one write of a computer back.
+PACKAGES+=(strace)
 # The key-to-frame benchmark watches the program's windows through DAMAGE.
 PACKAGES+=(libxdamage-dev)
 # The Yes/No boxes' keys are tried in a Latin and a Belarusian layout.

@@ -3,9 +3,13 @@
 #include "platform/lockfolder.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -13,20 +17,40 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Watches one lock name while waiting: reports the folder stale once the
-// same one has been seen for the stale age on this computer's own clock
-// (the server's and the computers' clocks need not agree).
+// What this process saw of a lock name, and since when. Kept across the
+// attempts of every record: the stale age (minutes) is far longer than one
+// wait for the lock (seconds), so a dead computer's lock is taken over by a
+// later attempt.
+struct Sighting {
+    LockEntry seen;
+    Clock::time_point since;
+};
+std::mutex sightingsMutex;
+QHash<QString, Sighting>& Sightings() {
+    static QHash<QString, Sighting> sightings;
+    return sightings;
+}
+
+// Reports the folder of a lock name stale once the same one has been seen
+// for the stale age on this computer's own clock (the server's and the
+// computers' clocks need not agree).
 class StaleWatch {
 public:
     StaleWatch(QString path, std::chrono::milliseconds age) : m_path(std::move(path)), m_age(age) {}
-    std::optional<LockEntry> staleLock(Clock::time_point now) {
+    std::optional<LockEntry> staleLock(Clock::time_point now) const {
         const LockEntry seen = LookAtLockEntry(m_path);
-        if (seen != m_seen) {
-            m_seen = seen;
-            m_since = now;
+        const std::lock_guard guard(sightingsMutex);
+        QHash<QString, Sighting>& sightings = Sightings();
+        if (seen.kind == LockEntry::Kind::Missing) {
+            sightings.remove(m_path);
             return std::nullopt;
         }
-        if (seen.kind != LockEntry::Kind::Folder || now - m_since < m_age)
+        const auto known = sightings.constFind(m_path);
+        if (known == sightings.constEnd() || known->seen != seen) {
+            sightings.insert(m_path, {seen, now});
+            return std::nullopt;
+        }
+        if (seen.kind != LockEntry::Kind::Folder || now - known->since < m_age)
             return std::nullopt;
         return seen;
     }
@@ -34,8 +58,6 @@ public:
 private:
     QString m_path;
     std::chrono::milliseconds m_age;
-    LockEntry m_seen;
-    Clock::time_point m_since;
 };
 
 QString UniqueName(const QString& path) {
@@ -57,30 +79,112 @@ void ReleaseLockFolder(const QString& path) {
     }
 }
 
+// The folder as the server shows it right after this process made it; a
+// folder that cannot be looked at is removed again (nobody else can hold it
+// yet), and the lock counts as not had.
+std::optional<LockEntry> IdentifyMadeFolder(const QString& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const LockEntry made = LookAtLockEntry(path);
+        if (made.kind == LockEntry::Kind::Folder)
+            return made;
+        std::this_thread::sleep_for(10ms);
+    }
+    RemoveLockFolder(path);
+    return std::nullopt;
+}
+
+// A look that finds nothing may be a passing failure of the client: looked
+// at again before a holder concludes that its lock is gone.
+LockEntry LookAgainIfMissing(const QString& path) {
+    LockEntry seen = LookAtLockEntry(path);
+    for (int attempt = 0; attempt < 2 && seen.kind == LockEntry::Kind::Missing; ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        seen = LookAtLockEntry(path);
+    }
+    return seen;
+}
+
 // Takes over a lock whose holder died, so that only one of the computers
 // that judge it stale removes it, and never a new lock.
 void BreakStaleLock(const QString& path, const LockEntry& stale) {
     const QString breaker = path + QStringLiteral(".break");
     if (MakeLockFolder(breaker) != LockFolderMade::Made)
         return;
+    const std::optional<LockEntry> breakerMade = IdentifyMadeFolder(breaker);
+    if (!breakerMade)
+        return;
     if (LookAtLockEntry(path) == stale)
         ReleaseLockFolder(path);
-    ReleaseLockFolder(breaker);
+    if (LookAtLockEntry(breaker) == *breakerMade)
+        ReleaseLockFolder(breaker);
 }
 } // namespace
+
+// The lock folder this process made, as the server showed it after it was
+// made or last touched: a folder that another computer made in its place
+// after a takeover looks different (a new folder has new times). A keeper
+// thread touches it now and then while it is held.
+class HeldLockFolder {
+public:
+    HeldLockFolder(QString path, const LockEntry& made, std::chrono::milliseconds touchEvery)
+        : m_path(std::move(path)), m_seen(made),
+          m_keeper([this, touchEvery](std::stop_token stop) { keepFresh(stop, touchEvery); }) {}
+    ~HeldLockFolder() {
+        m_keeper.request_stop();
+        m_keeper.join();
+        const std::lock_guard guard(m_mutex);
+        if (LookAgainIfMissing(m_path) == m_seen)
+            ReleaseLockFolder(m_path);
+    }
+    HeldLockFolder(const HeldLockFolder&) = delete;
+    HeldLockFolder& operator=(const HeldLockFolder&) = delete;
+
+    bool isMine() const {
+        const std::lock_guard guard(m_mutex);
+        return LookAgainIfMissing(m_path) == m_seen;
+    }
+
+private:
+    void keepFresh(const std::stop_token& stop, std::chrono::milliseconds touchEvery) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_stopped.wait_for(lock, stop, touchEvery, [] { return false; });
+            if (stop.stop_requested())
+                return;
+            if (LookAtLockEntry(m_path) != m_seen || !TouchLockFolder(m_path))
+                continue;
+            const LockEntry touched = LookAtLockEntry(m_path);
+            if (touched.kind == LockEntry::Kind::Folder)
+                m_seen = touched;
+        }
+    }
+
+    const QString m_path;
+    mutable std::mutex m_mutex;
+    LockEntry m_seen;
+    std::condition_variable_any m_stopped;
+    std::jthread m_keeper; // last: it starts once the rest is made
+};
 
 AppendLock::AppendLock(const QString& target, const FileTimings& timings,
                        const std::atomic<bool>* giveUp)
     : m_path(target + QStringLiteral(".lock")) {
     const auto deadline = Clock::now() + timings.lockWait;
-    StaleWatch watch(m_path, timings.staleAge);
-    StaleWatch breakerWatch(m_path + QStringLiteral(".break"), timings.staleAge);
+    const StaleWatch watch(m_path, timings.staleAge);
+    const StaleWatch breakerWatch(m_path + QStringLiteral(".break"), timings.staleAge);
     auto nextLook = Clock::now();
     for (;;) {
         switch (MakeLockFolder(m_path)) {
         case LockFolderMade::Made:
-            m_state = State::Held;
-            return;
+            if (const std::optional<LockEntry> made = IdentifyMadeFolder(m_path)) {
+                // Touched several times within the stale age, so that a
+                // touch the server delays or loses does not make it stale.
+                m_held = std::make_unique<HeldLockFolder>(
+                    m_path, *made, std::max<std::chrono::milliseconds>(timings.staleAge / 6, 10ms));
+                m_state = State::Held;
+                return;
+            }
+            break;
         case LockFolderMade::Refused:
             m_state = State::Refused;
             return;
@@ -106,9 +210,11 @@ AppendLock::AppendLock(const QString& target, const FileTimings& timings,
     }
 }
 
-AppendLock::~AppendLock() {
-    if (m_state == State::Held)
-        ReleaseLockFolder(m_path);
+// Released only while it is still this process's lock (HeldLockFolder).
+AppendLock::~AppendLock() = default;
+
+bool AppendLock::stillHeld() const {
+    return m_held && m_held->isMine();
 }
 
 void SweepLeftLockFolders(const QString& folder) {

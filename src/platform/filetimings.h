@@ -8,8 +8,11 @@ struct FileTimings {
     // record stays in the computer's spool for a later delivery.
     std::chrono::milliseconds lockWait{5000};
     // A lock that has not changed for this long belongs to a computer that
-    // died holding it (a live holder keeps it for milliseconds) and is taken over.
-    std::chrono::milliseconds staleAge{2000};
+    // died holding it and is taken over. A live holder keeps it for
+    // milliseconds and touches it every sixth of this while it holds it, so
+    // a write that stalls on the server for seconds keeps its lock; no
+    // screen waits for a shared folder, so a dead lock may cost minutes.
+    std::chrono::milliseconds staleAge{180000};
     // How often records kept in the spool are tried again while the program idles.
     std::chrono::milliseconds retryEvery{60000};
 };

@@ -25,6 +25,10 @@ struct LockEntry {
 };
 LockEntry LookAtLockEntry(const QString& path);
 
+// Sets the folder's modified time to now, as a holder that is alive keeps
+// its lock; true when the server took it.
+bool TouchLockFolder(const QString& path);
+
 // Renames a lock folder, so that its name is free at once. True when the
 // folder is now under the new name, also when the call reported an error
 // (smbnetfs, the SMB client over FUSE of the classroom tests, did so).

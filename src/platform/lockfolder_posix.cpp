@@ -40,6 +40,11 @@ LockEntry LookAtLockEntry(const QString& path) {
             info.stx_ctime.tv_nsec};
 }
 
+bool TouchLockFolder(const QString& path) {
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr,
+                       AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool RenameLockFolder(const QString& from, const QString& to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;

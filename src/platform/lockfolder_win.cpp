@@ -42,6 +42,18 @@ LockEntry LookAtLockEntry(const QString& path) {
             modified % 10000000 * 100, created / 10000000, created % 10000000 * 100};
 }
 
+bool TouchLockFolder(const QString& path) {
+    // A folder opens only with backup semantics; a link is not followed.
+    const WinHandle folder(
+        CreateFileW(WidePath(path).c_str(), FILE_WRITE_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder.isOpen())
+        return false;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return SetFileTime(folder.get(), nullptr, nullptr, &now) != 0;
+}
+
 bool RenameLockFolder(const QString& from, const QString& to) {
     if (MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), 0))
         return true;

@@ -33,13 +33,16 @@ public:
     qint64 size() const;
     // Up to `length` bytes from `offset`; fewer at the file's end or on an error.
     QByteArray read(qint64 offset, qint64 length) const;
-    // Writes as much of the block as the system takes, at the placement's end.
-    // `start` is where the first byte went, `length` how many went.
+    // Writes as much of the block as the system takes, at the placement's
+    // end: for SystemEnd the end as the system knows it at the write itself,
+    // for ServerSize `serverSize`, the size the caller read under the
+    // shared folder's lock. `start` is where the first byte went, `length`
+    // how many went.
     struct Written {
         qint64 start = -1;
         qint64 length = 0;
     };
-    Written write(const QByteArray& block);
+    Written write(const QByteArray& block, qint64 serverSize = -1);
     // The data on the disk (a file system that cannot sync counts as done).
     bool sync();
     bool truncate(qint64 size);

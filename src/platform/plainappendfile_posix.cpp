@@ -32,6 +32,27 @@ bool SyncUnsupported(int error) {
 int Fd(std::intptr_t handle) {
     return static_cast<int>(handle);
 }
+
+// A file made in a folder that other accounts write too (the pupils' group
+// folder, mode 2775, or one for all, 1777) must take their records as well,
+// whatever the umask of the account that made it: it gets the folder's group
+// and the folder's write bits.
+void ShareWithFolderAccounts(int fd, const QByteArray& path) {
+    const QByteArray folderName =
+        QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    struct stat folder {};
+    struct stat file {};
+    if (::stat(folderName.constData(), &folder) != 0 || ::fstat(fd, &file) != 0)
+        return;
+    const bool forAll = (folder.st_mode & S_IWOTH) != 0;
+    if (!forAll && (folder.st_mode & S_IWGRP) == 0)
+        return;
+    // An account outside the folder's group cannot give the file to it; it
+    // then stays the account's own.
+    if (!forAll && file.st_gid != folder.st_gid && ::fchown(fd, uid_t(-1), folder.st_gid) != 0)
+        return;
+    ::fchmod(fd, forAll ? 0666 : 0664);
+}
 } // namespace
 
 // Read-write, so that the tail can be compared, and because an SMB client
@@ -69,6 +90,8 @@ PlainAppendFile::PlainAppendFile(const QString& path, Placement placement)
         m_opened = plain ? Opened::CannotOpen : Opened::NotPlainFile;
         return;
     }
+    if (created)
+        ShareWithFolderAccounts(fd, name);
     m_handle = fd;
     m_opened = created ? Opened::Created : Opened::Existing;
 }
@@ -105,7 +128,7 @@ QByteArray PlainAppendFile::read(qint64 offset, qint64 length) const {
     return bytes;
 }
 
-PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
+PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block, qint64 serverSize) {
     Written written;
     if (m_handle < 0)
         return written;
@@ -124,7 +147,7 @@ PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
         }
         return written;
     }
-    written.start = size();
+    written.start = serverSize;
     if (written.start < 0)
         return written;
     while (written.length < block.size()) {

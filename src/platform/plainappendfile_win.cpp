@@ -93,24 +93,23 @@ QByteArray PlainAppendFile::read(qint64 offset, qint64 length) const {
     return bytes;
 }
 
-PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block) {
+PlainAppendFile::Written PlainAppendFile::write(const QByteArray& block, qint64 serverSize) {
     Written written;
     if (m_handle == -1)
         return written;
     const HANDLE file = Handle(m_handle);
     const AppendTurn turn(file);
     // SystemEnd: the end as the system knows it at the write itself (the
-    // offset that means "the end of the file"); ServerSize: the size the
-    // server gives now.
+    // offset that means "the end of the file"); ServerSize: the size read
+    // under the shared folder's lock.
     OVERLAPPED at{};
     if (m_placement == Placement::SystemEnd) {
         at.Offset = at.OffsetHigh = 0xFFFFFFFF;
     } else {
-        const qint64 end = size();
-        if (end < 0)
+        if (serverSize < 0)
             return written;
-        at.Offset = DWORD(end);
-        at.OffsetHigh = DWORD(end >> 32);
+        at.Offset = DWORD(serverSize);
+        at.OffsetHigh = DWORD(serverSize >> 32);
     }
     DWORD n = 0;
     WriteFile(file, block.constData(), DWORD(block.size()), &n, &at);

@@ -227,7 +227,8 @@ void ReportLater(const RecordReport& report, RecordOutcome outcome) {
 }
 } // namespace
 
-void SubmitRecord(const QString& fileName, const QStringList& lines, RecordReport report) {
+RecordHandedOver SubmitRecord(const QString& fileName, const QStringList& lines,
+                              RecordReport report) {
     const RecordPlaces places = CurrentRecordPlaces();
     Handed record{
         {}, QFileInfo(fileName).absoluteFilePath(), Cp1251Record(lines), std::move(report)};
@@ -239,18 +240,20 @@ void SubmitRecord(const QString& fileName, const QStringList& lines, RecordRepor
         rules.timings = places.timings;
         if (AppendRecord(record.target, record.block, rules) == FileResult::Ok) {
             ReportLater(record.report, RecordOutcome::Written);
-            return;
+            return RecordHandedOver::Written;
         }
         if (!spool.keep(record.target, record.block)) {
             ReportLater(record.report, RecordOutcome::Lost);
-            return;
+            return RecordHandedOver::NotKept;
         }
         ReportLater(record.report, RecordOutcome::Kept);
         Current().wake(places);
-        return;
+        return RecordHandedOver::Waiting;
     }
     record.entry = spool.keep(record.target, record.block).value_or(QString());
+    const bool kept = !record.entry.isEmpty();
     Current().handOver(std::move(record), places);
+    return kept ? RecordHandedOver::Delivering : RecordHandedOver::NotKept;
 }
 
 void DeliverKeptRecords() {

@@ -24,10 +24,21 @@ enum class RecordOutcome {
 };
 using RecordReport = std::function<void(RecordOutcome)>;
 
+// What is known of a record when SubmitRecord returns.
+enum class RecordHandedOver {
+    Written,    // in its file already (a folder of this computer's own disk)
+    Waiting,    // kept on the computer: its file of this computer's disk refused it
+    Delivering, // kept on the computer; the delivery thread makes its first attempt now
+                // (a shared folder, or a file whose older records wait)
+    NotKept,    // the computer could not keep it: lost, unless the delivery thread's one
+                // attempt at a shared folder writes it
+};
+
 // Hands the lines over as one record of `fileName` (relative to the working
 // folder). Returns once the record is kept; `report` is called later on
 // this thread with what its first delivery made of it.
-void SubmitRecord(const QString& fileName, const QStringList& lines, RecordReport report = {});
+RecordHandedOver SubmitRecord(const QString& fileName, const QStringList& lines,
+                              RecordReport report = {});
 
 // Start-up: the records an earlier run of the program kept are delivered.
 void DeliverKeptRecords();

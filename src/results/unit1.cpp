@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -141,30 +140,19 @@ void TForm1::reportResultNotSaved() {
     Tell(ResultsTexts::ResultNotSavedWarning());
 }
 
-void TForm1::reportProtocolKept() {
-    Tell(ResultsTexts::ProtocolKeptNotice());
-}
-
-// A run left behind: the next pupil's screen is in front, and its pupil
-// calls the teacher; the box gives the keyboard back to that screen.
-void TForm1::reportProtocolNotSaved() {
-    Tell(ResultsTexts::ProtocolNotSavedWarning());
-}
-
-// Over this screen while it is up, else over the screen the pupil is on now
-// (a protocol's news comes when the title is back).
+// Only over this screen, while it is up: news that comes once the pupil has
+// left it is no one's to answer, and a box over the title or the next
+// pupil's registration would take that pupil's first key.
 void TForm1::Tell(const QString& text) {
+    if (!isVisible())
+        return;
     // A box already open (a question, an earlier notice) is answered first.
     if (QApplication::activeModalWidget()) {
         QTimer::singleShot(200, this, [this, text] { Tell(text); });
         return;
     }
-    QWidget* over = isVisible() ? this : m_flow.screenInFront();
-    if (!over)
-        over = QApplication::activeWindow();
-    Boxes().warn(over, QApplication::applicationDisplayName(), text);
-    if (over)
-        over->activateWindow(); // the keyboard back from the box, with or without a window manager
+    Boxes().warn(this, QApplication::applicationDisplayName(), text);
+    activateWindow(); // the keyboard back from the box, with or without a window manager
 }
 
 void TForm1::ShowProtocol() {
@@ -187,10 +175,11 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// The next pupil is starting: no box over his screen.
 void TForm1::WriteProtocolLeftBehind() {
     if (!m_protocolOwed)
         return;
-    WriteProtocol();
+    WriteProtocol(TellFailure::Nobody);
     hide();
 }
 
@@ -212,17 +201,16 @@ void TForm1::FormClose() {
 void TForm1::WriteProtocol(TellFailure tell) {
     m_protocolOwed = false;
     ProtocolList.append(" ");
-    // Kept on the computer at once and written by the delivery thread; the
-    // pupil hears of it only when it did not reach the file, and only while
-    // there is a screen to tell it on.
-    SubmitRecord(
-        ProtocolFileName, ProtocolBlock(ProtocolList),
-        [screen = QPointer<TForm1>(this), tell](RecordOutcome outcome) {
-            if (!screen || outcome == RecordOutcome::Written || tell == TellFailure::Nobody)
-                return;
-            screen->Tell(outcome == RecordOutcome::Kept ? ResultsTexts::ProtocolKeptNotice()
-                                                        : ResultsTexts::ProtocolNotSavedWarning());
-        });
+    // Kept on the computer at once and written by the delivery thread. The
+    // pupil is told here, while this screen is still up, of what is known
+    // now: a folder of this computer's disk refused the block, or the
+    // computer could not keep it. What a shared folder makes of it later
+    // comes when he has left, and no box tells of it.
+    const RecordHandedOver handed = SubmitRecord(ProtocolFileName, ProtocolBlock(ProtocolList));
+    if (tell == TellFailure::OnScreen && handed == RecordHandedOver::Waiting)
+        Tell(ResultsTexts::ProtocolKeptNotice());
+    else if (tell == TellFailure::OnScreen && handed == RecordHandedOver::NotKept)
+        Tell(ResultsTexts::ProtocolNotSavedWarning());
     ProtocolList.clear();
     ListBox1->clear();
 }

@@ -26,8 +26,6 @@ public:
     void showResults() override;
     void reportResultKept() override;
     void reportResultNotSaved() override;
-    void reportProtocolKept() override;
-    void reportProtocolNotSaved() override;
     // A results screen left behind (the next pupil starts, the program ends):
     // its run's block is written now and the screen is hidden.
     void WriteProtocolLeftBehind() override;

@@ -18,7 +18,4 @@ struct ScreenFlowHooks {
     // True once the title screen has ended the program: the other screens'
     // close handlers then finish and write nothing.
     std::function<bool()> programEnding = [] { return false; };
-    // The screen the pupil is on now, for a box that comes later (none when
-    // nobody wired the screen).
-    std::function<QWidget*()> screenInFront = [] { return static_cast<QWidget*>(nullptr); };
 };

@@ -120,14 +120,6 @@ void ProgramScreens::ConnectScreenFlow() {
         Form1()->WriteProtocolLeftBehind();
     };
     flow.programEnding = [this] { return m_programEnding; };
-    // Each screen comes up over the one before it in the flow.
-    flow.screenInFront = [this]() -> QWidget* {
-        for (QWidget* screen : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Test()),
-                                static_cast<QWidget*>(kto()), static_cast<QWidget*>(Form0())})
-            if (screen->isVisible())
-                return screen;
-        return nullptr;
-    };
     Form0()->setFlow(flow);
     kto()->setFlow(flow);
     Test()->setFlow(flow);

@@ -12,6 +12,11 @@ namespace {
 // which the clock can tick before Finished is set: never finish twice.
 bool finishing = false;
 
+// Counts the finished runs, so that what becomes of a run's results line is
+// told only while the results screen still shows that run, never over the
+// next pupil's.
+int finishedRuns = 0;
+
 struct FinishingGuard {
     FinishingGuard() { finishing = true; }
     ~FinishingGuard() { finishing = false; }
@@ -39,13 +44,17 @@ void FinishRun() {
     // Kept on the computer before the screen moves on, written into the file
     // by the delivery thread. Whatever keeps it out of the file (a busy or
     // absent share, a read-only folder, a link, a full disk) is told to the
-    // pupil once the first attempt is over; the results screen is up meanwhile.
-    SubmitRecord(ResultsFileName(computerName), {ResultsLine(run)}, [](RecordOutcome outcome) {
-        if (outcome == RecordOutcome::Kept)
-            ResultsView().reportResultKept();
-        else if (outcome == RecordOutcome::Lost)
-            ResultsView().reportResultNotSaved();
-    });
+    // pupil once the first attempt is over, if his results screen is still up.
+    const int finished = ++finishedRuns;
+    SubmitRecord(ResultsFileName(computerName), {ResultsLine(run)},
+                 [finished](RecordOutcome outcome) {
+                     if (finished != finishedRuns)
+                         return;
+                     if (outcome == RecordOutcome::Kept)
+                         ResultsView().reportResultKept();
+                     else if (outcome == RecordOutcome::Lost)
+                         ResultsView().reportResultNotSaved();
+                 });
 
     ResultsView().setResultText(ResultText(TestRun.PupilLine, TestRun.Mark));
     ProtocolList.append(SummaryLine(run, computerName));

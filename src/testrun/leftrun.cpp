@@ -4,7 +4,6 @@
 #include "platform/localclock.h"
 #include "platform/recorddelivery.h"
 #include "results/protocolfile.h"
-#include "testrun/ports.h"
 #include "testrun/resultsline.h"
 #include "testrun/testrun.h"
 
@@ -18,10 +17,7 @@ void WriteLeftRun() {
     QStringList lines = ProtocolList;
     lines << LeftUnfinishedLine(run, ComputerName()) << QStringLiteral(" ");
     ProtocolList.clear();
-    SubmitRecord(ProtocolFileName, ProtocolBlock(lines), [](RecordOutcome outcome) {
-        if (outcome == RecordOutcome::Kept)
-            ResultsView().reportProtocolKept();
-        else if (outcome == RecordOutcome::Lost)
-            ResultsView().reportProtocolNotSaved();
-    });
+    // The next pupil's screen is up: no box tells of this block, whatever
+    // becomes of it; kept, it is written later like every kept record.
+    SubmitRecord(ProtocolFileName, ProtocolBlock(lines));
 }

@@ -43,17 +43,14 @@ public:
     virtual void setResultText(const QString& /*text*/) {} // Label1
     // Shows the results screen; its ListBox1 then shows ProtocolList.
     virtual void showResults() {}
-    // What became of the results line, told later from the event loop: it
-    // waits on this computer to be written later, or it is lost.
+    // What became of the results line of the run the screen shows, told
+    // later from the event loop: it waits on this computer to be written
+    // later, or it is lost. Told only while the screen shows that run.
     virtual void reportResultKept() {}
     virtual void reportResultNotSaved() {}
     // The block of a finished run whose screen was left behind, written before
     // the next run starts.
     virtual void WriteProtocolLeftBehind() {}
-    // What became of the block of a run left behind unfinished, told later
-    // from the event loop: kept on this computer for later, or lost.
-    virtual void reportProtocolKept() {}
-    virtual void reportProtocolNotSaved() {}
 };
 
 // The screens the run talks to: the bound ones, or ports that do nothing.

@@ -23,6 +23,7 @@
 
 #include "lockblocker.h"
 #include "piperescuer.h"
+#include "readabletext.h"
 #include "scratchmount.h"
 #include "widgetbyname.h"
 
@@ -133,9 +134,9 @@ private slots:
     void everyLostRecordIsToldInABox();
 
     // A shared folder whose lock folders a pupil keeps fresh: finishing and
-    // leaving the results screen never wait for it, the pupil is told
-    // afterwards that both records are kept on the computer, and once the
-    // pupil stops they arrive in the folder.
+    // leaving the results screen never wait for it, the records kept after
+    // the pupil left his results screen open no box over the next pupil's
+    // screens, and once the blocking pupil stops they arrive in the folder.
     void blockedSharedFolderNeverHoldsTheScreens();
 
     // A power cut right after the results screen comes up, and again after it
@@ -185,8 +186,8 @@ void FileFaultsTest::removedWorkingDirectoryIsToldAndTheScreensGoOn() {
     QVERIFY(shown->count() > 0 && IsSummaryLine(shown->item(shown->count() - 1)->text()));
     QVERIFY(CloseResults(*f.screens, true));
     QVERIFY(ProtocolList.isEmpty());
-    QTRY_COMPARE(f.log.warnings, (QStringList{ResultsTexts::ResultKeptNotice(),
-                                              ResultsTexts::ProtocolKeptNotice()}));
+    TRY_COMPARE_LINES(f.log.warnings, (QStringList{ResultsTexts::ResultKeptNotice(),
+                                                   ResultsTexts::ProtocolKeptNotice()}));
     QVERIFY(!QFileInfo::exists(f.dirPath()));
 
     // The next pupil: the list taken at start-up still names the files, but
@@ -224,16 +225,20 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
         if (protocolFull)
             QFile::link("/dev/full", dir.filePath("Protokol"));
     });
-    QStringList warnings;
-    if (resultsFull)
-        warnings << ResultsTexts::ResultKeptNotice();
-    if (protocolFull)
-        warnings << ResultsTexts::ProtocolKeptNotice();
-
     for (int turn = 1; turn <= 2; ++turn) {
+        // The results line is told of on the results screen each time. The
+        // block is told of while the screen is still up when "Protokol"
+        // refuses it there and then; the second block waits behind the
+        // first, and what becomes of it is known only once the pupil has
+        // left, when no box tells of it.
+        QStringList warnings;
+        if (resultsFull)
+            warnings << ResultsTexts::ResultKeptNotice();
+        if (protocolFull && turn == 1)
+            warnings << ResultsTexts::ProtocolKeptNotice();
         f.log.warnings.clear();
         QVERIFY2(ShortTurn(f, turn), qPrintable(QStringLiteral("turn %1").arg(turn)));
-        QTRY_COMPARE(f.log.warnings, warnings);
+        TRY_COMPARE_LINES(f.log.warnings, warnings);
         QVERIFY(ProtocolList.isEmpty());
     }
     if (!resultsFull) {
@@ -335,8 +340,8 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
     }
     QVERIFY2(!rescued, "the program waited on the named pipe");
     QVERIFY(turned);
-    QTRY_COMPARE(boxes.texts, QStringList{onResults ? ResultsTexts::ResultKeptNotice()
-                                                    : ResultsTexts::ProtocolKeptNotice()});
+    TRY_COMPARE_LINES(boxes.texts, QStringList{onResults ? ResultsTexts::ResultKeptNotice()
+                                                         : ResultsTexts::ProtocolKeptNotice()});
     QVERIFY(ProtocolList.isEmpty());
 
     // Nothing written or created outside the folder.
@@ -368,7 +373,7 @@ void FileFaultsTest::everyLostRecordIsToldInABox() {
         return onResults ? SplitCrLf(bytes).lines.size() : SplitProtocol(bytes).blocks.size();
     };
     QTRY_COMPARE(records(), qsizetype(3));
-    QCOMPARE(boxes.texts, QStringList{});
+    COMPARE_LINES(boxes.texts, QStringList{});
     const QByteArray victim = ReadFileBytes(f.path(victimName));
     QVERIFY(victim.startsWith(earlierVictim));
     if (onResults) {
@@ -396,11 +401,11 @@ void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
     QTRY_VERIFY(QFileInfo(f.path("Protokol.lock")).isDir());
     QVERIFY(ShortTurn(f, 1));
     // Back on the title screen while the delivery still waits for the lock.
-    QVERIFY(f.log.warnings.isEmpty());
     QVERIFY(!QFile::exists(f.path(HostName)) && !QFile::exists(f.path("Protokol")));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        f.log.warnings,
-        (QStringList{ResultsTexts::ResultKeptNotice(), ResultsTexts::ProtocolKeptNotice()}), 15000);
+    // Both first attempts end after the results screen is gone: no box
+    // over the title, which the next pupil's first key would answer.
+    QTest::qWait(2 * 1500 + 500);
+    COMPARE_LINES(f.log.warnings, QStringList{});
     QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 2);
 
     resultsBlocker.stop();

@@ -5,6 +5,7 @@
 #include "filechecks.h"
 #include "platform/recordspool.h"
 #include "pupilsteps.h"
+#include "readabletext.h"
 #include "results/resultstexts.h"
 
 namespace {
@@ -32,8 +33,9 @@ private slots:
     void nextPupilsProtocolHoldsOnlyHisOwnRun();
 
     // A left run's block that "Protokol" does not take is kept on the
-    // computer and told to the next pupil, whose run then starts as usual.
-    void aLeftRunsBlockNotWrittenIsKeptAndTold();
+    // computer without a box over the next pupil's test, which then starts
+    // as usual.
+    void aLeftRunsBlockNotWrittenIsKeptWithoutABoxOverTheNextPupil();
 };
 
 void LeftRunTest::runBehindTheTitleScreenFinishesByTheClock() {
@@ -87,7 +89,7 @@ void LeftRunTest::nextPupilsProtocolHoldsOnlyHisOwnRun() {
                         QStringLiteral(". Тэст пакінуты нескончаным. Балы ") +
                         QString::number(firstScore) + QStringLiteral(". Час 130 секунд."),
                     QStringLiteral(" ")};
-    QCOMPARE(protocol.blocks[0], expected);
+    COMPARE_LINES(protocol.blocks[0], expected);
     QVERIFY(bytes.startsWith(ToCp1251(expected.join(QStringLiteral("\r\n")) + "\r\n")));
     // The next pupil's block holds his own run only.
     const QStringList& block = protocol.blocks[1];
@@ -100,7 +102,7 @@ void LeftRunTest::nextPupilsProtocolHoldsOnlyHisOwnRun() {
     QCOMPARE(ParseResultsLine(results.lines[0])->pupil, second);
 }
 
-void LeftRunTest::aLeftRunsBlockNotWrittenIsKeptAndTold() {
+void LeftRunTest::aLeftRunsBlockNotWrittenIsKeptWithoutABoxOverTheNextPupil() {
     ProgramFixture f([](const QDir& dir) {
         OneClassList(dir);
         dir.mkdir(QStringLiteral("Protokol")); // no plain file: nothing can be appended
@@ -109,8 +111,9 @@ void LeftRunTest::aLeftRunsBlockNotWrittenIsKeptAndTold() {
     AnswerTask(AnswerStyle::Right);
     QVERIFY(ClickTitleMargin(*f.screens));
     QVERIFY(RegisterPupil(*f.screens, 0, 1));
-    QTRY_COMPARE(f.log.warnings, QStringList{ResultsTexts::ProtocolKeptNotice()});
-    QCOMPARE(RecordSpool(f.spoolPath()).entries().size(), 1);
+    QTRY_COMPARE(RecordSpool(f.spoolPath()).entries().size(), 1);
+    QTest::qWait(100); // room for a box that should not come
+    COMPARE_LINES(f.log.warnings, QStringList{});
     QCOMPARE(TestRun.TimeLeft, TimeReserve);
     QVERIFY(ProtocolList.isEmpty());
     Tick(TimeReserve + 1);

@@ -14,6 +14,7 @@
 #include "look/fonts.h"
 #include "platform/cp1251.h"
 #include "platform/recordspool.h"
+#include "readabletext.h"
 #include "resultfiles.h"
 #include "results/protocolfile.h"
 #include "results/resultslayout.h"
@@ -81,7 +82,8 @@ private slots:
     // the test screen and brings back the title screen.
     void closingAppendsProtocolBlockAndHandsBackToTitle();
     // A block that "Protokol" does not take is kept on the computer, and the
-    // pupil is told so once, after the screen has handed back to the title.
+    // pupil is told so once, on his results screen, before it hands back to
+    // the title.
     void protocolFileFaultsStillHandBack_data();
     void protocolFileFaultsStillHandBack();
     // A results line that could not be written is kept and told once, over
@@ -225,7 +227,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     QCOMPARE(ListBox1->count(), 2);
     QTest::mouseClick(Widget<QPushButton>(&form, "Button1"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
-    QCOMPARE(ReadFileBytes("Protokol"), firstBlock);
+    COMPARE_CP1251(ReadFileBytes("Protokol"), firstBlock);
     QCOMPARE(m_hooks, (QStringList{"hideTestScreen", "closeTestScreen", "backToTitle"}));
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(ListBox1->count(), 0);
@@ -238,7 +240,7 @@ void ScreenTest::closingAppendsProtocolBlockAndHandsBackToTitle() {
     QCOMPARE(ListBox1->count(), 7);
     form.close();
     BindTestScreen(nullptr);
-    QCOMPARE(ReadFileBytes("Protokol"), fixture);
+    COMPARE_CP1251(ReadFileBytes("Protokol"), fixture);
 }
 
 void ScreenTest::protocolFileFaultsStillHandBack_data() {
@@ -270,13 +272,14 @@ void ScreenTest::protocolFileFaultsStillHandBack() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1"};
     form.showResults();
     form.close();
-    QVERIFY(warnings.isEmpty()); // the screens never wait for it
-    QTRY_COMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ResultsTexts::ProtocolKeptNotice());
-    QVERIFY(!warnings[0].screenVisible);
+    QCOMPARE(warnings.size(), 1);
+    COMPARE_LINES(QStringList{warnings[0].text}, QStringList{ResultsTexts::ProtocolKeptNotice()});
+    QVERIFY2(warnings[0].screenVisible, "told after the results screen was gone");
+    QTest::qWait(50); // room for a box that should not come
+    QCOMPARE(warnings.size(), 1);
     const QList<RecordSpool::Entry> kept = RecordSpool(m_fixture->spoolPath()).entries();
     QCOMPARE(kept.size(), 1);
-    QCOMPARE(kept[0].block, Cp1251Lines({ProtocolSeparator, SamplePupil, "Заданне 1", " "}));
+    COMPARE_CP1251(kept[0].block, Cp1251Lines({ProtocolSeparator, SamplePupil, "Заданне 1", " "}));
     QVERIFY(ProtocolList.isEmpty());
     QCOMPARE(ListBox1->count(), 0);
     QVERIFY(!form.isVisible());
@@ -297,7 +300,7 @@ void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
     BeginRun(8, 20);
     FinishRun();
     QTRY_COMPARE(warnings.size(), 1);
-    QCOMPARE(warnings[0].text, ResultsTexts::ResultKeptNotice());
+    COMPARE_LINES(QStringList{warnings[0].text}, QStringList{ResultsTexts::ResultKeptNotice()});
     QVERIFY(warnings[0].screenVisible);
     QVERIFY(TestRun.Finished);
     form.close();

@@ -31,10 +31,7 @@ _classroom_free_port() {
     return 1
 }
 
-# Whether the process still runs (an ended process may stay a zombie here).
-_classroom_running() {
-    [[ $(ps -o stat= -p "$1" 2>/dev/null) == [!Z]* ]]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/xdisplays.sh" # process_running
 
 classroom_up() {
     local root=$1 count=$2
@@ -123,7 +120,7 @@ classroom_server_start() {
     disown "$CLASSROOM_SMBD_PID" # a server killed on purpose is no news
     for waited in $(seq 100); do
         ss -Htln "sport = :$CLASSROOM_PORT" | grep -q . && return 0
-        _classroom_running "$CLASSROOM_SMBD_PID" || break
+        process_running "$CLASSROOM_SMBD_PID" || break
         sleep 0.1
     done
     echo "smbd did not start" >&2
@@ -136,7 +133,7 @@ classroom_server_stop() {
     for pid in "$CLASSROOM_SMBD_PID" $helpers; do kill -KILL "$pid" 2>/dev/null || true; done
     for pid in "$CLASSROOM_SMBD_PID" $helpers; do
         for attempt in $(seq 50); do
-            _classroom_running "$pid" || break
+            process_running "$pid" || break
             sleep 0.1
         done
     done
@@ -160,7 +157,7 @@ classroom_down() {
     done
     for pid in "${started[@]}" "${helpers[@]}"; do
         for attempt in $(seq 50); do
-            _classroom_running "$pid" || break
+            process_running "$pid" || break
             sleep 0.1
         done
         kill -KILL "$pid" 2>/dev/null || true

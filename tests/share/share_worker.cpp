@@ -16,7 +16,8 @@
 //       delivers what this computer's spool holds, as a start of the program
 //       does, and waits until it is empty
 //   SHARE_RETRY_MS pins how often kept records are tried again (default: the
-//   program's own minute).
+//   program's own minute), SHARE_STALE_MS how long a lock must stay the same
+//   before it is taken over (default: the program's own minutes).
 //   share_worker hold FILE [alive]
 //       takes the lock of FILE, says "held" and waits to be killed; "alive"
 //       keeps touching the lock, as a computer does that is slow but not dead
@@ -266,11 +267,14 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString command = args.value(1);
-    std::optional<PinnedMachine> retry;
+    FileTimings timings;
     if (qEnvironmentVariableIsSet("SHARE_RETRY_MS"))
-        retry.emplace(MachinePin{
-            .fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(
-                                           qEnvironmentVariableIntValue("SHARE_RETRY_MS"))}});
+        timings.retryEvery =
+            std::chrono::milliseconds(qEnvironmentVariableIntValue("SHARE_RETRY_MS"));
+    if (qEnvironmentVariableIsSet("SHARE_STALE_MS"))
+        timings.staleAge =
+            std::chrono::milliseconds(qEnvironmentVariableIntValue("SHARE_STALE_MS"));
+    const PinnedMachine pin(MachinePin{.fileTimings = timings});
     if (command == "submit" && args.size() == 6)
         return Submit(args[2], args[3].toInt(), args[4].toInt(), args[5].toLongLong());
     if (command == "keep" && args.size() == 5)

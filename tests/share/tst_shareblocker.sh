@@ -3,13 +3,15 @@
 # folder (bindfs over a local folder), while a pupil keeps lock folders fresh
 # beside the files for 12 s (mkdir -p and touch every second), as a pupil at
 # another computer of the class could. Two pupils finish meanwhile, one after
-# the other: the screens go on at once, each pupil is told the record is kept
-# on the computer, and once the pupil stops every results line and protocol
-# block arrives once, whole and in order. Exits 77 (skipped) where root,
+# the other: the screens go on at once, the first pupil is told on his results
+# screen that his results line is kept on the computer, no box comes over
+# another screen, and once the blocking pupil stops every results line and
+# protocol block arrives once, whole and in order. Exits 77 (skipped) where root,
 # FUSE, bindfs or Xvfb are missing.
 #   tst_shareblocker.sh TST_SHAREDPROGRAM
 set -uo pipefail
 program=$(realpath "$1")
+source "$(dirname "$0")/xdisplays.sh"
 reason=
 [[ $(id -u) -eq 0 ]] || reason="needs root (a FUSE mount, unshare -u)"
 [[ -n $reason || -c /dev/fuse ]] || reason="no /dev/fuse: FUSE is not available here"
@@ -24,10 +26,10 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/vornaly-blocker.XXXXXX")
 disk=$root/disk mnt=$root/mnt expected=$root/expected
 mkdir -p "$disk" "$mnt" "$expected" "$root/xdg" "$root/data"
 chmod 700 "$root/xdg"
-x_pid= blocker=
+blocker=
 finish() {
     [[ -n $blocker ]] && kill "$blocker" 2>/dev/null
-    [[ -n $x_pid ]] && kill "$x_pid" 2>/dev/null
+    drop_x_displays
     wait 2>/dev/null
     fusermount3 -u "$mnt" 2>/dev/null || umount -l "$mnt" 2>/dev/null
     rm -rf --one-file-system "$root"
@@ -37,24 +39,12 @@ trap 'exit 1' INT TERM HUP
 bindfs "$disk" "$mnt" || { echo "bindfs did not mount"; exit 1; }
 printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч" | iconv -f UTF-8 -t CP1251 >"$mnt/9a.kl"
 
-range=${VORNALY_X11_DISPLAYS:-100-199}
-for number in $(seq "${range%-*}" "${range#*-}"); do
-    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
-    x_pid=$!
-    for _ in $(seq 100); do
-        xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-    kill "$x_pid" 2>/dev/null
-    x_pid=
-done
-[[ -n $x_pid ]] || { echo "no free X display in $range"; exit 1; }
+take_x_displays 1 "$root" || exit 1
+number=${X_DISPLAYS[0]}
 
-# The two pupils finish at START and START + 6 s and leave their results
-# 1.5 s after; the lock folders are kept fresh from 1 s before the first
-# finish for 12 s.
+# The two pupils finish at START and START + 13 s and leave their results
+# 7 s after, once the first attempt (5 s) is over; the lock folders are kept
+# fresh from 1 s before the first finish for 12 s.
 start=$(($(date +%s%3N) + 5000))
 (
     wait_ms=$((start - 1000 - $(date +%s%3N)))
@@ -72,6 +62,7 @@ blocker=$!
             XDG_RUNTIME_DIR="$root/xdg" XDG_DATA_HOME="$root/data" \
             VORNALY_SHARE_ENTRY=0 VORNALY_SHARE_START_MS=$start VORNALY_SHARE_ROUNDS=2 \
             VORNALY_SHARE_EXPECTED="$expected" VORNALY_SHARE_KEPT=1 VORNALY_SHARE_RETRY_MS=2000 \
+            VORNALY_SHARE_STALE_MS=3000 VORNALY_SHARE_ROUND_MS=13000 VORNALY_SHARE_LEAVE_MS=7000 \
             timeout 150 "$program"
 ) >"$root/program.log" 2>&1
 status=$?
@@ -90,7 +81,8 @@ if ! cmp -s "$disk/Protokol" "$expected/klas-1.protocol"; then
 fi
 wait "$blocker"
 blocker=
-# The pupil's lock folders are taken over once left; nothing else stays.
+# The pupil's lock folders are taken over once left unchanged for the stale
+# age (pinned to 3 s); nothing else stays.
 left=$(cd "$disk" && ls -A | grep -vxE '9a\.kl|Protokol|klas-1' | tr '\n' ' ')
 [[ -z $left ]] || { echo "left in the folder: $left"; status=1; }
 ((status == 0)) && echo "both results lines and both blocks arrived once, in order"

@@ -77,9 +77,10 @@ case_hundred_blocks_each() {
 }
 
 # A computer dies holding the lock: the others take it over after its stated
-# age and still write everything within their wait.
+# age (pinned to 2 s here) and still write everything within their wait.
 case_holder_killed() {
     local holder
+    export SHARE_STALE_MS=2000
     # Started directly, so that $! is the holder itself.
     unshare -u sh -c 'hostname klas-0 && exec "$@"' sh "$worker" hold "$(protokol 1)" \
         >"$root/hold.out" &
@@ -99,6 +100,7 @@ case_holder_killed() {
         echo "  a lock stayed behind"
         status=1
     fi
+    unset SHARE_STALE_MS
     return $status
 }
 
@@ -152,9 +154,12 @@ case_server_away() {
 }
 
 # A computer killed (kill -9) twice in the middle of delivering the 40
-# blocks and lines it kept; the next start delivers the rest.
+# blocks and lines it kept; the next start delivers the rest, taking over
+# the lock the killed program may have left after its stated age (pinned to
+# 2 s here).
 case_killed_while_delivering() {
     local status=0 pid at spool
+    export SHARE_STALE_MS=2000
     spool=$(spool_of 3)
     as_computer klas-3 env XDG_DATA_HOME="$spool" "$worker" keep "$(protokol 3)" 102 40 || return 1
     for at in 10 25; do
@@ -177,7 +182,35 @@ case_killed_while_delivering() {
             "$(find "$spool" -name '*.at' | wc -l) of them begun"
     done
     as_computer klas-3 env XDG_DATA_HOME="$spool" timeout 150 "$worker" deliver || status=1
+    unset SHARE_STALE_MS
     expect 102 klas-1:103 klas-2:103 klas-3:142 || status=1
+    return $status
+}
+
+# A computer's write stalls 6 s on its way to the server (strace holds its
+# first pwrite back) while another computer writes: the stalled computer's
+# lock is not taken over, and both blocks arrive whole, the second after the
+# first. The two blocks differ in length, so that one written over the other
+# would leave a torn piece.
+case_write_stalled() {
+    local status=0 stalled started
+    as_computer klas-1 timeout 60 strace -o /dev/null -e trace=pwrite64 \
+        -e inject=pwrite64:delay_enter=6000000:when=1 \
+        "$worker" append "$(protokol 1)" 103 1 0 >/dev/null &
+    stalled=$!
+    for _ in $(seq 200); do
+        [[ -d $SHARE_DIR/Protokol.lock ]] && break
+        sleep 0.02
+    done
+    [[ -d $SHARE_DIR/Protokol.lock ]] || { echo "  the stalled computer took no lock"; return 1; }
+    started=$(date +%s%3N)
+    sleep 1
+    as_computer klas-12 env XDG_DATA_HOME="$(spool_of 12)" SHARE_RETRY_MS=500 \
+        timeout 60 "$worker" submit "$(protokol 12)" 102 1 0 >/dev/null || status=1
+    echo "  the second computer's block arrived $(($(date +%s%3N) - started)) ms after the" \
+        "first computer took the lock"
+    wait "$stalled" || { echo "  the stalled computer did not write its block"; status=1; }
+    expect 102 klas-1:104 klas-2:103 klas-3:142 klas-12:103 || status=1
     return $status
 }
 
@@ -187,6 +220,7 @@ run_case "a computer killed while it holds the lock, then 15 x 1 block" case_hol
 run_case "a live computer holds the lock for long" case_holder_alive
 run_case "the server away for 20 s while two computers finish" case_server_away
 run_case "a computer killed twice while delivering what it kept" case_killed_while_delivering
+run_case "a write stalled 6 s while another computer writes" case_write_stalled
 leftovers=$(find "$SHARE_DIR" -name '*.lock*' | wc -l)
 echo "renamed lock folders left behind: $leftovers"
 exit $failed

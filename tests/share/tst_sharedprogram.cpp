@@ -8,8 +8,16 @@
 //   VORNALY_SHARE_START_MS   the first shared moment (ms since the epoch)
 //   VORNALY_SHARE_ROUNDS     pupils in turn (default 2)
 //   VORNALY_SHARE_KEPT       set: the folder is blocked meanwhile, and the
-//                            pupils are told their records are kept
+//                            pupils are told their records are kept, on
+//                            their results screens only
+//   VORNALY_SHARE_ROUND_MS   between two shared moments (default 6 s)
+//   VORNALY_SHARE_LEAVE_MS   how long a pupil stays on his results screen
+//                            (default 1.5 s)
 //   VORNALY_SHARE_RETRY_MS   how often kept records are tried again
+//   VORNALY_SHARE_STALE_MS   how long a lock folder must stay the same before
+//                            it is taken over
+//   VORNALY_SHARE_DRAIN_MS   how long the spool may take to empty at the end
+//                            (default 90 s)
 // Before it ends, the program waits until its spool is empty: every record
 // it made has reached the shared folder.
 #include "../e2e/pupilkeys.h"
@@ -58,7 +66,8 @@ void WaitForMoment(qint64 moment) {
         QTest::qWait(qMin<qint64>(20, moment - QDateTime::currentMSecsSinceEpoch()));
 }
 
-// Answers every box with Enter, as the pupil does, and keeps its text.
+// Answers every box with Enter, as the pupil does, and keeps its text and
+// the screen it came over (the window it belongs to, if it was visible).
 class BoxAnswerer : public QObject {
 public:
     BoxAnswerer() {
@@ -66,6 +75,7 @@ public:
         m_timer.start(50);
     }
     QStringList texts;
+    QStringList over;
 
 private:
     void answer() {
@@ -73,6 +83,8 @@ private:
         if (!box || !box->isVisible())
             return;
         texts << box->text();
+        const QWidget* screen = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        over << (screen && screen->isVisible() ? screen->objectName() : QStringLiteral("nothing"));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     }
     QTimer m_timer;
@@ -110,16 +122,19 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     const QString expected = QDir(qEnvironmentVariable("VORNALY_SHARE_EXPECTED"))
                                  .filePath(ResultsFileName(ComputerName()));
     const bool kept = qEnvironmentVariableIsSet("VORNALY_SHARE_KEPT");
-    const qint64 retry = EnvNumber("VORNALY_SHARE_RETRY_MS", 0);
-    std::optional<PinnedMachine> pin;
-    if (retry > 0)
-        pin.emplace(
-            MachinePin{.fileTimings = FileTimings{.retryEvery = std::chrono::milliseconds(retry)}});
+    const qint64 roundMs = EnvNumber("VORNALY_SHARE_ROUND_MS", RoundMs);
+    const qint64 leaveAfterMs = EnvNumber("VORNALY_SHARE_LEAVE_MS", LeaveAfterMs);
+    FileTimings timings;
+    timings.retryEvery =
+        std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_RETRY_MS", timings.retryEvery.count()));
+    timings.staleAge =
+        std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_STALE_MS", timings.staleAge.count()));
+    const PinnedMachine pin(MachinePin{.fileTimings = timings});
     BoxAnswerer boxes;
     ProgramScreens screens;
     screens.ShowFirstScreen();
     for (int round = 0; round < rounds; ++round) {
-        const qint64 finishAt = start + round * RoundMs;
+        const qint64 finishAt = start + round * roundMs;
         NoBoxOpen();
         WaitUntilActive(screens.Form0());
         PressKey(Qt::Key_Space);
@@ -163,7 +178,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
         QVERIFY(AppendBytes(expected + ".protocol",
                             Cp1251Lines(ProtocolBlock(ProtocolList + QStringList{" "}))));
         Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
-        WaitForMoment(finishAt + LeaveAfterMs);
+        WaitForMoment(finishAt + leaveAfterMs);
         NoBoxOpen();
         if (!screens.Form1()->isActiveWindow())
             WaitUntilActive(screens.Form1());
@@ -178,17 +193,21 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     NoBoxOpen();
     WaitUntilActive(screens.Form0());
     // Every record reaches the folder, the kept ones once the folder takes them.
-    QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(RecordSpool(SpoolFolder()).entries().isEmpty(),
+                             int(EnvNumber("VORNALY_SHARE_DRAIN_MS", 90000)));
     QVERIFY(FinishPendingRecords());
     if (kept) {
-        // Told of every record the folder did not take at once (which of
-        // them depends on when the blocker stops), and of no loss.
+        // Told that a record is kept (which of them depends on when the
+        // blocker stops), of no loss, and only on the results screen: what
+        // becomes known after the pupil left it opens no box over the next
+        // pupil's screens.
         const QStringList notices{ResultsTexts::ResultKeptNotice(),
                                   ResultsTexts::ProtocolKeptNotice()};
         QVERIFY2(!boxes.texts.isEmpty() &&
                      std::all_of(boxes.texts.begin(), boxes.texts.end(),
                                  [&](const QString& text) { return notices.contains(text); }),
                  qPrintable(boxes.texts.join(u'|')));
+        QCOMPARE(boxes.over, QStringList(boxes.texts.size(), screens.Form1()->objectName()));
         qInfo("%s: told %lld times that a record is kept", qPrintable(ComputerName()),
               static_cast<long long>(boxes.texts.size()));
     } else {

@@ -9,7 +9,7 @@
 set -uo pipefail
 program=$(realpath "$1") worker=$(realpath "$2")
 here=$(dirname "$0")
-source "$here/classroom.sh"
+source "$here/classroom.sh" # and xdisplays.sh
 computers=4 rounds=2
 
 reason=$(classroom_skip_reason)
@@ -21,11 +21,12 @@ if [[ -n $reason ]]; then
     exit 77
 fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/vornaly-classroom.XXXXXX")
-x_pids=()
+wm_pids=()
 finish() {
     local pid
-    for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    for pid in "${wm_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${wm_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    drop_x_displays
     classroom_down
 }
 trap finish EXIT
@@ -41,27 +42,12 @@ printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч
 as_computer klas-0 "$worker" append "${CLIENT_DIR[1]}/Protokol" 0 1 0 >/dev/null || exit 1
 cp "$SHARE_DIR/Protokol" "$expected/earlier.protocol"
 
-# A free display for each computer, from VORNALY_X11_DISPLAYS ("140-159").
-range=${VORNALY_X11_DISPLAYS:-100-199}
-displays=()
-for number in $(seq "${range%-*}" "${range#*-}"); do
-    ((${#displays[@]} < computers)) || break
-    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$root/xvfb.$number.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        _classroom_running "$pid" || break # taken meanwhile by another test
-        xdpyinfo -display ":$number" >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    _classroom_running "$pid" || continue
-    x_pids+=("$pid")
-    displays+=("$number")
-done
-((${#displays[@]} == computers)) || { echo "no $computers free X displays in $range"; exit 1; }
+# A display of its own for each computer, from VORNALY_X11_DISPLAYS ("140-159").
+take_x_displays "$computers" "$root" || exit 1
+displays=("${X_DISPLAYS[@]}")
 for number in "${displays[@]:0:2}"; do
     DISPLAY=:$number openbox >"$root/openbox.$number.log" 2>&1 &
-    x_pids+=($!)
+    wm_pids+=($!)
 done
 sleep 0.5
 
