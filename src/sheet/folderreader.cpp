@@ -22,8 +22,11 @@ constexpr qint64 HeadSize = 64 * 1024; // enough for the first line of any resul
 constexpr qint64 PieceSize = qint64(1) << 20;
 constexpr qsizetype ShownLineLength = 120;
 
+// As the system writes it: \\server\klas\9a.kl on Windows, as the header shows the folders.
 QString ShownPath(const QString& folder, const QString& name) {
-    return folder == QStringLiteral(".") ? name : QDir::cleanPath(folder + u'/' + name);
+    return folder == QStringLiteral(".")
+               ? name
+               : QDir::toNativeSeparators(QDir::cleanPath(folder + u'/' + name));
 }
 
 bool IsClassListName(const QString& name) {
