@@ -135,13 +135,16 @@ if ((${#missing[@]})); then
   [[ $own_policy == yes ]] && rm -f "$policy"
   own_policy=no
   # Nor is any enabled at boot.
-  for link in $(comm -13 <(echo "$services_before") <(enabled_services | sort)); do
-    name=$(basename "$link")
-    case $link in
-    /etc/systemd/*) deb-systemd-helper disable "$name" 2>/dev/null || rm -f "$link" ;;
-    *) update-rc.d "${name#S[0-9][0-9]}" disable >/dev/null 2>&1 || rm -f "$link" ;;
-    esac
-    echo "not enabled at boot: $name"
+  added=$(comm -13 <(echo "$services_before") <(enabled_services | sort))
+  for unit in $(grep '^/etc/systemd/' <<<"$added" | xargs -r -n1 basename | sort -u); do
+    deb-systemd-helper disable "$unit" 2>/dev/null ||
+      find /etc/systemd/system -path "*.wants/$unit" -delete
+    echo "not enabled at boot: $unit"
+  done
+  for script in $(grep '^/etc/rc' <<<"$added" | xargs -r -n1 basename | sed 's/^S[0-9]*//' |
+    sort -u); do
+    update-rc.d "$script" disable >/dev/null 2>&1 || find /etc/rc[2-5].d -name "S*$script" -delete
+    echo "not started at boot: $script"
   done
   # The test desktops are no sessions of this computer's login screen:
   # each one's entry is moved aside (dpkg-divert --rename --remove FILE

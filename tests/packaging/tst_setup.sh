@@ -5,10 +5,14 @@
 # `sudo ./run.sh`, which only installs; then ./run.sh as the user again,
 # which builds and ends with the no-display message. Only the packages of
 # building and running may come in, no service may be enabled or started,
-# no login session added.
-# Usage: tst_setup.sh [SOURCE_DIR]. Needs root and the Debian mirror.
+# no login session added. With --tests, then ./test.sh's set-up in the same
+# way: one round without root, then everything the tests need, again with
+# no service started or enabled and no login session added.
+# Usage: tst_setup.sh [--tests] [SOURCE_DIR]. Needs root and the Debian mirror.
 set -euo pipefail
 [[ $(id -u) == 0 ]] || { echo "SKIP: the set-up test needs root"; exit 77; }
+with_tests=no
+[[ ${1:-} == --tests ]] && { with_tests=yes; shift; }
 source=$(realpath "${1:-$(dirname "$0")/../..}")
 started=$(date +%s)
 work=$(mktemp -d /tmp/vornaly-setup.XXXXXX)
@@ -20,7 +24,7 @@ cleanup() {
 trap cleanup EXIT
 step() { echo "== set-up: $* ($(($(date +%s) - started)) s)"; }
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 # as_user COMMAND: a login shell of the user in the checkout, as after ssh;
@@ -30,9 +34,29 @@ as_user() {
 }
 # The packages of one group of deps.sh.
 group() { sed -n "/^$1=(/,/)\$/p; /^$1+=(/,/)\$/p" "$source/deps.sh" | tr -d '()' | sed "s/^$1+\?=//"; }
+# What starts at boot, and the sessions the login screen offers.
+# told COMMAND: what COMMAND tells a user without root, who must get a
+# failure status and the one command to paste.
+told() {
+    local out status
+    set +e
+    out=$(as_user "$1" 2>&1)
+    status=$?
+    set -e
+    echo "$out"
+    ((status == 1)) || fail "$1 without root ended with status $status"
+}
+# Nothing of the chroot may still run: no server was started.
+nothing_running() {
+    local running
+    running=$(for p in /proc/[0-9]*; do
+        [[ $(readlink "$p/root" 2>/dev/null) == "$root" ]] && cat "$p/comm"
+    done || true)
+    [[ -z $running ]] || fail "left running: $running"
+}
 state() {
-    chroot "$root" sh -c 'find /etc/systemd/system /etc/rc2.d /etc/rc3.d /etc/rc5.d \
-        /usr/share/xsessions /usr/share/wayland-sessions 2>/dev/null | sort'
+    chroot "$root" sh -c 'find /etc/systemd/system -path "*.wants/*"; find /etc/rc[2-5].d -name "S*"
+        find /usr/share/xsessions /usr/share/wayland-sessions -name "*.desktop"; true' 2>/dev/null | sort
 }
 
 step "a minimal Debian 12 with sudo"
@@ -56,19 +80,15 @@ state_before=$(state)
 disk_before=$(du -smx --exclude=home "$root" | cut -f1)
 
 step "./run.sh as the user, without root"
-set +e
-told=$(as_user ./run.sh 2>&1)
-status=$?
-set -e
-echo "$told"
-((status == 1)) || fail "./run.sh without root ended with status $status"
-[[ $told == *"  sudo /home/pupil/vornaly/deps.sh run"* ]] || fail "no command to paste"
-named=$(sed -n 's/^  [0-9]* packages: //p' <<<"$told" | tr ' ' '\n' | sort)
+said=$(told ./run.sh)
+echo "$said"
+[[ $said == *"  sudo /home/pupil/vornaly/deps.sh run"* ]] || fail "no command to paste"
+named=$(sed -n 's/^  [0-9]* packages: //p' <<<"$said" | tr ' ' '\n' | sort)
 wanted=$(group BUILD_AND_RUN | tr ' ' '\n' | sed '/^$/d' | sort)
 [[ -n $named ]] || fail "no package named"
 extra=$(comm -23 <(echo "$named") <(echo "$wanted"))
 [[ -z $extra ]] || fail "named beyond building and running: $extra"
-grep -q "locale\|deb-src" <<<"$told" && fail "the locales or deb-src asked for by ./run.sh"
+grep -q "locale\|deb-src" <<<"$said" && fail "the locales or deb-src asked for by ./run.sh"
 
 step "sudo ./run.sh: the packages only"
 as_user "sudo ./run.sh" >"$work/sudo.log" 2>&1 || { cat "$work/sudo.log"; fail "sudo ./run.sh failed"; }
@@ -97,9 +117,26 @@ extra=$(comm -23 <(echo "$new_manual") <(echo "$wanted"))
 new_packages=$(comm -13 <(echo "$packages_before") <(chroot "$root" dpkg-query -W -f='${Package}\n' | sort))
 changed=$(diff <(echo "$state_before") <(state) | grep '^[<>]' || true)
 [[ -z $changed ]] || fail "services or login sessions changed: $changed"
-running=$(for p in /proc/[0-9]*; do
-    [[ $(readlink "$p/root" 2>/dev/null) == "$root" ]] && cat "$p/comm"
-done || true)
-[[ -z $running ]] || fail "left running: $running"
+nothing_running
 echo "$(wc -l <<<"$new_packages") packages, $(($(du -smx --exclude=home "$root" | cut -f1) - disk_before)) MB on disk"
+if [[ $with_tests == no ]]; then
+    step "passed"
+    exit 0
+fi
+
+step "./test.sh as the user, without root"
+said=$(told ./test.sh)
+echo "$said"
+[[ $said == *"  sudo /home/pupil/vornaly/deps.sh run tests windows"* ]] || fail "no command to paste"
+grep -q "the locales be_BY.UTF-8 ru_RU.UTF-8" <<<"$said" || fail "the locales not asked for"
+grep -q "deb-src" <<<"$said" || fail "the deb-src entry not asked for"
+
+step "the pasted command"
+as_user "sudo /home/pupil/vornaly/deps.sh run tests windows" >"$work/tests.log" 2>&1 ||
+    { tail -30 "$work/tests.log"; fail "the set-up of the tests failed"; }
+grep '^== \|^Need to get\|^After this\|newly installed\|^not ' "$work/tests.log" || true
+as_user "./deps.sh run tests windows" || fail "something still missing after the set-up"
+changed=$(diff <(echo "$state_before") <(state) | grep '^[<>]' || true)
+[[ -z $changed ]] || fail "services or login sessions changed: $changed"
+nothing_running
 step "passed"
