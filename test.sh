@@ -6,7 +6,7 @@
 # bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
-./deps.sh
+./deps.sh run tests windows
 jobs=$(nproc)
 passed=0
 

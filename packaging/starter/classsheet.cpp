@@ -14,12 +14,16 @@ constexpr int SheetPatienceMs = 120'000;
 constexpr int NoSheetMade = 2; // vornaly-sheet's exit code when it wrote nothing
 } // namespace
 
-std::optional<QString> ShowClassSheet(const QString& sheetProgram, const QString& folder,
-                                      const QString& outputFolder) {
+std::optional<SheetProblem> ShowClassSheet(const QString& sheetProgram, const QString& folder,
+                                           const QString& outputFolder) {
+    // Paths as the system writes them: C:\Users\... on Windows.
+    const QString shownFolder = QDir::toNativeSeparators(folder);
     if (!QFileInfo(folder).isDir())
-        return StarterTexts::NoFolderForSheet().arg(folder);
+        return SheetProblem{StarterTexts::NoFolderForSheet().arg(shownFolder), true};
     if (!QDir().mkpath(outputFolder))
-        return StarterTexts::CannotMake().arg(outputFolder, StarterTexts::NoPermission());
+        return SheetProblem{StarterTexts::CannotMake().arg(QDir::toNativeSeparators(outputFolder),
+                                                           StarterTexts::NoPermission()),
+                            false};
     QProcess sheet;
     sheet.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     sheet.start(sheetProgram, {QStringLiteral("-o"), outputFolder, folder});
@@ -27,11 +31,12 @@ std::optional<QString> ShowClassSheet(const QString& sheetProgram, const QString
         sheet.exitCode() >= NoSheetMade) {
         const QString why = QString::fromLocal8Bit(sheet.readAllStandardError()).trimmed();
         sheet.kill();
-        return StarterTexts::CannotMakeSheet().arg(folder,
-                                                   why.isEmpty() ? sheet.errorString() : why);
+        const QString said = why.isEmpty() ? sheet.errorString() : why;
+        return SheetProblem{StarterTexts::CannotMakeSheet().arg(shownFolder, said), true};
     }
     const QString page = QDir(outputFolder).filePath(QStringLiteral("sheet.html"));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        return StarterTexts::CannotOpenSheet().arg(page);
+        return SheetProblem{StarterTexts::CannotOpenSheet().arg(QDir::toNativeSeparators(page)),
+                            false};
     return std::nullopt;
 }

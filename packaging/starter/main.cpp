@@ -41,13 +41,20 @@ bool HasDisplay() {
 // sheet, is told where the folder is set.
 enum class Reader { Pupil, Teacher };
 
-int Refuse(int argc, char** argv, const QString& why, const QString& settings,
-           const QString& headline = StarterTexts::CannotStart(), Reader reader = Reader::Pupil) {
-    const QString advice = reader == Reader::Pupil
-                               ? StarterTexts::CallTheTeacher() + QStringLiteral("\n\n")
-                               : QString();
-    const QString text =
-        headline + u'\n' + why + u'\n' + advice + StarterTexts::ForTheTeacher().arg(settings);
+int Refuse(int argc, char** argv, const AdminText& why, const QString& settings,
+           const AdminText& headline = StarterTexts::CannotStart(), Reader reader = Reader::Pupil,
+           bool fromTheFolder = true) {
+    QString belarusian = headline.belarusian + u'\n' + why.belarusian;
+    QString english = headline.english + u'\n' + why.english;
+    if (reader == Reader::Pupil)
+        belarusian += u'\n' + StarterTexts::CallTheTeacher() + u'\n';
+    if (fromTheFolder) {
+        const AdminText hint =
+            StarterTexts::ForTheTeacher().arg(QDir::toNativeSeparators(settings));
+        belarusian += u'\n' + hint.belarusian;
+        english += u'\n' + hint.english;
+    }
+    const QString text = belarusian + QStringLiteral("\n\n") + english;
     std::fprintf(stderr, "vornaly-start: %s\n", qUtf8Printable(text));
     if (HasDisplay()) {
         std::optional<QApplication> app;
@@ -73,8 +80,8 @@ int ShowSheet(int argc, char** argv, const InstalledPlaces& places, const QStrin
     const QString output = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                .filePath(QStringLiteral("Vornaly"));
     if (const auto problem = ShowClassSheet(sheetProgram, folder, output))
-        return Refuse(argc, argv, *problem, places.settings, StarterTexts::CannotShowSheet(),
-                      Reader::Teacher);
+        return Refuse(argc, argv, problem->why, places.settings, StarterTexts::CannotShowSheet(),
+                      Reader::Teacher, problem->fromTheFolder);
     return EXIT_SUCCESS;
 }
 } // namespace
@@ -99,6 +106,8 @@ int main(int argc, char** argv) {
     ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
 #endif
     const int error = errno;
-    return Refuse(argc, argv, StarterTexts::CannotRun().arg(places.program, FailureReason(error)),
+    return Refuse(argc, argv,
+                  StarterTexts::CannotRun().arg(QDir::toNativeSeparators(places.program),
+                                                FailureReason(error)),
                   places.settings);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The starter's decisions, apart from its window: which folder the test
 // works in, and whether that folder can be made, entered and written.
+#include "startertexts.h"
+
 #include <QString>
 #include <optional>
 
@@ -19,8 +21,8 @@ QString ChooseWorkFolder(const QString& fromEnvironment, const QString& settings
                          const QString& home);
 
 // Why a file operation failed, for the user, by its error number.
-QString FailureReason(int error);
+AdminText FailureReason(int error);
 
 // Makes the folder (a new one gets the sample files), enters it and checks
 // that a file can be written there. On failure, the reason for the user.
-std::optional<QString> EnterWorkFolder(const QString& folder, const QString& samples);
+std::optional<AdminText> EnterWorkFolder(const QString& folder, const QString& samples);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vornaly for 64-bit Windows and its setup program,
-# Vornaly-<version>-setup.exe in the checkout's root:
+# Vornaly-<version>-setup.exe in the checkout's root (or in
+# VORNALY_SETUP_FOLDER; tools/package.sh windows puts it into dist/):
 #   packaging/windows/build.sh [BUILD_FOLDER]   (build-windows by default)
 # Qt's base for Windows comes from Debian's own source package, built once
 # into /var/cache/vornaly (build-qt.sh; VORNALY_CACHE elsewhere) and reused.
@@ -12,11 +13,15 @@ root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-windows}")
 jobs=${VORNALY_JOBS:-$(nproc)}
 version=$(sed -n 's/^project(vornaly VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+started=$SECONDS
+phase() { echo "== Windows build: $* ($((SECONDS - started)) s)"; }
 
+phase "Qt for Windows (built once into the cache, then reused)"
 qt=$("$here/build-qt.sh")
 gcc_lib=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 winpthread=/usr/x86_64-w64-mingw32/lib
 
+phase "configuring $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
@@ -25,11 +30,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     >/dev/null
 targets=(vornaly vornaly-sheet vornaly-start)
 [[ ${VORNALY_WINDOWS_TESTS:-OFF} == ON ]] && targets=(all)
+phase "building ${targets[*]} with $jobs jobs"
 cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 # The program's folder as the setup program installs it. Debian has no
 # Windows deploy tool: what the programs load is listed here, and checked
 # below against what they import.
+phase "the program's folder"
 stage=$build/stage
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/demo"
@@ -57,6 +64,9 @@ if ((${#missing[@]})); then
     exit 1
 fi
 
-setup=$root/Vornaly-$version-setup.exe
+phase "the setup program (NSIS)"
+setup_folder=${VORNALY_SETUP_FOLDER:-$root}
+mkdir -p "$setup_folder"
+setup=$(realpath "$setup_folder")/Vornaly-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" "$here/vornaly.nsi"
 echo "$setup: $(du -h "$setup" | cut -f1) (the program's folder $(du -sh "$stage" | cut -f1))"

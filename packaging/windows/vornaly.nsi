@@ -35,9 +35,10 @@ Var WorkFolder
 ; The second folder page asks for the working folder.
 !define MUI_PAGE_HEADER_TEXT "Працоўная папка"
 !define MUI_PAGE_HEADER_SUBTEXT "Дзе ляжаць спісы класаў і куды запісваюцца вынікі."
-!define MUI_DIRECTORYPAGE_TEXT_TOP "У працоўнай папцы тэст чытае спісы класаў (*.kl) і малюнак bor6.bmp і запісвае вынікі кожнага камп'ютара і файл Protokol. Папку на школьным серверы можна назваць як \\сервер\рэсурс\папка або праз падлучаны дыск. Узоры спісаў класаў і малюнак капіруюцца толькі туды, дзе іх яшчэ няма."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Тут тэст чытае спісы класаў (*.kl) і малюнак bor6.bmp і запісвае вынікі кожнага камп'ютара і файл Protokol. Кожны ўліковы запіс вучня павінен мець дазвол запісваць у гэтую папку. Узоры спісаў класаў і малюнак капіруюцца толькі туды, дзе іх яшчэ няма.$\r$\nПапка на школьным серверы:  \\сервер\рэсурс\папка  або  S:\папка"
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Працоўная папка"
 !define MUI_DIRECTORYPAGE_VARIABLE $WorkFolder
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowWorkFolderPage
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckWorkFolder
 !insertmacro MUI_PAGE_DIRECTORY
 
@@ -74,6 +75,16 @@ Function .onInit
     ${AndIf} $0 != ""
         StrCpy $WorkFolder $0
     ${EndIf}
+FunctionEnd
+
+; The space the program takes is the first page's matter, not the working
+; folder's: its two lines of disk space are hidden here.
+Function ShowWorkFolderPage
+    FindWindow $0 "#32770" "" $HWNDPARENT
+    GetDlgItem $1 $0 1023
+    ShowWindow $1 ${SW_HIDE}
+    GetDlgItem $1 $0 1024
+    ShowWindow $1 ${SW_HIDE}
 FunctionEnd
 
 ; The working folder lies outside the program's folder, which the
@@ -147,22 +158,62 @@ Section "Vornaly"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; $R0: the first of the program's programs that is running (Windows keeps
+; a running program's file open, so it cannot be written), or "".
+!macro RunningProgram file
+    ${If} $R0 == ""
+    ${AndIf} ${FileExists} "$INSTDIR\${file}"
+        ClearErrors
+        FileOpen $R1 "$INSTDIR\${file}" a
+        ${If} ${Errors}
+            StrCpy $R0 "${file}"
+        ${Else}
+            FileClose $R1
+        ${EndIf}
+    ${EndIf}
+!macroend
+
 ; Removes the program's folder and its menu entries; the working folder and
-; its results stay as they are.
+; its results stay as they are. A running program's files cannot be
+; removed: it must be closed first, and the uninstaller, its key and the
+; menu entries stay until every file of the program is gone.
 Section "Uninstall"
     SetShellVarContext all
     SetRegView 64
-    Delete "$SMPROGRAMS\Vornaly\Vornaly.lnk"
-    Delete "$SMPROGRAMS\Vornaly\Vornaly — класны ліст.lnk"
-    RMDir "$SMPROGRAMS\Vornaly"
+    retry:
+    StrCpy $R0 ""
+    !insertmacro RunningProgram "vornaly.exe"
+    !insertmacro RunningProgram "vornaly-start.exe"
+    !insertmacro RunningProgram "vornaly-sheet.exe"
+    ${If} $R0 != ""
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Vornaly працуе на гэтым камп'ютары ($R0), і пакуль ён працуе, яго файлы нельга выдаліць. Закрыйце праграму і паспрабуйце зноў." /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 2
+        Abort "Vornaly працуе: праграма не выдалена."
+    ${EndIf}
+
     ; Only what the setup program put there, in case the folder was shared.
-    Delete "$INSTDIR\*.exe"
+    Delete "$INSTDIR\vornaly.exe"
+    Delete "$INSTDIR\vornaly-start.exe"
+    Delete "$INSTDIR\vornaly-sheet.exe"
     Delete "$INSTDIR\*.dll"
     Delete "$INSTDIR\${SETTINGS_FILE}"
     Delete "$INSTDIR\*.txt"
     RMDir /r "$INSTDIR\platforms"
     RMDir /r "$INSTDIR\styles"
     RMDir /r "$INSTDIR\demo"
+    ${If} ${FileExists} "$INSTDIR\vornaly*.exe"
+    ${OrIf} ${FileExists} "$INSTDIR\*.dll"
+    ${OrIf} ${FileExists} "$INSTDIR\platforms\*.*"
+    ${OrIf} ${FileExists} "$INSTDIR\styles\*.*"
+        MessageBox MB_ICONSTOP "Не ўсе файлы праграмы ўдалося выдаліць з $INSTDIR. Закрыйце Vornaly і выдаліце праграму зноў." /SD IDOK
+        SetErrorLevel 2
+        Abort "Не ўсе файлы праграмы выдалены."
+    ${EndIf}
+
+    Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    Delete "$SMPROGRAMS\Vornaly\Vornaly.lnk"
+    Delete "$SMPROGRAMS\Vornaly\Vornaly — класны ліст.lnk"
+    RMDir "$SMPROGRAMS\Vornaly"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

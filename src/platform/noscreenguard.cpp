@@ -8,7 +8,9 @@
 namespace {
 QString NoScreenText() {
     return QStringLiteral("Не знойдзены экран, на якім праграма магла б паказаць свае вокны: "
-                          "яна працуе толькі на працоўным стале.");
+                          "яна працуе толькі на працоўным стале.\n"
+                          "No screen was found to show the program's windows on: it runs only on "
+                          "a desktop.");
 }
 
 // A message with its context's texts, which are the sources' own and outlive the guard.
@@ -32,7 +34,9 @@ void Guard(QtMsgType type, const QMessageLogContext& context, const QString& tex
         held->append({type, context.file, context.line, context.function, context.category, text});
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", guardedProgram, qUtf8Printable(NoScreenText()));
+    // Each line of it says whose it is: several programs may share the log.
+    for (const QString& line : NoScreenText().split(u'\n'))
+        std::fprintf(stderr, "%s: %s\n", guardedProgram, qUtf8Printable(line));
     std::fflush(stderr);
     // No destructors: the application object is half made.
     std::_Exit(NoScreenStatus);

@@ -10,6 +10,23 @@ std::optional<QDate> DayOf(const QString& text) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
     return date.isValid() && text.size() == 10 ? std::optional<QDate>(date) : std::nullopt;
 }
+// The parser's complaint in Belarusian, Qt's own English words after it.
+QString OptionError(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const QString english = parser.errorText();
+    if (!parser.unknownOptionNames().isEmpty())
+        return SheetTexts::UnknownOption(parser.unknownOptionNames().join(QStringLiteral(", ")),
+                                         english);
+    // Otherwise Qt names in quotes an option given with a value too many or too few.
+    const qsizetype open = english.indexOf(u'\''), close = english.indexOf(u'\'', open + 1);
+    const QString given = english.mid(open + 1, close - open - 1);
+    QString name = given;
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    for (const QCommandLineOption& option : options)
+        if (option.names().contains(name) && !option.valueName().isEmpty())
+            return SheetTexts::MissingValue(given, english);
+    return SheetTexts::UnexpectedValue(given, english);
+}
 } // namespace
 
 SheetOptions ParseSheetOptions(const QStringList& arguments) {
@@ -22,9 +39,10 @@ SheetOptions ParseSheetOptions(const QStringList& arguments) {
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("DATE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({output, from, to, help, version});
+    const QList<QCommandLineOption> all{output, from, to, help, version};
+    parser.addOptions(all);
     if (!parser.parse(arguments)) {
-        options.error = parser.errorText();
+        options.error = OptionError(parser, all);
         return options;
     }
     options.help = parser.isSet(help);

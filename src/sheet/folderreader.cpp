@@ -32,8 +32,11 @@ constexpr std::size_t PiecesAtOnce = 8;
 constexpr std::size_t FilesAtOnce = 8;
 constexpr qsizetype ShownLineLength = 120;
 
+// As the system writes it: \\server\klas\9a.kl on Windows, as the header shows the folders.
 QString ShownPath(const QString& folder, const QString& name) {
-    return folder == QStringLiteral(".") ? name : QDir::cleanPath(folder + u'/' + name);
+    return folder == QStringLiteral(".")
+               ? name
+               : QDir::toNativeSeparators(QDir::cleanPath(folder + u'/' + name));
 }
 
 bool IsClassListName(const QString& name) {

@@ -347,6 +347,15 @@ inline QString BadDate(const QString& option, const QString& value) {
     return QStringLiteral("%1 %2: дата павінна быць ГГГГ-ММ-ДД (the date must be YYYY-MM-DD)")
         .arg(option, value);
 }
+inline QString UnknownOption(const QString& names, const QString& english) {
+    return QStringLiteral("невядомы параметр %1 (%2)").arg(names, english);
+}
+inline QString MissingValue(const QString& name, const QString& english) {
+    return QStringLiteral("пасля %1 не названа значэнне (%2)").arg(name, english);
+}
+inline QString UnexpectedValue(const QString& name, const QString& english) {
+    return QStringLiteral("%1 не бярэ значэння (%2)").arg(name, english);
+}
 inline QString OutputTwice() {
     return QStringLiteral("-o названа двойчы (-o given more than once)");
 }

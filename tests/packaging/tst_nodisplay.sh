@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program and the desktop entry's command started where there is no
 # screen (a text console, an ssh session, a display that went away): each
-# must say so in Belarusian on standard error and end with a failure status
-# of its own, never by an abort that leaves a core file in the folder.
+# must say so in Belarusian, with an English line under it, on standard
+# error and end with a failure status of its own, never by an abort that
+# leaves a core file in the folder.
 # Usage: tst_nodisplay.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
@@ -47,6 +48,11 @@ for entry in "${cases[@]}"; do
         fi
         if ! grep -q "Не знойдзены экран" "$work/stderr"; then
             echo "FAIL: $what: no Belarusian word of the missing screen: $(cat "$work/stderr")"
+            failures=$((failures + 1))
+        fi
+        # Whoever installed the computer may read no Belarusian.
+        if ! grep -q "^vornaly[-a-z]*: No screen was found" "$work/stderr"; then
+            echo "FAIL: $what: no English line under the Belarusian one: $(cat "$work/stderr")"
             failures=$((failures + 1))
         fi
         if grep -q "This application failed to start" "$work/stderr"; then

@@ -88,6 +88,9 @@ expect_refusal() {
     local status=$?
     ((status != 0)) || fail "ended with status 0"
     grep -q "$reason" "$work/stderr" || fail "standard error does not say \"$reason\": $(cat "$work/stderr")"
+    # and in English for whoever set the computer up
+    grep -q "^The test cannot start\.$\|^The class sheet cannot be shown\.$" "$work/stderr" ||
+        fail "no English under the Belarusian: $(cat "$work/stderr")"
 }
 
 reset_home() {
@@ -110,6 +113,26 @@ run_cases() {
     start
     expect_program_in "$work/home/Vornaly"
     [[ $(cd "$work/home/Vornaly" && echo *) == "10.kl" ]] || fail "samples were copied over"
+
+    # An administrator who made the folder first, as for a classroom.
+    case_name=empty-folder-gets-the-samples
+    reset_home
+    mkdir "$work/home/Vornaly"
+    start
+    expect_program_in "$work/home/Vornaly"
+    [[ $(cd "$work/home/Vornaly" && echo *) == "9a.kl 9b.kl 9v.kl bor6.bmp" ]] ||
+        fail "the empty folder holds: $(ls "$work/home/Vornaly")"
+
+    case_name=the-schools-own-picture-stays
+    reset_home
+    mkdir "$work/home/Vornaly" && echo "own" >"$work/home/Vornaly/bor6.bmp"
+    start
+    expect_program_in "$work/home/Vornaly"
+    [[ $(cd "$work/home/Vornaly" && echo *) == "9a.kl 9b.kl 9v.kl bor6.bmp" ]] ||
+        fail "the folder holds: $(ls "$work/home/Vornaly")"
+    [[ $(cat "$work/home/Vornaly/bor6.bmp") == own ]] || fail "the school's picture was replaced"
+    [[ -z $(ls -A "$work/home/Vornaly" | grep '^\.') ]] ||
+        fail "left in the folder: $(ls -A "$work/home/Vornaly" | grep '^\.')"
 
     case_name=system-wide-folder-with-home
     reset_home
@@ -191,6 +214,17 @@ run_cases() {
     expect_refusal "Працоўнай папкі"
     # The teacher asked for the sheet: nobody to call.
     grep -q "Паклічце настаўніка" "$work/stderr" && fail "the teacher is told to call the teacher"
+
+    # Nothing to do with where the folder is set: no word of folder=.
+    case_name=teachers-sheet-without-a-browser
+    mkdir -p "$work/no-browser"
+    : >"$work/stderr"
+    env HOME="$work/home" LANG=be_BY.UTF-8 QT_QPA_PLATFORM=xcb VORNALY_DIR="$work/class" \
+        PATH="$work/no-browser" "$starter" --sheet 2>"$work/stderr" &
+    pid=$!
+    expect_refusal "яго не ўдалося адкрыць: $sheet"
+    grep -q "no browser opened it: $sheet" "$work/stderr" || fail "no English line: $(cat "$work/stderr")"
+    grep -q "folder=" "$work/stderr" && fail "the folder setting named: $(cat "$work/stderr")"
 
     case_name=program-missing
     mkdir -p "$work/lonely/bin"

@@ -2,7 +2,8 @@
 # The Windows leg of ./test.sh: builds the program, its tests and the setup
 # program for Windows (packaging/windows/build.sh), runs the tests under
 # wine in a fresh prefix, then installs the setup program silently into
-# another and walks one pupil through the installed program. Each on an X
+# another and walks one pupil through the installed program, then sets up
+# a classroom of two computers on one shared folder. Each on an X
 # display of its own from VORNALY_X11_DISPLAYS.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,4 +22,6 @@ echo "(Windows build: $((SECONDS - started)) s)"
 
 "$root/tests/x11/run_x11.sh" -- "$root/tests/wine/tst_installedwalk.sh" \
     "$root/Vornaly-$version-setup.exe" "$build/foregroundwindow.exe"
+"$root/tests/x11/run_x11.sh" -- "$root/tests/wine/tst_classroomsetup.sh" \
+    "$root/Vornaly-$version-setup.exe"
 echo "(Windows leg: $((SECONDS - started)) s)"
