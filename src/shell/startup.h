@@ -11,7 +11,7 @@ class TForm0;
 class Tkto;
 class TTest;
 class TForm1;
-class KeepScreenInFront;
+class ProgramWindow;
 
 class ProgramScreens {
 public:
@@ -24,10 +24,13 @@ public:
     ProgramScreens(const ProgramScreens&) = delete;
     ProgramScreens& operator=(const ProgramScreens&) = delete;
 
-    // Shows the title screen over the whole screen with the keyboard.
+    // Shows the program's window over the whole screen, the title screen in
+    // it with the keyboard.
     void ShowFirstScreen();
 
-    // The four screens, owned here for the program's whole run.
+    // The one window and the four screens in it, owned here for the
+    // program's whole run.
+    ProgramWindow* Window() const { return m_window.get(); }
     TForm0* Form0() const { return m_title.get(); }
     Tkto* kto() const { return m_registration.get(); }
     TTest* Test() const { return m_test.get(); }
@@ -40,8 +43,9 @@ private:
     void BindToRun();
 
     ActivationTracker m_activation;
-    KeepScreenInFront* m_front = nullptr; // owned by m_activation
-    bool m_programEnding = false;         // the title screen has ended the program
+    bool m_programEnding = false; // the title screen has ended the program
+    // Declared first: the screens go before the window that holds them.
+    std::unique_ptr<ProgramWindow> m_window;
     std::unique_ptr<TForm0> m_title;
     std::unique_ptr<Tkto> m_registration;
     std::unique_ptr<TTest> m_test;

@@ -28,11 +28,6 @@ public:
     // the colour moved, the four strips of the frame band are redrawn.
     void Timer2Timer();
 
-Q_SIGNALS:
-    // ShowTitle brought the title to the front on the program's own step.
-    void titleShown();
-
-public:
     // How this screen hands over to the others; set by the program's wiring.
     void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
@@ -51,7 +46,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
