@@ -1,5 +1,6 @@
 #include "screens/boxinwindow.h"
 
+#include "platform/caption.h"
 #include "screens/programwindow.h"
 
 #include <QApplication>
@@ -128,10 +129,16 @@ BoxInWindow::~BoxInWindow() {
 
 int BoxInWindow::exec() {
     if (m_veil) {
+        // Named as a box in a window of its own is: by its caption; a box
+        // without one is the program's.
+        const QString caption = m_box->windowTitle().isEmpty()
+                                    ? QString::fromLatin1(ApplicationCaption)
+                                    : m_box->windowTitle();
+        m_box->setAccessibleName(caption);
         m_veil->raise();
         m_veil->show();
         if (ProgramWindow* program = ProgramWindow::Of(m_veil.get()))
-            program->boxOpened(m_veil.get(), m_box->windowTitle());
+            program->boxOpened(m_veil.get(), caption);
     }
     return m_box->exec();
 }

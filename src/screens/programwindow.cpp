@@ -1,6 +1,5 @@
 #include "screens/programwindow.h"
 
-#include "platform/caption.h"
 #include "platform/titlebounds.h"
 
 #include <QApplication>
@@ -24,8 +23,10 @@ void ProgramWindow::addScreen(QWidget* screen) {
     connect(screen, &QObject::destroyed, this, [this, screen] { std::erase(m_screens, screen); });
     if (m_screens.size() == 1)
         screen->setGeometry(rect());
-    // Its face covers what lies under it, as a window's does.
+    // Its face covers what lies under it, and a screen reader names it by
+    // its caption, as a window's.
     screen->setAutoFillBackground(true);
+    screen->setAccessibleName(screen->windowTitle());
 }
 
 void ProgramWindow::bringForward(QWidget* screen) {
@@ -68,8 +69,7 @@ void ProgramWindow::showCaption() {
         caption = m_boxes.back().caption;
     else if (m_front)
         caption = m_front->windowTitle();
-    // A box without a caption of its own is the program's.
-    setWindowTitle(caption.isEmpty() ? QString::fromLatin1(ApplicationCaption) : caption);
+    setWindowTitle(caption);
 }
 
 QWidget* ProgramWindow::topmostShownScreen() const {
@@ -90,8 +90,11 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
         m_front = nullptr;
         if (QWidget* next = topmostShownScreen())
             bringForward(next);
-    } else if (event->type() == QEvent::WindowTitleChange && watched == m_front) {
-        showCaption();
+    } else if (event->type() == QEvent::WindowTitleChange) {
+        auto* screen = static_cast<QWidget*>(watched);
+        screen->setAccessibleName(screen->windowTitle());
+        if (watched == m_front)
+            showCaption();
     }
     return QWidget::eventFilter(watched, event);
 }
