@@ -1,8 +1,9 @@
 #pragma once
-// Start-up and the program's wiring: the four screens, created once in the
-// order title, registration, test, results; the test and results screens
-// bound to the run, and every screen given the hooks by which it hands over
-// to the next. This is the one place that knows more than one screen.
+// Start-up and the program's wiring: the one window and the four screens in
+// it, created once in the order title, registration, test, results; the test
+// and results screens bound to the run, and every screen given the hooks by
+// which it hands over to the next. This is the one place that knows more than
+// one screen.
 #include <memory>
 
 #include "shell/activationtracker.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The title screen: the program's main window, first and last screen.
+// The title screen: the bottom-most screen of the program's window, filling
+// it; the first and last screen.
 #include <QFont>
 #include <QWidget>
 #include <array>
