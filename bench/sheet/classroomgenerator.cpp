@@ -4,9 +4,9 @@
 #include "platform/filenames.h"
 #include "platform/machinepin.h"
 #include "registration/classlist.h"
-#include "results/protocolfile.h"
 #include "tasks/tasksequence.h"
 #include "testrun/mark.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 #include "testrun/testrun.h"
 

@@ -5,11 +5,13 @@
 #include "look/widgetlook.h"
 #include "platform/recorddelivery.h"
 #include "platform/titlebounds.h"
-#include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
+#include "screens/boxinwindow.h"
+#include "screens/programwindow.h"
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
+#include "testrun/protocolfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +47,7 @@ QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenFlags(parent)) {
     FormCreate();
 }
 
@@ -123,13 +125,10 @@ void TForm1::showResults() {
     ShowProtocol();
     m_protocolOwed = true;
     m_testScreenHidden = false;
-    show();
-    raise();
-    activateWindow();
-    // The test screen goes once this screen has the keyboard (changeEvent):
-    // hidden before, it would leave the keyboard to the window under the
-    // pointer for a moment, and a key typed then would land there.
-    Button2->setFocus(Qt::OtherFocusReason);
+    // In front with the keyboard; coming from another screen, its activation
+    // (FormActivate) hides the test screen and gives the hidden button the
+    // keyboard (a box still open keeps it until it closes).
+    BringForward(this);
 }
 
 void TForm1::reportResultKept() {
@@ -147,12 +146,12 @@ void TForm1::Tell(const QString& text) {
     if (!isVisible())
         return;
     // A box already open (a question, an earlier notice) is answered first.
-    if (QApplication::activeModalWidget()) {
+    if (OpenBoxIn(window())) {
         QTimer::singleShot(200, this, [this, text] { Tell(text); });
         return;
     }
+    // The box gives the keyboard back as it closes.
     Boxes().warn(this, QApplication::applicationDisplayName(), text);
-    activateWindow(); // the keyboard back from the box, with or without a window manager
 }
 
 void TForm1::ShowProtocol() {
@@ -167,12 +166,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (isVisible() && !m_flow.programEnding())
         FormClose();
     event->accept();
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        FormActivate();
-    QWidget::changeEvent(event);
 }
 
 // The next pupil is starting: no box over his screen.

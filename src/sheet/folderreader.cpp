@@ -4,12 +4,12 @@
 #include "platform/filenames.h"
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
-#include "results/protocolfile.h"
 #include "results/protocolreader.h"
 #include "sheet/leftrunline.h"
 #include "sheet/protocolchunks.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/textdecoding.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultslineparser.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "sheet/protocolchunks.h"
 
 #include "platform/cp1251.h"
-#include "results/protocolfile.h"
+#include "testrun/protocolfile.h"
 #include "sheet/bankquestions.h"
 #include "sheet/protocoltasks.h"
 #include "testrun/resultslineparser.h"

@@ -25,6 +25,7 @@
 #include "piperescuer.h"
 #include "readabletext.h"
 #include "scratchmount.h"
+#include "screeninfront.h"
 #include "widgetbyname.h"
 
 #include "filechecks.h"
@@ -67,7 +68,7 @@ public:
 
 private:
     void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         if (!box || !box->isVisible())
             return;
         texts << box->text();

@@ -16,12 +16,13 @@
 #include "platform/recordspool.h"
 #include "readabletext.h"
 #include "resultfiles.h"
-#include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
 #include "runfixture.h"
+#include "screeninfront.h"
 #include "standinboxes.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 #include "widgetbyname.h"
 
@@ -160,6 +161,7 @@ void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
     form.setResultText(ResultText(SamplePupil, 7));
     form.showResults();
+    form.FormActivate(); // as the program's window runs it when the screen comes in front
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(ListBox1->count(), ProtocolList.size());
     for (int i = 0; i < ProtocolList.size(); ++i)
@@ -175,6 +177,7 @@ void ScreenTest::keysOnHiddenButtonDoNothing() {
     QFETCH(QString, text);
     LoneScreen<TForm1> form(m_flow);
     form.showResults();
+    form.FormActivate();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(&form, "Button2"));
     PressKey(QApplication::focusWidget(), key, text);
@@ -328,7 +331,7 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     QString boxText;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = OpenBox()) {
             boxText = box->text();
             box->button(QMessageBox::Ok)->click();
         }

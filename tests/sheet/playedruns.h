@@ -5,7 +5,7 @@
 #include "../support/fakescreens.h"
 #include "../support/pinnedrun.h"
 #include "../testrun/answers.h"
-#include "results/protocolfile.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 
 #include <QDateTime>
