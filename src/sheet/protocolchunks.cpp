@@ -1,9 +1,9 @@
 #include "sheet/protocolchunks.h"
 
 #include "platform/cp1251.h"
-#include "testrun/protocolfile.h"
 #include "sheet/bankquestions.h"
 #include "sheet/protocoltasks.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultslineparser.h"
 
 #include <QHash>
