@@ -91,6 +91,10 @@ private slots:
     // the screen; once the file takes lines again it gets the kept line
     // first, then the next one.
     void keptResultIsToldOnceAndGoesBeforeTheNext();
+    // What became of a run's results line is told only on that run's results
+    // screen: news of the first pupil's line that comes once the next
+    // pupil's results are up opens no box over them.
+    void keptResultOfALeftScreenIsNotToldOverTheNext();
     // Without a handler installed the warning is a modal box the pupil answers.
     void warningIsModalBoxThatThePupilAnswers();
 
@@ -321,6 +325,40 @@ void ScreenTest::keptResultIsToldOnceAndGoesBeforeTheNext() {
     QTest::qWait(50); // room for a box that should not come
     QCOMPARE(warnings.size(), 1);
     QTRY_VERIFY(RecordSpool(m_fixture->spoolPath()).entries().isEmpty());
+}
+
+void ScreenTest::keptResultOfALeftScreenIsNotToldOverTheNext() {
+    using namespace std::chrono_literals;
+    m_fixture->machine().pin(
+        {.sharedFolder = true,
+         .fileTimings = FileTimings{.lockWait = 800ms, .staleAge = 60s, .retryEvery = 60s}});
+    QVERIFY(QDir().mkdir(SampleHost + ".lock")); // held by another computer of the class
+    LoneScreen<TForm1> form(m_flow);
+    FakeTestScreen testScreen;
+    BindTestScreen(&testScreen);
+    QList<Warning> warnings;
+    StandInBoxes boxes;
+    boxes.onWarn = [&](QWidget*, const QString&, const QString& text) {
+        warnings.append({text, Widget<QListWidget>(&form, "ListBox1")->count(), form.isVisible()});
+    };
+    BeginRun(8, 20);
+    FinishRun();
+    form.close(); // the first pupil leaves at once
+    BeginRun(9, 30);
+    FinishRun(); // and the next pupil's results are up before the lock's wait is over
+    QTRY_VERIFY_WITH_TIMEOUT(!warnings.isEmpty(), 5000);
+    QTest::qWait(1000);           // room for a box that should not come
+    QCOMPARE(warnings.size(), 1); // the next pupil's own line
+    COMPARE_LINES(QStringList{warnings[0].text}, QStringList{ResultsTexts::ResultKeptNotice()});
+    QVERIFY(warnings[0].screenVisible);
+    const QList<RecordSpool::Entry> kept = RecordSpool(m_fixture->spoolPath()).entries();
+    QCOMPARE(std::count_if(kept.begin(), kept.end(),
+                           [](const RecordSpool::Entry& entry) {
+                               return entry.target.endsWith(u'/' + SampleHost);
+                           }),
+             2); // both lines wait all the same
+    form.close();
+    BindTestScreen(nullptr);
 }
 
 void ScreenTest::warningIsModalBoxThatThePupilAnswers() {

@@ -13,6 +13,7 @@
 //   VORNALY_SHARE_ROUND_MS   between two shared moments (default 6 s)
 //   VORNALY_SHARE_LEAVE_MS   how long a pupil stays on his results screen
 //                            (default 1.5 s)
+//   VORNALY_SHARE_READ_MS    how long a pupil reads a box before he answers it
 //   VORNALY_SHARE_RETRY_MS   how often kept records are tried again
 //   VORNALY_SHARE_STALE_MS   how long a lock folder must stay the same before
 //                            it is taken over
@@ -47,6 +48,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -66,11 +68,12 @@ void WaitForMoment(qint64 moment) {
         QTest::qWait(qMin<qint64>(20, moment - QDateTime::currentMSecsSinceEpoch()));
 }
 
-// Answers every box with Enter, as the pupil does, and keeps its text and
-// the screen it came over (the window it belongs to, if it was visible).
+// Answers every box with Enter once the pupil has read it for `readMs`, and
+// keeps its text and the screen it came over (the window it belongs to, if
+// it was visible).
 class BoxAnswerer : public QObject {
 public:
-    BoxAnswerer() {
+    explicit BoxAnswerer(qint64 readMs) : m_readMs(readMs) {
         connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::answer);
         m_timer.start(50);
     }
@@ -82,12 +85,22 @@ private:
         auto* box = OpenBox();
         if (!box || !box->isVisible())
             return;
+        if (box != m_reading) {
+            m_reading = box;
+            m_read.start();
+        }
+        if (m_read.elapsed() < m_readMs)
+            return;
+        m_reading = nullptr;
         texts << box->text();
         const QWidget* screen = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         over << (screen && screen->isVisible() ? screen->objectName() : QStringLiteral("nothing"));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     }
     QTimer m_timer;
+    const qint64 m_readMs;
+    QPointer<QMessageBox> m_reading;
+    QElapsedTimer m_read;
 };
 
 // A box may come up between two keys (a record kept for later): the pupil
@@ -130,7 +143,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
     timings.staleAge =
         std::chrono::milliseconds(EnvNumber("VORNALY_SHARE_STALE_MS", timings.staleAge.count()));
     const PinnedMachine pin(MachinePin{.fileTimings = timings});
-    BoxAnswerer boxes;
+    BoxAnswerer boxes(EnvNumber("VORNALY_SHARE_READ_MS", 0));
     ProgramScreens screens;
     screens.ShowFirstScreen();
     for (int round = 0; round < rounds; ++round) {

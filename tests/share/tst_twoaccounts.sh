@@ -12,7 +12,7 @@ here=$(dirname "$0")
 source "$here/xdisplays.sh"
 reason=
 [[ $(id -u) -eq 0 ]] || reason="needs root (accounts of its own, unshare -u)"
-for tool in useradd userdel groupadd groupdel setpriv unshare Xvfb xdpyinfo iconv; do
+for tool in useradd userdel groupadd groupdel setpriv unshare dbus-run-session Xvfb xdpyinfo iconv; do
     [[ -n $reason ]] || command -v "$tool" >/dev/null || reason="$tool is not installed"
 done
 if [[ -n $reason ]]; then
@@ -27,7 +27,7 @@ pupils=("vpupil$$a" "vpupil$$b")
 finish() {
     local pupil
     drop_x_displays
-    for pupil in "${pupils[@]}"; do userdel "$pupil" 2>/dev/null; done
+    for pupil in "${pupils[@]}"; do userdel "$pupil"; done
     groupdel "$group" 2>/dev/null
     rm -rf --one-file-system "$root"
 }
@@ -42,8 +42,9 @@ for pupil in "${pupils[@]}"; do
 done
 take_x_displays 1 "$root" || exit 1
 
-# One account's pupil runs the program in FOLDER; what he should have
-# written goes to his home.
+# One account's pupil runs the program in FOLDER, in a desktop session's
+# bus of its own (which ends with it, so that the account can be removed);
+# what he should have written goes to his home.
 run_as() {
     local pupil=$1 folder=$2 home=$root/$1
     rm -rf "$home/expected" "$home/data"
@@ -58,7 +59,7 @@ run_as() {
                 XDG_DATA_HOME="$home/data" VORNALY_SHARE_ENTRY=0 VORNALY_SHARE_ROUNDS=1 \
                 VORNALY_SHARE_START_MS=$(($(date +%s%3N) + 4000)) VORNALY_SHARE_DRAIN_MS=15000 \
                 VORNALY_SHARE_EXPECTED="$home/expected" \
-                sh -c 'umask 022 && exec timeout 120 "$0"' "$program"
+                sh -c 'umask 022 && exec dbus-run-session -- timeout 120 "$0"' "$program"
     ) >"$home/program.log" 2>&1 || {
         echo "  the program of $pupil failed:"
         grep -vE "^(PASS|Totals|\*\*\*|Config)" "$home/program.log" | head -8 | sed 's/^/    /'
