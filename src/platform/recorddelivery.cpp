@@ -154,7 +154,7 @@ private:
     QHash<QString, Away> m_away;
     // The delivery thread's own.
     QSet<QString> m_swept;                     // shared folders cleared of renamed lock folders
-    QMap<QString, RecordSpool::Entry> m_known; // the spool's entries, as first read
+    QMap<QString, RecordSpool::Entry> m_known; // the spool's entries as first read, blocks aside
     QSet<QString> m_logged;                    // what the log has told already
     std::thread m_thread;
 };
@@ -278,6 +278,7 @@ bool DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
                 continue;
             }
             known = m_known.insert(name, *read);
+            known->block = QByteArray(); // read again when it is delivered
         }
         const RecordSpool::Entry& entry = *known;
         bool written = false;
