@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 // A folder where a pupil could have finished a run: it holds a class list,
 // or "Protokol" from an earlier run.
@@ -19,11 +21,15 @@ bool LooksLikeWorkingFolder(const QString& folder) {
     });
 }
 
-bool SameFolderName(const QString& a, const QString& b) {
+// No link anywhere on the way: the folder is the one the record was made in
+// (the working folder's name is the one the system gives, links resolved).
+// On Windows a mapped drive or a subst has another final name than the one
+// the program works under: there the folder itself must be no link.
+bool ReachedWithoutLink(const QFileInfo& folder) {
 #ifdef Q_OS_WIN
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return !folder.isSymbolicLink() && !folder.isJunction();
 #else
-    return a == b;
+    return folder.canonicalFilePath() == folder.absoluteFilePath();
 #endif
 }
 } // namespace
@@ -38,8 +44,7 @@ TargetState KeptRecordFolder(const RecordSpool::Entry& entry) {
     const QFileInfo info(folder);
     if (!info.isDir())
         return TargetState::Away;
-    // No link anywhere on the way: the folder is the one the record was made in.
-    if (!SameFolderName(info.canonicalFilePath(), folder))
+    if (!ReachedWithoutLink(info))
         return TargetState::NotOwned;
     if (!entry.fileSystem.isEmpty() && FileSystemIdentity(folder) != entry.fileSystem)
         return TargetState::Away;
