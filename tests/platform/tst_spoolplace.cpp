@@ -5,6 +5,8 @@
 // holder only and comes free when that one lets go; what lies in the spool
 // and is no entry of the program's (a folder, a file too large, another name)
 // is neither read nor removed.
+#include "platform/filesystemkind.h"
+#include "platform/recorddelivery.h"
 #include "platform/recordplaces.h"
 #include "platform/recordspool.h"
 #include "platform/spoollock.h"
@@ -28,6 +30,9 @@ private slots:
     void oneDeliveryAtATime();
     // The program's own entries only, oldest first; the rest left in place.
     void onlyTheProgramsEntriesAreRead();
+    // A record kept for a working folder reaches it at the next start, and
+    // one kept for a folder without a class list stays kept.
+    void keptRecordReachesItsWorkingFolder();
 };
 
 void SpoolPlaceTest::eachComputerHasItsOwnSpool_data() {
@@ -112,6 +117,21 @@ void SpoolPlaceTest::onlyTheProgramsEntriesAreRead() {
     for (const RecordSpool::Entry& entry : entries)
         QVERIFY(spool.remove(entry));
     QCOMPARE(QDir(run.spoolPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+}
+
+void SpoolPlaceTest::keptRecordReachesItsWorkingFolder() {
+    PinnedRun run({.sharedFolder = true});
+    WriteFileBytes(run.path("9a.kl"), "Ivan\r\n");
+    const QString other = run.scratchPath() + "/other";
+    QVERIFY(QDir().mkpath(other));
+    RecordSpool spool(run.spoolPath());
+    QVERIFY(spool.keep(run.path("Protokol"), "першы\r\n", FileSystemIdentity(run.workingFolder())));
+    QVERIFY(spool.keep(other + "/Protokol", "чужы\r\n", FileSystemIdentity(other)));
+    DeliverKeptRecords();
+    QTRY_COMPARE(ReadFileBytes(run.path("Protokol")), QByteArray("першы\r\n"));
+    QTRY_COMPARE(spool.entries().size(), 1);
+    QCOMPARE(spool.entries().first().folder, other);
+    QVERIFY(!QFileInfo::exists(other + "/Protokol"));
 }
 
 QTEST_GUILESS_MAIN(SpoolPlaceTest)
