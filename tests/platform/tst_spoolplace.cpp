@@ -117,6 +117,16 @@ void SpoolPlaceTest::onlyTheProgramsEntriesAreRead() {
     for (const RecordSpool::Entry& entry : entries)
         QVERIFY(spool.remove(entry));
     QCOMPARE(QDir(run.spoolPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+
+    // Whatever else lies there, every record is kept, in the order it was made.
+    QStringList kept;
+    for (int i = 0; i < 30; ++i) {
+        const std::optional<QString> name =
+            spool.keep(run.path("Protokol"), QByteArray::number(i) + "\r\n");
+        QVERIFY(name);
+        kept << *name;
+    }
+    QCOMPARE(spool.entryNames(), kept);
 }
 
 void SpoolPlaceTest::keptRecordReachesItsWorkingFolder() {
