@@ -131,7 +131,7 @@ void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
     COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
 
     QVERIFY(QFile::remove(m_run->path("Protokol.lock")));
-    QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
 }
 
@@ -157,7 +157,7 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QVERIFY(mount.remountWritable());
-    QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_COMPARE(FolderEntries(m_run->workingFolder()),
                  (QStringList{"9a.kl", "Protokol"})); // the lock released
     FinishPendingRecords();

@@ -42,3 +42,11 @@ inline QByteArray TextDifference(const QByteArray& actual, const QByteArray& exp
         QVERIFY2(actualBytes == expectedBytes,                                                     \
                  TextDifference(actualBytes, expectedBytes).constData());                          \
     } while (false)
+
+// The same, once the bytes are as expected or five seconds have passed.
+#define TRY_COMPARE_TEXT(actual, expected)                                                         \
+    do {                                                                                           \
+        [[maybe_unused]] const bool arrived =                                                      \
+            QTest::qWaitFor([&] { return (actual) == (expected); }, 5000);                         \
+        COMPARE_TEXT(actual, expected);                                                            \
+    } while (false)
