@@ -156,6 +156,7 @@ private:
     QSet<QString> m_swept;                     // shared folders cleared of renamed lock folders
     QMap<QString, RecordSpool::Entry> m_known; // the spool's entries as first read, blocks aside
     QSet<QString> m_logged;                    // what the log has told already
+    QHash<QString, Away> m_unreadable;         // entries of the program's form it could not read
     std::thread m_thread;
 };
 
@@ -254,6 +255,7 @@ bool DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
     const QSet<QString> listed(names.begin(), names.end());
     for (auto known = m_known.begin(); known != m_known.end();)
         known = listed.contains(known.key()) ? std::next(known) : m_known.erase(known);
+    m_unreadable.removeIf([&](const auto& unread) { return !listed.contains(unread.key()); });
     QSet<QString> refusing;
     QHash<QString, TargetState> seen; // each folder looked at once a pass
     const auto append = [&](const QString& target, const QByteArray& block, AppendRules rules) {
@@ -272,11 +274,20 @@ bool DeliveryThread::deliver(const RecordPlaces& places, std::deque<Handed> hand
     for (const QString& name : names) {
         auto known = m_known.find(name);
         if (known == m_known.end()) {
+            // An entry that could not be read is read again after a doubling wait.
+            const auto now = std::chrono::steady_clock::now();
+            Away& unread = m_unreadable[name];
+            if (now < unread.due)
+                continue;
             const std::optional<RecordSpool::Entry> read = spool.entry(name);
             if (!read) {
                 logSkipped(places.spoolFolder, {name + QStringLiteral(".rec")});
+                unread.wait = std::clamp(unread.wait * 2, places.timings.retryEvery,
+                                         places.timings.retryEvery * 32);
+                unread.due = now + unread.wait;
                 continue;
             }
+            m_unreadable.remove(name);
             known = m_known.insert(name, *read);
             known->block = QByteArray(); // read again when it is delivered
         }
