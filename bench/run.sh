@@ -29,10 +29,13 @@ build_pin=()
 "${build_pin[@]}" cmake --build build-bench -j"${BENCH_BUILD_JOBS:-$(nproc)}" --target bench_startup \
     bench_bare_window bench_bare_window_text bench_title_startup bench_title_phases bench_title \
     bench_runs bench_classlist bench_latency bench_bare_screens vornaly_probe vornaly bench_day \
-    bench_sheet >/dev/null
+    bench_sheet bench_submit >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Records the benchmarks keep wait here, never in the user's own spool.
+export XDG_DATA_HOME=$PWD/build-bench/data
+rm -rf "$XDG_DATA_HOME"
 bin=$PWD/build-bench/bench
 
 # The X servers: each on a display of the given range that nobody holds.

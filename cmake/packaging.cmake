@@ -64,4 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, libc6, libstdc++6, libgcc-s1, libxcb1, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The spool folder /var/spool/vornaly: made (sticky, for all) on installing,
+# removed on purging when it is empty.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${VORNALY_PACKAGING}/debian/postinst ${VORNALY_PACKAGING}/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 include(CPack)

@@ -101,7 +101,10 @@ void MeasureBothScreens(const char* mode) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    const PinnedMachine computer({.computerName = QStringLiteral("bench")});
+    // Records that reach no file wait in a scratch spool, never in the user's own.
+    QTemporaryDir spool;
+    const PinnedMachine computer(
+        {.computerName = QStringLiteral("bench"), .spoolFolder = spool.path()});
     {
         // Finishing a run appends to the results file: keep it out of the way.
         QTemporaryDir scratch;

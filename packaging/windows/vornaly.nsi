@@ -173,6 +173,17 @@ SectionEnd
     ${EndIf}
 !macroend
 
+; The computer's spool of records not yet written into a shared folder: on
+; this computer's disk, outside every profile (a mandatory or temporary
+; profile is wiped at log-off). Each account makes a folder of its own in
+; it; only SYSTEM, the administrators and the folder's maker reach into it.
+Section "Spool"
+    SetShellVarContext all
+    CreateDirectory "$APPDATA\Vornaly\spool"
+    nsExec::Exec '"$SYSDIR\icacls.exe" "$APPDATA\Vornaly\spool" /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(AD,RD,X,RA) *S-1-3-0:(OI)(CI)(IO)F'
+    Pop $0
+SectionEnd
+
 ; Removes the program's folder and its menu entries; the working folder and
 ; its results stay as they are. A running program's files cannot be
 ; removed: it must be closed first, and the uninstaller, its key and the

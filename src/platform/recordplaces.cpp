@@ -1,6 +1,7 @@
 #include "platform/recordplaces.h"
 
 #include "platform/filesystemkind.h"
+#include "platform/hostname.h"
 #include "platform/machineoverrides.h"
 
 namespace {
@@ -11,6 +12,11 @@ std::optional<FileTimings> pinnedTimings;
 
 QString SpoolFolder() {
     return pinnedSpool ? *pinnedSpool : SystemSpoolFolder();
+}
+
+QString ComputerSpoolName() {
+    const QByteArray name = ComputerName().toUtf8().toPercentEncoding("-", "._~");
+    return name.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(name);
 }
 
 bool IsSharedFolderOf(const QString& fileName) {

@@ -11,8 +11,13 @@
 // The computer's own folder for records kept until their folder takes them,
 // outside every working folder: the pinned one or SystemSpoolFolder().
 QString SpoolFolder();
-// The user's data folder of the program on this system.
+// Where this system keeps the spool (spoolfolder_*.cpp): a place of the
+// computer's own that a session's end does not wipe, when the package made
+// one, otherwise a folder of this computer's own in the user's data folder.
 QString SystemSpoolFolder();
+// The computer's name as a folder name of the spool: letters, digits and
+// '-' as they are, anything else as %XX; "-" when the name is empty.
+QString ComputerSpoolName();
 
 // Whether the folder of `fileName` is written by other computers too: the
 // pinned answer or the file system's kind (platform/filesystemkind.h).

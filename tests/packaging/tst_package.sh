@@ -54,6 +54,8 @@ chroot "$root" env DEBIAN_FRONTEND=noninteractive \
     { cat "$work/install.log"; exit 1; }
 grep -E 'newly installed' "$work/install.log"
 grep -q '^Setting up vornaly' "$work/install.log" || { cat "$work/install.log"; exit 1; }
+spool=$(stat -c '%a %U' "$root/var/spool/vornaly") || exit 1
+[[ $spool == "1777 root" ]] || { echo "the spool folder is $spool, not 1777 root"; exit 1; }
 
 step "starting it on an X display"
 mount -t proc proc "$root/proc"
@@ -84,6 +86,6 @@ umount "$root/tmp/.X11-unix" "$root/proc"
 step "apt-get purge vornaly"
 chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q vornaly >"$work/purge.log" 2>&1 ||
     { cat "$work/purge.log"; exit 1; }
-left=$(cd "$root" && find usr etc -path '*vornaly*')
+left=$(cd "$root" && find usr etc var/spool -path '*vornaly*')
 [[ -z $left ]] || { echo "left after removal: $left"; exit 1; }
 step "passed"

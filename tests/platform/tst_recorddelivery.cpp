@@ -12,6 +12,7 @@
 
 #include "lockblocker.h"
 #include "pinnedrun.h"
+#include "readablecompare.h"
 #include "scratchmount.h"
 #include "testfiles.h"
 
@@ -40,6 +41,8 @@ private slots:
     void init() {
         m_run.emplace();
         m_run->machine().pin({.sharedFolder = true, .fileTimings = Short});
+        // A working folder: kept records go only into one where pupils register.
+        WriteFileBytes(m_run->path("9a.kl"), "Іваноў Іван\r\n");
     }
     void cleanup() { m_run.reset(); }
 
@@ -88,8 +91,8 @@ void RecordDeliveryTest::deadComputersLockIsTakenOver() {
         QVERIFY(QDir().mkdir(m_run->path("Protokol.lock.break")));
     m_run->machine().pin({.fileTimings = FileTimings{.lockWait = 3s, .staleAge = 300ms}});
     QCOMPARE(AppendLines("Protokol", {QString(42, u'-'), "Іван", " "}), FileResult::Ok);
-    QCOMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
-    QCOMPARE(FolderEntries(m_run->workingFolder()), QStringList{"Protokol"});
+    COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"9a.kl", "Protokol"}));
 }
 
 void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
@@ -105,7 +108,7 @@ void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
     QTRY_COMPARE(outcomes.size(), 3);
     // The results file has no blocker; the protocol's records wait.
     QCOMPARE(outcomes.count(RecordOutcome::Kept), 2);
-    QCOMPARE(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік першага"}));
+    COMPARE_TEXT(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік першага"}));
     QVERIFY(!QFile::exists(m_run->path("Protokol")));
     QCOMPARE(RecordSpool(m_run->spoolPath()).entries().size(), 2);
 
@@ -113,7 +116,7 @@ void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
     QTRY_COMPARE_WITH_TIMEOUT(ReadFileBytes(m_run->path("Protokol")),
                               Record("першы") + Record("другі"), 10000);
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
-    QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"Protokol", "klas-7"}));
+    QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"9a.kl", "Protokol", "klas-7"}));
 }
 
 void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
@@ -124,11 +127,11 @@ void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QTest::qWait(int(Short.staleAge.count() * 3)); // well past the stale age, retried meanwhile
-    QCOMPARE(FolderEntries(m_run->workingFolder()), QStringList{"Protokol.lock"});
-    QCOMPARE(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
+    QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"9a.kl", "Protokol.lock"}));
+    COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
 
     QVERIFY(QFile::remove(m_run->path("Protokol.lock")));
-    QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
 }
 
@@ -138,21 +141,25 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     SubmitRecord(longName, {"вынік"}, [&](RecordOutcome told) { outcome = told; });
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Written);
-    QCOMPARE(ReadFileBytes(m_run->path(longName)), Cp1251Record({"вынік"}));
+    COMPARE_TEXT(ReadFileBytes(m_run->path(longName)), Cp1251Record({"вынік"}));
 
     ScratchMount mount;
     if (!mount.mountTmpfs(m_run->workingFolder(), "64k") ||
-        !QDir::setCurrent(m_run->workingFolder()) || !mount.remountReadOnly())
+        !QDir::setCurrent(m_run->workingFolder()))
         QSKIP(qPrintable(mount.whyNot()));
+    WriteFileBytes(m_run->path("9a.kl"), "Іваноў Іван\r\n");
+    if (!mount.remountReadOnly())
+        QSKIP(qPrintable(mount.whyNot()));
+    DeliverKeptRecords(); // the program started in the folder as it is now
     outcome.reset();
     SubmitRecord("Protokol", {QString(42, u'-'), "Іван", " "},
                  [&](RecordOutcome told) { outcome = told; });
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QVERIFY(mount.remountWritable());
-    QTRY_COMPARE(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_COMPARE(FolderEntries(m_run->workingFolder()),
-                 QStringList{"Protokol"}); // the lock released
+                 (QStringList{"9a.kl", "Protokol"})); // the lock released
     FinishPendingRecords();
     QDir::setCurrent(QDir::tempPath());
     mount.unmount();
@@ -164,6 +171,8 @@ void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart_data() {
     QTest::newRow("killed before the write") << "before";
     QTest::newRow("killed after the write") << "after";
     QTest::newRow("killed after the write, another computer wrote after it") << "others";
+    QTest::newRow("killed after the write, the record at the tail, not at the noted offset")
+        << "elsewhere";
 }
 
 void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart() {
@@ -178,7 +187,9 @@ void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart() {
     QByteArray expected = earlier + Record("першы");
     if (!killed.isEmpty()) {
         // The last run had begun to deliver the first record.
-        QVERIFY(spool.noteAttempt(spool.entries().first(), earlier.size()));
+        // A note that is no help: the record is found at the file's tail.
+        const qint64 noted = killed == u"elsewhere" ? 0 : earlier.size();
+        QVERIFY(spool.noteAttempt(spool.entries().first(), noted));
         if (killed != u"before")
             WriteFileBytes(protokol, expected);
         if (killed == u"others") {
@@ -190,8 +201,8 @@ void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart() {
 
     DeliverKeptRecords();
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
-    QCOMPARE(ReadFileBytes(protokol), expected);
-    QCOMPARE(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік"}));
+    COMPARE_TEXT(ReadFileBytes(protokol), expected);
+    COMPARE_TEXT(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік"}));
     QCOMPARE(FolderEntries(m_run->spoolPath()), QStringList{});
 }
 

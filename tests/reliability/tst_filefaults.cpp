@@ -142,7 +142,10 @@ private slots:
 
     // A power cut right after the results screen comes up, and again after it
     // is left: the disk as it is then holds the results line and the
-    // "Protokol" block, whole, in new files and in old ones.
+    // "Protokol" block, whole, in new files and in old ones; a record on its
+    // way into a shared folder is whole in its file or in the spool, which
+    // lies on the same disk.
+    void recordsSurviveAPowerCut_data();
     void recordsSurviveAPowerCut();
 
     // Computer names set for this program alone: every name gives a file of
@@ -418,7 +421,14 @@ void FileFaultsTest::blockedSharedFolderNeverHoldsTheScreens() {
     QVERIFY(f.log.unexpected.isEmpty());
 }
 
+void FileFaultsTest::recordsSurviveAPowerCut_data() {
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a folder on this disk: written at once") << false;
+    QTest::newRow("a shared folder: kept in the spool first") << true;
+}
+
 void FileFaultsTest::recordsSurviveAPowerCut() {
+    QFETCH(bool, shared);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString image = scratch.filePath(QStringLiteral("disk.img"));
@@ -436,6 +446,10 @@ void FileFaultsTest::recordsSurviveAPowerCut() {
             return;
         }
         TwoClassLists(dir);
+        // The shared folder's locks cannot be had: every record stays kept.
+        if (shared)
+            for (const QString& file : {HostName, QStringLiteral("Protokol")})
+                WriteFileBytes(dir.filePath(file + ".lock"), "a pupil's file");
         const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
         ::syncfs(folder); // the class lists were there long before the run
         ::close(folder);
@@ -443,16 +457,36 @@ void FileFaultsTest::recordsSurviveAPowerCut() {
     const UnmountFirst unmountFirst{disk};
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
+    // The spool on the disk that loses power, beside the working folder's files.
+    f.machine().pin({.spoolFolder = f.path(QStringLiteral("spool"))});
+    if (shared)
+        f.machine().pin({.sharedFolder = true});
 
-    // The disk's bytes as they are now, mounted as the next start would find them.
-    const auto afterTheCut = [&](const QString& name) -> QByteArray {
+    // The disk's bytes as they are now, mounted as the next start would find
+    // them: the file's bytes and the blocks of its records still kept.
+    struct AfterTheCut {
+        QByteArray file;
+        QList<QByteArray> kept;
+    };
+    const auto afterTheCut = [&](const QString& name) -> AfterTheCut {
         QFile::remove(copy);
         if (!QFile::copy(image, copy))
-            return "cannot copy the image";
+            return {"cannot copy the image", {}};
         ScratchMount after;
         if (!after.mountImage(copy, readBack))
-            return after.whyNot().toUtf8();
-        return ReadFileBytes(readBack + u'/' + name);
+            return {after.whyNot().toUtf8(), {}};
+        AfterTheCut found{ReadFileBytes(readBack + u'/' + name), {}};
+        for (const RecordSpool::Entry& entry : RecordSpool(readBack + "/spool").entries())
+            if (entry.fileName == name)
+                found.kept << entry.block;
+        return found;
+    };
+    // The file's text with the kept records after it, as the next start writes them.
+    const auto whole = [](const AfterTheCut& cut) {
+        QByteArray bytes = cut.file;
+        for (const QByteArray& block : cut.kept)
+            bytes += block;
+        return bytes;
     };
 
     f.earlyFinishAnswer = [](const QString&) { return true; };
@@ -461,16 +495,18 @@ void FileFaultsTest::recordsSurviveAPowerCut() {
         AnswerTask(AnswerStyle::Right);
         AskToFinish();
         QVERIFY(BecomesActive(f.screens->Form1()));
-        const TextLines results = SplitCrLf(afterTheCut(HostName));
+        const TextLines results = SplitCrLf(whole(afterTheCut(HostName)));
         QVERIFY2(results.wellFormed && results.lines.size() == turn,
                  qPrintable(results.lines.join(u'|')));
         QVERIFY(ParseResultsLine(results.lines.last()));
         QVERIFY(CloseResults(*f.screens, false));
-        const ProtocolBlocks protocol = SplitProtocol(afterTheCut(QStringLiteral("Protokol")));
+        const ProtocolBlocks protocol =
+            SplitProtocol(whole(afterTheCut(QStringLiteral("Protokol"))));
         QVERIFY2(protocol.problem.isEmpty(), qPrintable(protocol.problem));
         QCOMPARE(protocol.blocks.size(), turn);
     }
-    QVERIFY(f.log.warnings.isEmpty());
+    if (!shared)
+        QVERIFY(f.log.warnings.isEmpty());
 }
 
 void FileFaultsTest::hostileComputerNamesStayInTheirPlace_data() {

@@ -30,6 +30,7 @@
 //       NAME's results file its lines
 #include "platform/appendlock.h"
 #include "platform/cp1251.h"
+#include "platform/filesystemkind.h"
 #include "platform/hostname.h"
 #include "platform/machinepin.h"
 #include "platform/recorddelivery.h"
@@ -125,9 +126,11 @@ int KeepRecords(const QString& file, int first, int count) {
     const QString target = QFileInfo(file).absoluteFilePath();
     const QString results = QFileInfo(target).dir().filePath(ResultsFileName(computer));
     RecordSpool spool(SpoolFolder());
+    // As a run notes it: the file system its working folder was on.
+    const QByteArray fileSystem = FileSystemIdentity(QFileInfo(target).path());
     for (int block = first; block < first + count; ++block)
-        if (!spool.keep(target, Cp1251Record(ProtocolBlock(computer, block))) ||
-            !spool.keep(results, Cp1251Record({ResultsLineOf(computer, block)})))
+        if (!spool.keep(target, Cp1251Record(ProtocolBlock(computer, block)), fileSystem) ||
+            !spool.keep(results, Cp1251Record({ResultsLineOf(computer, block)}), fileSystem))
             return 1;
     return 0;
 }

@@ -5,12 +5,15 @@
 # their runs and leave the results screen at the same moments; every results
 # line and every protocol block must arrive. Exits 77 (skipped) where root,
 # FUSE, the server, the client, Xvfb or openbox are missing.
-#   tst_shareprogram.sh TST_SHAREDPROGRAM SHARE_WORKER
+#   tst_shareprogram.sh TST_SHAREDPROGRAM SHARE_WORKER [one-home]
+# one-home: six computers, and the class logs in with one account whose home
+# lies on the server, so that all six keep their records in one data folder.
 set -uo pipefail
-program=$(realpath "$1") worker=$(realpath "$2")
+program=$(realpath "$1") worker=$(realpath "$2") mode=${3:-}
 here=$(dirname "$0")
 source "$here/classroom.sh" # and xdisplays.sh
 computers=4 rounds=2
+[[ $mode == one-home ]] && computers=6
 
 reason=$(classroom_skip_reason)
 for tool in Xvfb openbox xdpyinfo iconv; do
@@ -37,8 +40,14 @@ mkdir -p "$expected" "$root/xdg"
 chmod 700 "$root/xdg"
 
 # The class list, and a "Protokol" that another computer began earlier.
-printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч" "Зміцер Галубовіч" "Кастусь Дземідовіч" |
-    iconv -f UTF-8 -t CP1251 >"$SHARE_DIR/9a.kl"
+printf '%s\r\n' "Алесь Барысевіч" "Ганна Вайцэховіч" "Зміцер Галубовіч" "Кастусь Дземідовіч" \
+    "Марыя Ермаловіч" "Пятрусь Жукоўскі" | iconv -f UTF-8 -t CP1251 >"$SHARE_DIR/9a.kl"
+# The account's home: on the server for every computer, or each computer's own.
+data_of() { echo "$root/client$1/data"; }
+if [[ $mode == one-home ]]; then
+    mkdir -p "$SHARE_DIR/home" && chmod 777 "$SHARE_DIR/home"
+    data_of() { echo "${CLIENT_DIR[$1]}/home"; }
+fi
 as_computer klas-0 "$worker" append "${CLIENT_DIR[1]}/Protokol" 0 1 0 >/dev/null || exit 1
 cp "$SHARE_DIR/Protokol" "$expected/earlier.protocol"
 
@@ -59,7 +68,7 @@ for i in $(seq "$computers"); do
             exec unshare -u sh -c 'hostname "$0" && exec "$@"' "klas-$i" \
                 env DISPLAY=":${displays[$((i - 1))]}" QT_QPA_PLATFORM=xcb \
                 LANG=be_BY.UTF-8 LC_ALL=be_BY.UTF-8 XDG_RUNTIME_DIR="$root/xdg" \
-                XDG_DATA_HOME="$root/client$i/data" \
+                XDG_DATA_HOME="$(data_of "$i")" \
                 VORNALY_SHARE_ENTRY=$((i - 1)) VORNALY_SHARE_START_MS=$start \
                 VORNALY_SHARE_ROUNDS=$rounds VORNALY_SHARE_EXPECTED="$expected" \
                 timeout 120 "$program"
@@ -81,5 +90,11 @@ for i in $(seq "$computers"); do
     fi
 done
 "$worker" blocks "$SHARE_DIR/Protokol" "$expected"/*.protocol || status=1
+if [[ $mode == one-home ]]; then
+    spools=$(cd "$SHARE_DIR/home/vornaly" && ls | tr '\n' ' ')
+    [[ $spools == "klas-1 klas-2 klas-3 klas-4 klas-5 klas-6 " ]] ||
+        { echo "the spools in the shared home: $spools"; status=1; }
+    [[ -z $(find "$SHARE_DIR/home" -name '*.rec') ]] || { echo "records stayed kept"; status=1; }
+fi
 ((status == 0)) && echo "every results line and every block arrived"
 exit $status

@@ -78,6 +78,8 @@ for f in "$program/vornaly.exe" "$program/vornaly-start.exe" "$program/vornaly-s
     [[ -f $f ]] || fail "not installed: ${f#"$drive/"}"
 done
 cmp -s "$here/../../demo/9a.kl" "$folder/9a.kl" || fail "9a.kl differs from the sample"
+# Where the records a shared folder did not take wait, outside every profile.
+[[ -d $drive/ProgramData/Vornaly/spool ]] || fail "no spool folder in ProgramData"
 
 echo "== one pupil's walk"
 (cd "$program" && wine ./vornaly-start.exe >"$work/program.log" 2>&1) &
