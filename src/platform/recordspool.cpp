@@ -178,7 +178,8 @@ bool RecordSpool::noteAttempt(const Entry& entry, qint64 start) {
         return false;
     }
     const QByteArray line = AttemptNote + QByteArray::number(start) + '\n';
-    const bool whole = note.isOpen() && note.write(line).length == line.size() && note.sync();
+    const bool whole =
+        note.isOpen() && note.write(line, note.size()).length == line.size() && note.sync();
     return note.close() && whole;
 }
 

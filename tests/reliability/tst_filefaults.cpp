@@ -99,12 +99,21 @@ QStringList FolderEntries(const QString& path) {
 
 // One pupil from the title screen to the closed results screen, finished
 // early at the first task.
-bool ShortTurn(ProgramFixture& f, int entry) {
+// A pupil who stays on his results screen until the notices he is owed
+// there have come (a record that waits behind an older kept one is answered
+// by the delivery thread a moment later, as a pupil reads his mark).
+bool ShortTurn(ProgramFixture& f, int entry, const QStringList& noticesOnResults = {}) {
     f.earlyFinishAnswer = [](const QString&) { return true; };
     if (!RegisterPupil(*f.screens, 0, entry))
         return false;
     AskToFinish();
-    return TestRun.Finished && CloseResults(*f.screens, false);
+    if (!TestRun.Finished)
+        return false;
+    for (const QString& notice : noticesOnResults) {
+        if (!QTest::qWaitFor([&] { return f.log.warnings.contains(notice); }, 10000))
+            return false;
+    }
+    return CloseResults(*f.screens, false);
 }
 } // namespace
 
@@ -241,7 +250,9 @@ void FileFaultsTest::fullDiskWarnsOnceForEachLostFile() {
         if (protocolFull && turn == 1)
             warnings << ResultsTexts::ProtocolKeptNotice();
         f.log.warnings.clear();
-        QVERIFY2(ShortTurn(f, turn), qPrintable(QStringLiteral("turn %1").arg(turn)));
+        const QStringList onResults =
+            resultsFull ? QStringList{ResultsTexts::ResultKeptNotice()} : QStringList{};
+        QVERIFY2(ShortTurn(f, turn, onResults), qPrintable(QStringLiteral("turn %1").arg(turn)));
         TRY_COMPARE_LINES(f.log.warnings, warnings);
         QVERIFY(ProtocolList.isEmpty());
     }
