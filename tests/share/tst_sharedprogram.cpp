@@ -35,6 +35,7 @@
 #include "registration/kto_u.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
+#include "screens/programwindow.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
@@ -69,8 +70,8 @@ void WaitForMoment(qint64 moment) {
 }
 
 // Answers every box with Enter once the pupil has read it for `readMs`, and
-// keeps its text and the screen it came over (the window it belongs to, if
-// it was visible).
+// keeps its text and the screen it came over (the screen in front, if it
+// was visible).
 class BoxAnswerer : public QObject {
 public:
     explicit BoxAnswerer(qint64 readMs) : m_readMs(readMs) {
@@ -93,7 +94,9 @@ private:
             return;
         m_reading = nullptr;
         texts << box->text();
-        const QWidget* screen = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        // The box is drawn inside the program's window, over the screen in front.
+        const auto* window = dynamic_cast<const ProgramWindow*>(box->window());
+        const QWidget* screen = window ? window->screenInFront() : nullptr;
         over << (screen && screen->isVisible() ? screen->objectName() : QStringLiteral("nothing"));
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     }
