@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 for size in 1024x768 800x600 1920x1080; do
     rm -rf "$work/demo" && cp -r "$root/demo" "$work/demo"
     mkdir -p "$out/$size"
-    (cd "$work/demo" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${size}x24" \
+    # On a display of VORNALY_X11_DISPLAYS that nobody holds, as the tests take theirs.
+    (cd "$work/demo" && "$root/tests/x11/run_x11.sh" --size "$size" -- \
         "$root/build/tools/screenshots/screenshots" "$out/$size")
 done
 echo "screenshots in $out"
