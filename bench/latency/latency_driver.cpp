@@ -9,9 +9,11 @@
 // burst that follows the key (nothing more for 30 ms); its first damage is
 // shown as well. The title's band and ticker and the test screen's clock
 // redraw themselves on their timers; their damage is left out.
-//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare]   (DISPLAY set)
-// With "bare", PROBE is bench_bare_screens: the floor of showing and hiding
-// a screen, the same way, with nothing painted in it.
+//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare|widgets]   (DISPLAY set)
+// With "bare", PROBE is bench_bare_screens (or bench_bare_child_screens): the
+// floor of showing and hiding a screen, the same way, with nothing painted
+// in it; with "widgets", bench_screen_widgets: the screens' own widgets
+// shown and hidden in one window without the program's flow.
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
 // their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
 // moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
@@ -267,6 +269,10 @@ public:
         return seen;
     }
 
+    // Whether the screens are widgets of the title's window, as the probe
+    // tells once another screen is in front.
+    void SetOneWindow(bool oneWindow) { m_oneWindow = oneWindow; }
+
     // When the last key was pressed, in ms of CLOCK_MONOTONIC.
     double LastKeyAt() const { return m_lastKeyAt; }
 
@@ -282,11 +288,18 @@ public:
 
 private:
     void Watch(Window window) { XDamageCreate(m_dpy, window, XDamageReportRawRectangles); }
+    // The title's band and ticker draw in the title's window; the clock in
+    // the test screen's, which is the title's own when the screens are
+    // widgets of one window (its rectangles then in that window's terms).
     bool FromTimer(unsigned long window, const XRectangle& area) const {
         const Rect r{area.x, area.y, area.width, area.height};
-        const auto& rects = window == m_title ? m_timerRects : m_clockRects;
-        return std::any_of(rects.begin(), rects.end(),
-                           [&](const Rect& timer) { return timer.contains(r); });
+        const auto within = [&r](const std::vector<Rect>& rects) {
+            return std::any_of(rects.begin(), rects.end(),
+                               [&](const Rect& timer) { return timer.contains(r); });
+        };
+        if (window == m_title)
+            return within(m_timerRects) || (m_oneWindow && within(m_clockRects));
+        return within(m_clockRects);
     }
 
     Display* m_dpy;
@@ -294,6 +307,7 @@ private:
     int m_damageEvent = 0;
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
+    bool m_oneWindow = false;
     double m_lastKeyAt = 0;
     std::vector<Rect> m_timerRects, m_clockRects;
 };
@@ -351,11 +365,27 @@ void WriteClassList(const std::string& folder) {
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare|widgets]\n", argv[0]);
         return 2;
     }
-    // "bare": PROBE is bench_bare_screens, whose one screen is shown and hidden.
-    const bool bare = argc > 5 && std::string(argv[5]) == "bare";
+    // "bare": PROBE is bench_bare_screens or bench_bare_child_screens, whose
+    // one screen is shown and hidden; "widgets": bench_screen_widgets, whose
+    // three screens are shown and hidden in turn.
+    const std::string floor = argc > 5 ? argv[5] : "";
+    const bool bare = floor == "bare" || floor == "widgets";
+    struct FloorStep {
+        std::string shown, hidden, screen;
+    };
+    // The screens' names as the probes answer them.
+    const std::pair<const char*, const char*> widgetScreens[] = {
+        {"registration", "kto"}, {"test", "Test"}, {"results", "Form1"}};
+    std::vector<FloorStep> floorSteps;
+    if (floor == "widgets")
+        for (const auto& [screen, probeName] : widgetScreens)
+            floorSteps.push_back({std::string(screen) + " alone shown",
+                                  std::string(screen) + " alone hidden", probeName});
+    else
+        floorSteps.push_back({"bare window shown", "bare window hidden", "Screen"});
     const std::string program = argv[1];
     const int rounds = std::max(1, std::atoi(argv[3]));
     const std::string label = argv[4];
@@ -426,6 +456,8 @@ int main(int argc, char* argv[]) {
                          state["active"].c_str(), active);
             std::exit(1);
         }
+        if (state["active"] != "Form0")
+            screen.SetOneWindow(state["window"] == state["title"]);
         if (!counted || name.empty())
             return;
         const StepTime t = FramesOf(seen, std::stoul(state["window"]));
@@ -444,9 +476,11 @@ int main(int argc, char* argv[]) {
 
     // Round 0 warms up: every screen and box shown once, not counted.
     for (int round = 0; bare && round <= rounds; ++round) {
-        step("bare window shown", press(XK_space), "Screen", round > 0);
-        step("bare window hidden", press(XK_Escape), "Form0", round > 0);
-        usleep(100000);
+        for (const auto& [shown, hidden, screenName] : floorSteps) {
+            step(shown, press(XK_space), screenName.c_str(), round > 0);
+            step(hidden, press(XK_Escape), "Form0", round > 0);
+            usleep(100000);
+        }
     }
     for (int round = 0; !bare && round <= rounds; ++round) {
         const bool counted = round > 0;
