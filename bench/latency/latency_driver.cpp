@@ -158,6 +158,14 @@ public:
         waitpid(m_pid, nullptr, 0);
     }
     double CpuMs() const { return CpuMsOf(m_pid); }
+    // The program's resident memory now, in MiB (0 when unknown).
+    double ResidentMiB() const {
+        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::atof(line.c_str() + 6) / 1024;
+        return 0;
+    }
     ProgramState Ask() {
         ProgramState state;
         if (write(m_in, "?\n", 2) != 2)
@@ -531,6 +539,8 @@ int main(int argc, char* argv[]) {
                     Median(f.serverCpu),
                     median <= goalMedian && worst <= goalWorst ? "met" : "MISSED", f.done.size());
     }
+    std::printf("%-10s VmRSS after %d turns: %.1f MiB\n", label.c_str(), rounds + 1,
+                probe.ResidentMiB());
     std::filesystem::remove_all(folder);
     return failed ? 1 : 0;
 }
