@@ -16,8 +16,8 @@
 // shown and hidden in one window without the program's flow.
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
 // their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
-// moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
-// the same clock, so a profile can be cut into steps).
+// moment of its key on CLOCK_MONOTONIC (=damage: every drawing too) (perf record -k CLOCK_MONOTONIC
+// takes the same clock, so a profile can be cut into steps).
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "tasks/tasksequence.h"
@@ -66,10 +66,34 @@ double NowMs() {
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
-    bool contains(const Rect& r) const {
-        return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
-    }
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
+
+// Whether `rects` together cover all of `r`: each cell between the edges of
+// all of them inside `r` lies in one of them. (The band's parts meet
+// edge to edge, and the X server may report one drawing across several.)
+bool CoveredBy(const Rect& r, const std::vector<Rect>& rects) {
+    std::vector<int> xs = {r.x, r.x + r.w}, ys = {r.y, r.y + r.h};
+    for (const Rect& c : rects) {
+        for (const int x : {c.x, c.x + c.w})
+            if (x > r.x && x < r.x + r.w)
+                xs.push_back(x);
+        for (const int y : {c.y, c.y + c.h})
+            if (y > r.y && y < r.y + r.h)
+                ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1])
+                continue;
+            if (std::none_of(rects.begin(), rects.end(),
+                             [&](const Rect& c) { return c.contains(xs[i], ys[j]); }))
+                return false;
+        }
+    return true;
+}
 
 Rect ParseRect(const std::string& text) {
     Rect r;
@@ -264,7 +288,14 @@ public:
                     continue;
                 const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
                 const unsigned long window = damage->drawable;
-                if ((window & ~ClientIdMask) != m_programBase || FromTimer(window, damage->area))
+                if ((window & ~ClientIdMask) != m_programBase)
+                    continue;
+                const bool fromTimer = FromTimer(window, damage->area);
+                if (m_traceDamage)
+                    std::fprintf(stderr, "  damage %lx %d,%d %dx%d at %.2f ms%s\n", window,
+                                 damage->area.x, damage->area.y, damage->area.width,
+                                 damage->area.height, at - start, fromTimer ? " (timer)" : "");
+                if (fromTimer)
                     continue;
                 seen.push_back({window, at - start});
                 last = at;
@@ -301,13 +332,13 @@ private:
     // widgets of one window (its rectangles then in that window's terms).
     bool FromTimer(unsigned long window, const XRectangle& area) const {
         const Rect r{area.x, area.y, area.width, area.height};
-        const auto within = [&r](const std::vector<Rect>& rects) {
-            return std::any_of(rects.begin(), rects.end(),
-                               [&](const Rect& timer) { return timer.contains(r); });
-        };
-        if (window == m_title)
-            return within(m_timerRects) || (m_oneWindow && within(m_clockRects));
-        return within(m_clockRects);
+        if (window != m_title)
+            return CoveredBy(r, m_clockRects);
+        if (!m_oneWindow)
+            return CoveredBy(r, m_timerRects);
+        std::vector<Rect> both = m_timerRects;
+        both.insert(both.end(), m_clockRects.begin(), m_clockRects.end());
+        return CoveredBy(r, both);
     }
 
     Display* m_dpy;
@@ -316,6 +347,11 @@ private:
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
     bool m_oneWindow = false;
+    // BENCH_LATENCY_TRACE=damage: every drawing the program's windows get.
+    const bool m_traceDamage = [] {
+        const char* trace = std::getenv("BENCH_LATENCY_TRACE");
+        return trace && std::string(trace) == "damage";
+    }();
     double m_lastKeyAt = 0;
     std::vector<Rect> m_timerRects, m_clockRects;
 };
