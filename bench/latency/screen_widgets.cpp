@@ -1,17 +1,19 @@
-// The floor of each screen change with the screens' own widgets: the
-// registration, test and results screens, made by their own classes, as
-// child widgets of a bare full-screen window ("Form0") that draws nothing.
-// Space shows and raises the next of them in a pupil's order with the
-// keyboard, Escape hides it again; nothing of the program's flow (no title
-// under them, no activation handlers, no run starting or finishing) runs in
-// between. The test screen shows a task (its clock stopped), the results
-// screen the protocol of a run answered blank. It answers the latency driver's state line as the
+// The floor of each screen change with the screens' own widgets: the four
+// screens, made by their own classes, as child widgets of a bare
+// full-screen window, the title ("Form0") filling it under the others.
+// Space shows and raises the next of the other three in a pupil's order with
+// the keyboard, Escape hides it again and gives the keyboard back to the
+// title; nothing of the program's flow (no activation handlers, no run
+// starting or finishing, no caption) runs in between. The test screen shows
+// a task (its clock stopped), the results screen the protocol of a run
+// answered blank. It answers the latency driver's state line as the
 // program's probe does.
-//   bench_screen_widgets      (in a folder with class lists)
+//   bench_screen_widgets      (in a folder with bor6.bmp and class lists)
 #include "look/fonts.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
@@ -29,16 +31,11 @@ namespace {
 class BareWindow : public QWidget {
 public:
     explicit BareWindow(std::array<QWidget*, 3>& screens) : m_screens(screens) {
-        setObjectName(QStringLiteral("Form0"));
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        setPalette(palette);
-        setAutoFillBackground(true);
-        setFocusPolicy(Qt::StrongFocus);
-        // Escape reaches the window whichever widget of a screen has the keyboard.
+        // The keys reach the window whichever widget of a screen has the keyboard.
         qApp->installEventFilter(this);
     }
     QWidget* front() const { return m_front; }
+    TForm0* title = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,10 +55,10 @@ protected:
         if (m_front && key->key() == Qt::Key_Escape) {
             m_front->hide();
             m_front = nullptr;
-            setFocus(Qt::OtherFocusReason);
+            title->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        return m_front == nullptr; // the bare window takes no other key
+        return m_front == nullptr; // the title takes no other key
     }
 
 private:
@@ -78,9 +75,15 @@ void ReplyToProbe(const BareWindow& window) {
     }
     const unsigned long long id = window.internalWinId();
     const QWidget* front = window.front();
+    // The title's band and ticker draw on its timer (the test's clock stands still).
+    QByteArray ticks;
+    for (const QRect& r : window.title->TickRegion())
+        ticks += QByteArray::number(r.x()) + ',' + QByteArray::number(r.y()) + ',' +
+                 QByteArray::number(r.width()) + ',' + QByteArray::number(r.height()) + ';';
     std::printf("active=%s focus=none finished=1 group=0 kind=0 answer= title=%llu window=%llu "
-                "clock= tick= modal=0\n",
-                front ? front->objectName().toLatin1().constData() : "Form0", id, id);
+                "clock= tick=%s modal=0\n",
+                front ? front->objectName().toLatin1().constData() : "Form0", id, id,
+                ticks.constData());
     std::fflush(stdout);
 }
 
@@ -100,6 +103,8 @@ int main(int argc, char* argv[]) {
     std::array<QWidget*, 3> screens{};
     BareWindow window(screens);
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    window.title = ChildScreen<TForm0>(&window);
+    window.title->setGeometry(window.rect());
     auto* registration = ChildScreen<Tkto>(&window);
     auto* test = ChildScreen<TTest>(&window);
     auto* results = ChildScreen<TForm1>(&window);
@@ -121,7 +126,7 @@ int main(int argc, char* argv[]) {
         screen->hide();
     window.showFullScreen();
     window.activateWindow();
-    window.setFocus(Qt::OtherFocusReason);
+    window.title->setFocus(Qt::OtherFocusReason);
     QSocketNotifier probe(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&probe, &QSocketNotifier::activated, [&window] { ReplyToProbe(window); });
     const int status = VornalyApplication::exec();
