@@ -16,8 +16,9 @@
 // shown and hidden in one window without the program's flow.
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
 // their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
-// moment of its key on CLOCK_MONOTONIC (=damage: every drawing too) (perf record -k CLOCK_MONOTONIC
-// takes the same clock, so a profile can be cut into steps).
+// moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
+// the same clock, so a profile can be cut into steps); BENCH_LATENCY_TRACE=damage
+// also every drawing of the program's windows.
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "tasks/tasksequence.h"
@@ -66,34 +67,12 @@ double NowMs() {
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
-
-// Whether `rects` together cover all of `r`: each cell between the edges of
-// all of them inside `r` lies in one of them. (The band's parts meet
-// edge to edge, and the X server may report one drawing across several.)
-bool CoveredBy(const Rect& r, const std::vector<Rect>& rects) {
-    std::vector<int> xs = {r.x, r.x + r.w}, ys = {r.y, r.y + r.h};
-    for (const Rect& c : rects) {
-        for (const int x : {c.x, c.x + c.w})
-            if (x > r.x && x < r.x + r.w)
-                xs.push_back(x);
-        for (const int y : {c.y, c.y + c.h})
-            if (y > r.y && y < r.y + r.h)
-                ys.push_back(y);
+    long long overlap(const Rect& r) const {
+        const int width = std::min(x + w, r.x + r.w) - std::max(x, r.x);
+        const int height = std::min(y + h, r.y + r.h) - std::max(y, r.y);
+        return width > 0 && height > 0 ? 1LL * width * height : 0;
     }
-    std::sort(xs.begin(), xs.end());
-    std::sort(ys.begin(), ys.end());
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
-            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1])
-                continue;
-            if (std::none_of(rects.begin(), rects.end(),
-                             [&](const Rect& c) { return c.contains(xs[i], ys[j]); }))
-                return false;
-        }
-    return true;
-}
+};
 
 Rect ParseRect(const std::string& text) {
     Rect r;
@@ -250,8 +229,9 @@ public:
     }
 
     // The program's windows are the ones made by the client that made
-    // `window` (the title screen); damage in `timerRects` of the title screen,
-    // or in `clockRects` of the other screens, comes from the timers.
+    // `window` (the title screen's, which the program's one window is);
+    // damage in `timerRects` of that window, or in `clockRects` of it or of
+    // another window, comes from the timers.
     void SetProgram(unsigned long window, std::vector<Rect> timerRects,
                     std::vector<Rect> clockRects) {
         m_programBase = window & ~ClientIdMask;
@@ -308,10 +288,6 @@ public:
         return seen;
     }
 
-    // Whether the screens are widgets of the title's window, as the probe
-    // tells once another screen is in front.
-    void SetOneWindow(bool oneWindow) { m_oneWindow = oneWindow; }
-
     // When the last key was pressed, in ms of CLOCK_MONOTONIC.
     double LastKeyAt() const { return m_lastKeyAt; }
 
@@ -327,18 +303,17 @@ public:
 
 private:
     void Watch(Window window) { XDamageCreate(m_dpy, window, XDamageReportRawRectangles); }
-    // The title's band and ticker draw in the title's window; the clock in
-    // the test screen's, which is the title's own when the screens are
-    // widgets of one window (its rectangles then in that window's terms).
     bool FromTimer(unsigned long window, const XRectangle& area) const {
+        // The timers' rectangles do not overlap (the title's are one region's);
+        // the server may cut a flush of their union into other rectangles, so
+        // a damage counts as theirs when they cover it whole.
         const Rect r{area.x, area.y, area.width, area.height};
-        if (window != m_title)
-            return CoveredBy(r, m_clockRects);
-        if (!m_oneWindow)
-            return CoveredBy(r, m_timerRects);
-        std::vector<Rect> both = m_timerRects;
-        both.insert(both.end(), m_clockRects.begin(), m_clockRects.end());
-        return CoveredBy(r, both);
+        long long covered = 0;
+        for (const Rect& timer : m_clockRects)
+            covered += timer.overlap(r);
+        for (const Rect& timer : window == m_title ? m_timerRects : std::vector<Rect>{})
+            covered += timer.overlap(r);
+        return covered >= 1LL * r.w * r.h;
     }
 
     Display* m_dpy;
@@ -346,7 +321,6 @@ private:
     int m_damageEvent = 0;
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
-    bool m_oneWindow = false;
     // BENCH_LATENCY_TRACE=damage: every drawing the program's windows get.
     const bool m_traceDamage = [] {
         const char* trace = std::getenv("BENCH_LATENCY_TRACE");
@@ -500,8 +474,6 @@ int main(int argc, char* argv[]) {
                          state["active"].c_str(), active);
             std::exit(1);
         }
-        if (state["active"] != "Form0")
-            screen.SetOneWindow(state["window"] == state["title"]);
         if (!counted || name.empty())
             return;
         const StepTime t = FramesOf(seen, std::stoul(state["window"]));

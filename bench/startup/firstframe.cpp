@@ -19,11 +19,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        // The first widget painted: a window, or a child that covers its
-        // window (which then gets no paint event of its own).
+        // The first widget painted starts the window's first paint pass (the
+        // program's window itself draws nothing: its title screen does).
         if (event->type() == QEvent::Paint && !m_seen && widget) {
             m_seen = true;
-            // The window's widgets are painted and the frame flushed in the
+            // The rest of the window is painted and the frame flushed in the
             // same pass: a zero timer fires after all of it.
             QTimer::singleShot(0, this, [this] {
                 const double ms = (MonotonicNanoseconds() - m_launchNs) / 1e6;
