@@ -19,6 +19,8 @@
 // moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
 // the same clock, so a profile can be cut into steps); BENCH_LATENCY_TRACE=damage
 // also every drawing of the program's windows.
+#include "samplefigures.h"
+
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "tasks/tasksequence.h"
@@ -350,15 +352,6 @@ StepTime FramesOf(const std::vector<Drawn>& seen, unsigned long window) {
 struct Figures {
     std::vector<double> first, done, cpu, serverCpu;
 };
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
 
 KeySym KeyFor(char c) {
     if (c >= '0' && c <= '9')

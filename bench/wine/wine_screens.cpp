@@ -9,6 +9,8 @@
 //   bench_wine_screens ROUNDS LABEL PROGRAM [ARGS...]
 // (DISPLAY set; started in the program's working folder, with a class list
 // whose first pupil is taken.) Round 0 warms up and is not counted.
+#include "samplefigures.h"
+
 #include "platform/caption.h"
 #include "registration/ktotexts.h"
 #include "results/resultstexts.h"
@@ -47,15 +49,6 @@ std::string Utf8(const QString& text) {
 struct Figures {
     std::vector<double> frame, caption, busy;
 };
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
 
 class Walk {
 public:
