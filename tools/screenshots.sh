@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots again: every screen at 1024x768 (and the
-# title and test screens at 800x600 and 1920x1080) under Xvfb, in a copy of demo/,
-# with the same tasks and results every time (the tool pins its seed and clock).
+# Makes the README's screenshots again: every screen, and the quit and
+# early-finish boxes, at 1024x768, 800x600 and 1920x1080 under Xvfb, in a copy
+# of demo/, with the same tasks and results every time (the tool pins its seed
+# and clock).
 #   tools/screenshots.sh [OUTPUT_FOLDER]   (default docs/screenshots)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
