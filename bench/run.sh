@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (in build-bench), runs them and prints one
-# table of every figure beside its goal and, where there is one, the bare
-# window measured in the same run; then each benchmark's own figures. Each
+# table of every figure beside its goal and, where there is one, its floor
+# measured in the same run (a bare window for start-up and memory; for a
+# screen change the same screen's widget shown alone in one window, for a box
+# a bare child widget); then each benchmark's own figures. Each
 # benchmark's whole output is kept in build-bench/logs/.
 #   bench/run.sh [LAUNCHES] [ROUNDS] [IDLE_SECONDS]
 #     start-up figures are medians of LAUNCHES (default 20), key-to-frame
@@ -28,8 +30,9 @@ build_pin=()
     -DVORNALY_EXTRAS=ON >/dev/null
 "${build_pin[@]}" cmake --build build-bench -j"${BENCH_BUILD_JOBS:-$(nproc)}" --target bench_startup \
     bench_bare_window bench_bare_window_text bench_title_startup bench_title_phases bench_title \
-    bench_runs bench_classlist bench_latency bench_bare_screens vornaly_probe vornaly bench_day \
-    bench_sheet bench_submit >/dev/null
+    bench_runs bench_classlist bench_latency bench_bare_screens bench_bare_child_screens \
+    bench_screen_widgets vornaly_probe vornaly bench_day bench_sheet \
+    bench_submit >/dev/null
 logs=build-bench/logs
 mkdir -p "$logs"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -119,6 +122,14 @@ for size in 1024x768 1920x1080; do
     BENCH_LATENCY_SERVER_PIDS="$xvfb_pid $wm_pid" "${pin[@]}" "$bin/latency/bench_latency" \
         "$bin/latency/bench_bare_screens" "$PWD/demo/bor6.bmp" "$rounds" "$size" bare \
         >"$logs/latency-bare-$size.log" 2>"$logs/latency-bare-$size.err" || true
+    # The floors in one window: a bare child widget raised, and the screens'
+    # own widgets shown alone, without the program's flow.
+    BENCH_LATENCY_SERVER_PIDS="$xvfb_pid $wm_pid" "${pin[@]}" "$bin/latency/bench_latency" \
+        "$bin/latency/bench_bare_child_screens" "$PWD/demo/bor6.bmp" "$rounds" "$size" bare \
+        >"$logs/latency-child-$size.log" 2>"$logs/latency-child-$size.err" || true
+    BENCH_LATENCY_SERVER_PIDS="$xvfb_pid $wm_pid" "${pin[@]}" "$bin/latency/bench_latency" \
+        "$bin/latency/bench_screen_widgets" "$PWD/demo/bor6.bmp" "$rounds" "$size" widgets \
+        >"$logs/latency-widgets-$size.log" 2>"$logs/latency-widgets-$size.err" || true
     kill "$wm_pid" 2>/dev/null || true
     wait "$wm_pid" 2>/dev/null || true
     wm_pid=''
@@ -154,7 +165,7 @@ verdict() { awk -v v="$1" -v g="$2" 'BEGIN { print (v != "?" && v + 0 <= g + 0) 
 row() { printf '| %s | %s | %s | %s | %s |\n' "$@"; }
 
 echo "== every figure beside its goal (Release; key to frame under Xvfb and openbox) =="
-row "figure" "program" "bare window (floor)" "ratio or figure" "goal"
+row "figure" "program" "floor (a bare window; in one window)" "ratio or figure" "goal"
 row "---" "---" "---" "---" "---"
 base=bench_bare_window_text title=bench_title_startup
 for platform in xvfb offscreen; do
@@ -175,25 +186,37 @@ latency_figures() {
     grep -F "$2 " "$1" 2>/dev/null | head -n1 |
         sed -E 's/.* ([0-9.]+) +([0-9.]+) +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +(met|MISSED).*/\1 \/ \2/'
 }
+# median_of LOG STEP: the median of a step of a latency log.
+median_of() { latency_figures "$1" "$2" | cut -d' ' -f1; }
 for size in 1024x768 1920x1080; do
-    bare_log=$logs/latency-bare-$size.log
+    child_log=$logs/latency-child-$size.log widgets_log=$logs/latency-widgets-$size.log
     # "<size> <step> median worst 1st-median 1st-worst cpu X+wm-cpu goal (n=N)"
     while IFS= read -r line; do
         step=$(sed -E "s/^$size +//; s/ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +(met|MISSED).*//" <<<"$line")
         read -r median worst _ _ cpu server <<<"$(sed -E 's/.* ([0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+ +[0-9.]+) +(met|MISSED).*/\1/' <<<"$line")"
         if [[ $step == digit* ]]; then goal_median=2 goal_worst=2; else goal_median=8 goal_worst=16; fi
         met=$(verdict "$median" $goal_median)/$(verdict "$worst" $goal_worst)
-        # A screen or box that comes up beside a bare window shown; one that
-        # goes beside a bare window hidden.
+        # A screen beside the same screen's widget shown (or hidden) alone in
+        # one window; a box beside a bare child widget shown or hidden.
         case $step in
-        "title -> registration" | "registration -> first task" | "early-finish box opened" | \
-            "last task -> results") floor="shown: $(latency_figures "$bare_log" "bare window shown")" ;;
-        "results -> title" | "early-finish box answered")
-            floor="hidden: $(latency_figures "$bare_log" "bare window hidden")" ;;
-        *) floor="" ;;
+        "title -> registration") floor_log=$widgets_log floor_step="registration alone shown" ;;
+        "registration -> first task") floor_log=$widgets_log floor_step="test alone shown" ;;
+        "last task -> results") floor_log=$widgets_log floor_step="results alone shown" ;;
+        "results -> title") floor_log=$widgets_log floor_step="results alone hidden" ;;
+        "early-finish box opened") floor_log=$child_log floor_step="bare window shown" ;;
+        "early-finish box answered") floor_log=$child_log floor_step="bare window hidden" ;;
+        *) floor_log='' floor_step='' ;;
         esac
+        floor='' ratio=''
+        if [[ -n $floor_log ]]; then
+            floor="$floor_step: $(latency_figures "$floor_log" "$floor_step")"
+            ratio=$(awk -v p="$median" -v f="$(median_of "$floor_log" "$floor_step")" \
+                'BEGIN { if (f > 0) printf "%.2f", p / f }')
+            met="$met; x$ratio of the floor, x1.25: $(verdict "${ratio:-?}" 1.25)"
+            ratio="x$ratio, "
+        fi
         row "key to frame $size: $step (ms, median / worst)" "$median / $worst" "$floor" \
-            "program cpu $cpu, X + wm cpu $server" "$goal_median / $goal_worst: $met"
+            "${ratio}program cpu $cpu, X + wm cpu $server" "$goal_median / $goal_worst: $met"
     done < <(grep -E " (met|MISSED) \(n=" "$logs/latency-$size.log" || true)
 done
 while read -r _ size program xserver total _; do
@@ -225,8 +248,10 @@ echo "== start-up: launch to first painted frame, VmRSS then (ratio to the bare 
 cat "$logs/startup-offscreen.log" "$logs/startup-xvfb.log"
 echo "== key to frame (ms): goal median <= 8, worst <= 16; a typed digit <= 2 =="
 cat "$logs/latency-1024x768.log" "$logs/latency-1920x1080.log"
-echo "== the floor: a bare window shown and hidden the same way (ms) =="
-cat "$logs/latency-bare-1024x768.log" "$logs/latency-bare-1920x1080.log"
+echo "== the floors: a bare window shown and hidden (ms); a bare child widget raised in one window; the screens' own widgets alone in one window =="
+for floor in bare child widgets; do
+    cat "$logs/latency-$floor-1024x768.log" "$logs/latency-$floor-1920x1080.log"
+done
 echo "== idle title screen, % of one core: goal program + X server <= 0.3 at 1920x1080 =="
 cat "$logs/idle.log"
 echo "== a school day in one process: goal growth <= 1 MiB from pupil 50 to pupil 2000 =="

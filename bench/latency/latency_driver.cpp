@@ -9,13 +9,18 @@
 // burst that follows the key (nothing more for 30 ms); its first damage is
 // shown as well. The title's band and ticker and the test screen's clock
 // redraw themselves on their timers; their damage is left out.
-//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare]   (DISPLAY set)
-// With "bare", PROBE is bench_bare_screens: the floor of showing and hiding
-// a screen, the same way, with nothing painted in it.
+//   bench_latency PROBE BACKGROUND ROUNDS LABEL [bare|widgets]   (DISPLAY set)
+// With "bare", PROBE is bench_bare_screens (or bench_bare_child_screens): the
+// floor of showing and hiding a screen, the same way, with nothing painted
+// in it; with "widgets", bench_screen_widgets: the screens' own widgets
+// shown and hidden in one window without the program's flow.
 // BENCH_LATENCY_SERVER_PIDS="PID..." (the X server, the window manager) adds
 // their CPU time in each step; BENCH_LATENCY_TRACE=1 logs each step, with the
 // moment of its key on CLOCK_MONOTONIC (perf record -k CLOCK_MONOTONIC takes
-// the same clock, so a profile can be cut into steps).
+// the same clock, so a profile can be cut into steps); BENCH_LATENCY_TRACE=damage
+// also every drawing of the program's windows.
+#include "samplefigures.h"
+
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "tasks/tasksequence.h"
@@ -158,6 +163,14 @@ public:
         waitpid(m_pid, nullptr, 0);
     }
     double CpuMs() const { return CpuMsOf(m_pid); }
+    // The program's resident memory now, in MiB (0 when unknown).
+    double ResidentMiB() const {
+        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0)
+                return std::atof(line.c_str() + 6) / 1024;
+        return 0;
+    }
     ProgramState Ask() {
         ProgramState state;
         if (write(m_in, "?\n", 2) != 2)
@@ -257,7 +270,14 @@ public:
                     continue;
                 const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
                 const unsigned long window = damage->drawable;
-                if ((window & ~ClientIdMask) != m_programBase || FromTimer(window, damage->area))
+                if ((window & ~ClientIdMask) != m_programBase)
+                    continue;
+                const bool fromTimer = FromTimer(window, damage->area);
+                if (m_traceDamage)
+                    std::fprintf(stderr, "  damage %lx %d,%d %dx%d at %.2f ms%s\n", window,
+                                 damage->area.x, damage->area.y, damage->area.width,
+                                 damage->area.height, at - start, fromTimer ? " (timer)" : "");
+                if (fromTimer)
                     continue;
                 seen.push_back({window, at - start});
                 last = at;
@@ -303,6 +323,11 @@ private:
     int m_damageEvent = 0;
     unsigned long m_programBase = ~0ul;
     unsigned long m_title = 0;
+    // BENCH_LATENCY_TRACE=damage: every drawing the program's windows get.
+    const bool m_traceDamage = [] {
+        const char* trace = std::getenv("BENCH_LATENCY_TRACE");
+        return trace && std::string(trace) == "damage";
+    }();
     double m_lastKeyAt = 0;
     std::vector<Rect> m_timerRects, m_clockRects;
 };
@@ -328,15 +353,6 @@ struct Figures {
     std::vector<double> first, done, cpu, serverCpu;
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
 KeySym KeyFor(char c) {
     if (c >= '0' && c <= '9')
         return XK_0 + (c - '0');
@@ -360,11 +376,27 @@ void WriteClassList(const std::string& folder) {
 
 int main(int argc, char* argv[]) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROBE BACKGROUND ROUNDS LABEL [bare|widgets]\n", argv[0]);
         return 2;
     }
-    // "bare": PROBE is bench_bare_screens, whose one screen is shown and hidden.
-    const bool bare = argc > 5 && std::string(argv[5]) == "bare";
+    // "bare": PROBE is bench_bare_screens or bench_bare_child_screens, whose
+    // one screen is shown and hidden; "widgets": bench_screen_widgets, whose
+    // three screens are shown and hidden in turn.
+    const std::string floor = argc > 5 ? argv[5] : "";
+    const bool bare = floor == "bare" || floor == "widgets";
+    struct FloorStep {
+        std::string shown, hidden, screen;
+    };
+    // The screens' names as the probes answer them.
+    const std::pair<const char*, const char*> widgetScreens[] = {
+        {"registration", "kto"}, {"test", "Test"}, {"results", "Form1"}};
+    std::vector<FloorStep> floorSteps;
+    if (floor == "widgets")
+        for (const auto& [screen, probeName] : widgetScreens)
+            floorSteps.push_back({std::string(screen) + " alone shown",
+                                  std::string(screen) + " alone hidden", probeName});
+    else
+        floorSteps.push_back({"bare window shown", "bare window hidden", "Screen"});
     const std::string program = argv[1];
     const int rounds = std::max(1, std::atoi(argv[3]));
     const std::string label = argv[4];
@@ -453,9 +485,11 @@ int main(int argc, char* argv[]) {
 
     // Round 0 warms up: every screen and box shown once, not counted.
     for (int round = 0; bare && round <= rounds; ++round) {
-        step("bare window shown", press(XK_space), "Screen", round > 0);
-        step("bare window hidden", press(XK_Escape), "Form0", round > 0);
-        usleep(100000);
+        for (const auto& [shown, hidden, screenName] : floorSteps) {
+            step(shown, press(XK_space), screenName.c_str(), round > 0);
+            step(hidden, press(XK_Escape), "Form0", round > 0);
+            usleep(100000);
+        }
     }
     for (int round = 0; !bare && round <= rounds; ++round) {
         const bool counted = round > 0;
@@ -506,6 +540,8 @@ int main(int argc, char* argv[]) {
                     Median(f.serverCpu),
                     median <= goalMedian && worst <= goalWorst ? "met" : "MISSED", f.done.size());
     }
+    std::printf("%-10s VmRSS after %d turns: %.1f MiB\n", label.c_str(), rounds + 1,
+                probe.ResidentMiB());
     std::filesystem::remove_all(folder);
     return failed ? 1 : 0;
 }

@@ -19,6 +19,7 @@ qint64 ResidentKiB();
 // Watches `window` for its first paint event; once that frame is complete
 // (the next turn of the event loop), prints the line and quits.
 void ReportFirstFrame(QWidget* window, qint64 launchNs);
-// The same for the first window of the program to be painted; set up before
+// The same for the first frame of any window of the program (its first widget
+// painted, which for a window that its children cover is a child); set up before
 // the window is created.
 void ReportFirstFrameOfAnyWindow(qint64 launchNs);

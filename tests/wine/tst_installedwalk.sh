@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # tst_installedwalk.sh SETUP.exe FOREGROUND.exe: the setup program installs
 # silently into a fresh wine prefix, and one pupil walks through the
-# installed program with real keys: title, registration, early finish,
-# results, title. The results file, named as Windows names the computer,
+# installed program with real keys: title, registration, test, early-finish
+# box, results, title, quit box. At every step the program shows one window,
+# full-screen, whose caption is the screen or box in front, and Windows gives
+# that window the keys. The results file, named as Windows names the computer,
 # and "Protokol" must hold exactly the run's bytes. A second pupil's results
 # screen is still up when the session ends (a log-out): its block reaches
 # "Protokol", once, whole. FOREGROUND.exe tells which window has the
@@ -23,8 +25,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
-    echo "windows shown, the front one last:" >&2
-    xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null || true
+    echo "windows shown:" >&2
+    windows_shown >&2 || true
     echo "the keyboard's window, as Windows sees it: $(wine "$foreground" 2>/dev/null)" >&2
     echo "the program's output:" >&2
     tail -n 40 "$work/program.log" >&2 || true
@@ -43,11 +45,23 @@ within() {
 }
 # Wine starts programs slowly.
 await() { within 60 "$@"; }
-shown() { xdotool search --onlyvisible --name "^$1\$"; }
-# The screen that has the keyboard, shown on the X server and active for
-# Windows, which hands it the keys (the X server's focus stays on the
-# pointer's window: there is no window manager).
+# The captions of the windows shown on the X server.
+windows_shown() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null; }
+# The program's one window is all that is shown, with this caption.
+shown() { [[ $(windows_shown) == "$1" ]]; }
+gone() { [[ -z $(windows_shown) ]]; }
+# The screen or box in front with the keyboard: the one window so named,
+# and active for Windows, which hands it the keys (the X server's focus
+# stays on the pointer's window: there is no window manager).
 active() { shown "$1" && [[ $(wine "$foreground" 2>/dev/null) == "$1" ]]; }
+# The one window covers the whole screen.
+full_screen() {
+    local screen window
+    screen=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*x[0-9]*\) pixels.*/\1/p')
+    window=$(xdotool search --onlyvisible --name '.' getwindowgeometry %@ | sed -n 's/^ *Geometry: //p')
+    [[ $window == "$screen" ]] && xdotool search --onlyvisible --name '.' getwindowgeometry %@ |
+        grep -q 'Position: 0,0 '
+}
 key() {
     xdotool key --clearmodifiers "$@"
     sleep 0.3 # a pupil's pace: the screen takes each key before the next
@@ -85,6 +99,7 @@ echo "== one pupil's walk"
 (cd "$program" && wine ./vornaly-start.exe >"$work/program.log" 2>&1) &
 await shown "Тытульная застаўка" || fail "no title screen"
 await active "Тытульная застаўка" || fail "the title screen has no keyboard"
+full_screen || fail "the window does not cover the screen"
 started=$(date +%s)
 open_registration || fail "no registration screen"
 key Down Return # into the class list: 9a
@@ -130,7 +145,7 @@ echo "== quitting, and uninstalling leaves the working folder"
 key Escape
 await active Vornaly || fail "no box asking before quitting"
 key Tab space
-await sh -c '! xdotool search --onlyvisible --name "^Тытульная застаўка$"' || fail "did not quit"
+await gone || fail "did not quit"
 
 echo "== a log-out while a finished run's results are shown"
 (cd "$program" && wine ./vornaly-start.exe >>"$work/program.log" 2>&1) &
@@ -147,7 +162,7 @@ await active "Итог работы" || fail "no results screen at the second st
 # The session's end as Windows tells it to every program (WM_QUERYENDSESSION,
 # WM_ENDSESSION); a program that is not gone then is ended.
 wine wineboot --end-session --force
-await sh -c '! xdotool search --onlyvisible --name "^Итог работы$"' || fail "the program outlived the session"
+await gone || fail "the program outlived the session"
 protocol=$(iconv -f CP1251 -t UTF-8 "$folder/Protokol" | tr -d '\r')
 blocks=$(grep -c '^Тэст перарваны па запатрабаванню...$' <<<"$protocol" || true)
 ((blocks == 2)) || fail "Protokol holds $blocks blocks after the log-out, not 2:

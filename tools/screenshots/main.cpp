@@ -1,7 +1,9 @@
-// Takes a picture of each of the four screens as a pupil sees them, for the
-// README: run by tools/screenshots.sh under Xvfb in a copy of demo/.
+// Takes a picture of each of the four screens and of the two Yes/No boxes as
+// a pupil sees them, for the README: run by tools/screenshots.sh under Xvfb
+// in a copy of demo/.
 //   screenshots OUTPUT_FOLDER
 #include "look/fonts.h"
+#include "platform/machinepin.h"
 #include "platform/qtstrings_be.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
@@ -18,6 +20,14 @@
 
 namespace {
 QString outputFolder;
+
+// The run's tasks come from this seed, pinned again before each task (the
+// title's animation draws from the same source meanwhile), and the results
+// name this computer and moment: two runs of the tool show the same screens.
+constexpr std::uint32_t PictureSeed = 2011;
+const MachinePin ThePictures = {.computerName = QStringLiteral("klas-3"),
+                                .localNow = QDateTime(QDate(2026, 3, 5), QTime(9, 5)),
+                                .randomSeed = PictureSeed};
 
 void Settle(int ms = 400) {
     QTest::qWait(ms);
@@ -51,8 +61,20 @@ void AnswerRightly() {
     }
 }
 
-void Accept() {
+// A box that `key` opens waits for its answer in a loop of its own: it is shot
+// from inside that loop, then closed with Esc, which changes nothing.
+void ShootBox(Qt::Key key, const QString& name) {
+    QTimer::singleShot(0, qApp, [name] {
+        Shoot(name);
+        Press(Qt::Key_Escape);
+    });
+    Press(key);
+}
+
+// "Далей" takes the keyboard, then answers: the next task comes from the seed.
+void Accept(PinnedMachine& machine) {
     Press(Qt::Key_Return);
+    machine.pin({.randomSeed = PictureSeed});
     Press(Qt::Key_Return);
 }
 } // namespace
@@ -63,10 +85,12 @@ int main(int argc, char** argv) {
     BelarusianQtStrings strings;
     VornalyApplication::installTranslator(&strings);
     outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    PinnedMachine machine(ThePictures);
     ProgramScreens screens;
     screens.ShowFirstScreen();
     Settle(1500);
     Shoot("1-title");
+    ShootBox(Qt::Key_Escape, QStringLiteral("6-quit-box"));
     Press(Qt::Key_Space);
     Settle();
     Press(Qt::Key_Down);
@@ -75,10 +99,12 @@ int main(int argc, char** argv) {
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Shoot("2-registration");
+    machine.pin({.randomSeed = PictureSeed});
     Press(Qt::Key_Return);
     Settle();
     AnswerRightly();
     Shoot("3-test-choice");
+    ShootBox(Qt::Key_Escape, QStringLiteral("7-early-finish-box"));
     bool numberShot = false;
     while (!TestRun.Finished) {
         if (!numberShot && TaskContent.Kind == akNumber) {
@@ -88,7 +114,7 @@ int main(int argc, char** argv) {
         } else if (TestRun.GroupNumber > 1 || TestRun.Stage != 3) {
             AnswerRightly();
         }
-        Accept();
+        Accept(machine);
         Settle(100);
     }
     Shoot("5-results");
