@@ -11,7 +11,7 @@ namespace {
 
 // The band is 52 pixels wide; a screen over the title starts 50 in.
 constexpr int Band = 52;
-constexpr int ScreenInset = 50;
+constexpr int ScreenLeft = 50;
 
 int Brightness(QRgb colour) {
     return qRed(colour) + qGreen(colour) + qBlue(colour);
@@ -47,11 +47,15 @@ SeenScreen ScreenSeen(const QImage& shot, const QImage& tile) {
     if (Similar(shot.pixel(margin),
                 tile.pixel(margin.x() % tile.width(), margin.y() % tile.height())))
         return SeenScreen::Title;
+    // A screen over the title, or one that covers the whole screen (the test
+    // on a low screen).
+    const bool overTitle = FrameBandProblems(shot).isEmpty();
     const QRgb face = qRgb(0xef, 0xef, 0xef);
-    if (!Similar(shot.pixel(ScreenInset + 4, shot.height() / 2), face))
+    if (!Similar(shot.pixel((overTitle ? ScreenLeft : 0) + 4, shot.height() / 2), face))
         return SeenScreen::Other;
+    const int inset = overTitle ? Band : 0;
     int yellow = 0, green = 0;
-    const QRect area = ScreenArea(shot, ScreenInset);
+    const QRect area = ScreenArea(shot, inset);
     for (int y = area.top(); y <= area.bottom(); y += 4)
         for (int x = area.left(); x <= area.right(); x += 4) {
             const QRgb seen = shot.pixel(x, y);

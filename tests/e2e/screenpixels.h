@@ -12,7 +12,8 @@ const char* SeenScreenName(SeenScreen screen);
 
 // The screen the pixels show: the title by its background picture (`tile`)
 // in its margin, the others by their face colour just inside their left edge
-// and by the colours only they have (the registration's green class list,
+// (inside the band, or at the screen's edge where no band shows) and by the
+// colours only they have (the registration's green class list,
 // the test's yellow task counter).
 SeenScreen ScreenSeen(const QImage& shot, const QImage& tile);
 

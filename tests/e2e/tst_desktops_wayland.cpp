@@ -90,6 +90,7 @@ private:
     OutsideProgram m_program;
     QImage m_background;
     QImage m_beforeBox; // the screen before the key that opens a box
+    bool m_boxOverTest = false;
     QString m_shots;
     QStringList m_steps;
 };
@@ -143,15 +144,17 @@ QStringList WaylandDesktopWalk::windowProblems(Front front) {
     const ShownWindow& top = shown.last();
     if (!top.ours)
         problems << QStringLiteral("'%1' of another program is the top-most").arg(top.caption);
-    const ShownWindow& front_ = mine.last();
+    const ShownWindow& programFront = mine.last();
     const QString wanted = CaptionOf(front);
-    if (front == Front::Box ? IsScreenCaption(front_.caption) : front_.caption != wanted)
-        problems << QStringLiteral("the program's top-most window is '%1'").arg(front_.caption);
+    if (front == Front::Box ? IsScreenCaption(programFront.caption)
+                            : programFront.caption != wanted)
+        problems
+            << QStringLiteral("the program's top-most window is '%1'").arg(programFront.caption);
     bool anyActive = false;
     for (const ShownWindow& window : shown)
         if (window.active) {
             anyActive = true;
-            if (!window.ours || window.caption != front_.caption)
+            if (!window.ours || window.caption != programFront.caption)
                 problems << QStringLiteral("the keyboard is at '%1'").arg(window.caption);
         }
     if (!anyActive)
@@ -168,7 +171,9 @@ QStringList WaylandDesktopWalk::windowProblems(Front front) {
 }
 
 QString WaylandDesktopWalk::problemsWith(Front front, const QImage& shot) {
-    QStringList problems = FrameBandProblems(shot);
+    // The test screen covers the whole of a screen under 701 pixels high.
+    const bool testCoversAll = shot.height() < 701 && (front == Front::Test || m_boxOverTest);
+    QStringList problems = testCoversAll ? QStringList() : FrameBandProblems(shot);
     if (front == Front::Box) {
         // The box: a new rectangle centred over the screen that opened it.
         const QRect box = ChangedArea(m_beforeBox, shot);
@@ -276,8 +281,10 @@ void WaylandDesktopWalk::aPupilsTurn() {
     }
     expectClockRuns(QStringLiteral("%1-the-test-clock-runs").arg(step++));
     m_beforeBox = m_desktop->grab();
+    m_boxOverTest = true;
     m_desktop->key(QStringLiteral("Escape"));
     expectInFront(QStringLiteral("%1-early-finish-box").arg(step++), Front::Box);
+    m_boxOverTest = false;
     m_desktop->key(QStringLiteral("Tab")); // from "Не" to "Так"
     Wait(200);
     m_desktop->key(QStringLiteral("space"));

@@ -137,6 +137,9 @@ EOF
   ;;
 kwin)
   bus
+  # The switcher switches without its pictures of the windows (the desktop's
+  # own look of them is not installed with KWin alone).
+  printf '%s\n' '[TabBox]' 'ShowTabBox=false' 'HighlightWindows=false' >"$XDG_CONFIG_HOME/kwinrc"
   # The installed binary carries a file capability that a container may
   # refuse to execute; a copy carries none.
   cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
