@@ -15,7 +15,10 @@
 #include <QtTest>
 
 #include "outsideprogram.h"
+#include "platform/cp1251.h"
+#include "platform/filenames.h"
 #include "screenpixels.h"
+#include "testrun/resultslineparser.h"
 #include "waylanddesktop.h"
 
 namespace {
@@ -57,6 +60,24 @@ SeenScreen SeenFor(Front front) {
         break;
     }
     return SeenScreen::Other;
+}
+
+// The runs the results files of the working folder hold.
+QList<FinishedRun> FinishedRuns(const QDir& folder) {
+    QList<FinishedRun> runs;
+    const QStringList known{QStringLiteral("9a.kl"), QString::fromLatin1(BackgroundFileName),
+                            QString::fromLatin1(ProtocolFileName)};
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (!known.contains(name)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString& line :
+                 FromCp1251(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                if (const auto run = ParseResultsLine(line))
+                    runs << *run;
+        }
+    return runs;
 }
 
 bool IsScreenCaption(const QString& caption) {
@@ -266,6 +287,8 @@ void WaylandDesktopWalk::aPupilsTurn() {
         Wait(400);
     }
     expectInFront(QStringLiteral("3-test"), Front::Test);
+    QElapsedTimer testShown;
+    testShown.start();
     int step = 4;
     for (const DesktopDetour& detour : m_desktop->detours()) {
         detour.away();
@@ -282,6 +305,7 @@ void WaylandDesktopWalk::aPupilsTurn() {
     expectClockRuns(QStringLiteral("%1-the-test-clock-runs").arg(step++));
     m_beforeBox = m_desktop->grab();
     m_boxOverTest = true;
+    const qint64 testSeconds = testShown.elapsed() / 1000;
     m_desktop->key(QStringLiteral("Escape"));
     expectInFront(QStringLiteral("%1-early-finish-box").arg(step++), Front::Box);
     m_boxOverTest = false;
@@ -313,6 +337,14 @@ void WaylandDesktopWalk::aPupilsTurn() {
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    // One run, whose clock ran on through the desktop's detours: a run
+    // started again on the way back would have used fewer seconds.
+    const QList<FinishedRun> runs = FinishedRuns(QDir(m_program.path(QString())));
+    QCOMPARE(runs.size(), 1);
+    QVERIFY2(runs[0].secondsUsed >= testSeconds - 2,
+             qPrintable(QStringLiteral("the run used %1 s of the %2 s the test was up")
+                            .arg(runs[0].secondsUsed)
+                            .arg(testSeconds)));
     // Every step right on every compositor.
     const QStringList failed = m_steps.filter(QRegularExpression(QStringLiteral(": (?!ok$)")));
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
