@@ -18,7 +18,7 @@
 namespace {
 class BareScreen : public QWidget {
 public:
-    BareScreen(const char* name, const QColor& fill) : QWidget(nullptr, ScreenWindowFlags) {
+    BareScreen(const char* name, const QColor& fill) : QWidget(nullptr, ScreenFlags(nullptr)) {
         setObjectName(QLatin1String(name));
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, fill);

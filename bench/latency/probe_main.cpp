@@ -6,6 +6,8 @@
 //   vornaly_probe       (in a folder with bor6.bmp and class lists)
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "screens/boxinwindow.h"
+#include "screens/programwindow.h"
 #include "shell/programmain.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
@@ -64,13 +66,15 @@ QString RectText(const QRect& r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// The test screen's clock (its track bar and seconds field) redraws itself
+// The test screen's clock (its track bar and seconds field, in the window's
+// coordinates) redraws itself
 // every second whatever the pupil does.
 QString ClockRects(const ProgramScreens& screens) {
     QString text;
     for (const char* name : {"TrackBar1", "Edit1"})
         if (const auto* part = screens.Test()->findChild<QWidget*>(QLatin1String(name)))
-            text += RectText(QRect(part->mapTo(screens.Test(), QPoint(0, 0)), part->size())) + u';';
+            text +=
+                RectText(QRect(part->mapTo(screens.Window(), QPoint(0, 0)), part->size())) + u';';
     return text;
 }
 
@@ -87,10 +91,10 @@ void AnswerProbe(const ProgramScreens& screens) {
         QCoreApplication::quit();
         return;
     }
-    const QWidget* active = QApplication::activeModalWidget();
-    if (!active)
-        active = QApplication::activeWindow();
-    const QString window = QString::number(active ? active->internalWinId() : 0);
+    // The screens and boxes are drawn in the program's one window.
+    const QWidget* box = OpenBoxIn(screens.Window());
+    const QWidget* active = box ? box : screens.Window()->screenInFront();
+    const QString window = QString::number(screens.Window()->internalWinId());
     const QString reply =
         QStringLiteral("active=%1 focus=%2 finished=%3 group=%4 kind=%5 answer=%6 "
                        "title=%7 window=%8 clock=%9 tick=%10 modal=%11\n")
@@ -98,9 +102,8 @@ void AnswerProbe(const ProgramScreens& screens) {
             .arg(int(TestRun.Finished))
             .arg(TestRun.GroupNumber)
             .arg(int(TaskContent.Kind))
-            .arg(RightAnswerKeys(), QString::number(screens.Form0()->internalWinId()), window,
-                 ClockRects(screens), TickRects(screens),
-                 QString::number(QApplication::activeModalWidget() ? 1 : 0));
+            .arg(RightAnswerKeys(), window, window, ClockRects(screens), TickRects(screens),
+                 QString::number(box ? 1 : 0));
     std::fputs(reply.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }

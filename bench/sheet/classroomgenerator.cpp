@@ -3,8 +3,8 @@
 #include "platform/cp1251.h"
 #include "platform/filenames.h"
 #include "registration/classlist.h"
-#include "results/protocolfile.h"
 #include "testrun/mark.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 
 #include <QDir>

@@ -21,20 +21,6 @@
 #include <thread>
 
 namespace {
-#ifdef Q_OS_WIN
-// The delivery thread lists folders (QDir's name filters are regular
-// expressions) while the screens' thread does too. With two threads at work
-// the Windows build's Qt crashed now and then inside its regular-expression
-// JIT compiler (PCRE2's; seen under wine); the patterns are few and short,
-// and the interpreter serves them as well. Set at the program's start,
-// before its first pattern.
-[[maybe_unused]] const bool regularExpressionsInterpreted = [] {
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
-        qputenv("QT_ENABLE_REGEXP_JIT", "0");
-    return true;
-}();
-#endif
-
 // A record handed over whose first delivery has not been made yet.
 struct Handed {
     QString entry; // its name in the spool; empty when the spool could not take it

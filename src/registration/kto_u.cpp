@@ -31,7 +31,7 @@ constexpr int TitlePixels = 37;
 
 } // namespace
 
-Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
+Tkto::Tkto(QWidget* parent) : QWidget(parent, ScreenFlags(parent)) {
     setObjectName(QStringLiteral("kto"));
     FormCreate();
 }

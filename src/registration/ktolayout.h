@@ -6,7 +6,7 @@
 #include <QRect>
 
 struct KtoLayout {
-    QRect Window;       // in screen coordinates
+    QRect Window;       // in the program window's coordinates, the screen's
     QRect Label1;       // heading, fixed 481 x 57
     QRect Bevel1;       // frame round the working area
     QPoint Label3;      // "choose the class" heading, sized to its text

@@ -1,7 +1,7 @@
 #include "results/protocolreader.h"
 
 #include "platform/cp1251.h"
-#include "results/protocolfile.h"
+#include "testrun/protocolfile.h"
 #include "testrun/runtexts.h"
 
 namespace {

@@ -5,11 +5,13 @@
 #include "look/widgetlook.h"
 #include "platform/recorddelivery.h"
 #include "platform/titlebounds.h"
-#include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
+#include "screens/boxinwindow.h"
+#include "screens/programwindow.h"
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
+#include "testrun/protocolfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +48,7 @@ QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent, ScreenFlags(parent)) {
     FormCreate();
 }
 
@@ -124,12 +126,9 @@ void TForm1::showResults() {
     ShowProtocol();
     m_protocolOwed = true;
     m_testScreenHidden = false;
-    show();
-    raise();
-    activateWindow();
-    // The test screen goes once this screen has the keyboard (changeEvent):
-    // hidden before, it would leave the keyboard to the window under the
-    // pointer for a moment, and a key typed then would land there.
+    // In front with the keyboard; coming from another screen, its activation
+    // (FormActivate) hides the test screen.
+    BringForward(this);
     Button2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -155,16 +154,13 @@ void TForm1::reportProtocolNotSaved() {
 // (a protocol's news comes when the title is back).
 void TForm1::Tell(const QString& text) {
     // A box already open (a question, an earlier notice) is answered first.
-    if (QApplication::activeModalWidget()) {
+    if (OpenBoxIn(window())) {
         QTimer::singleShot(200, this, [this, text] { Tell(text); });
         return;
     }
     QWidget* over = isVisible() ? this : m_flow.screenInFront();
-    if (!over)
-        over = QApplication::activeWindow();
+    // The box gives the keyboard back as it closes.
     Boxes().warn(over, QApplication::applicationDisplayName(), text);
-    if (over)
-        over->activateWindow(); // the keyboard back from the box, with or without a window manager
 }
 
 void TForm1::ShowProtocol() {
@@ -179,12 +175,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (isVisible() && !m_flow.programEnding())
         FormClose();
     event->accept();
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        FormActivate();
-    QWidget::changeEvent(event);
 }
 
 void TForm1::WriteProtocolLeftBehind() {

@@ -1,23 +1,21 @@
 #include "screens/pupilboxes.h"
 
+#include "screens/boxinwindow.h"
 #include "screens/yesnokeys.h"
-#include "windowsystem/windowsintitle.h"
-
-#include <QMessageBox>
 
 namespace {
 class ModalBoxes : public PupilBoxes {
 public:
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text,
                   const QString& name) override {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                        BoxParentFor(parent));
+        BoxInWindow shown(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                          parent);
+        QMessageBox& box = shown.box();
         box.setObjectName(name);
-        PlaceInTitle(&box);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         YesNoKeys::Install(&box);
-        return box.exec() == QMessageBox::Yes;
+        return shown.exec() == QMessageBox::Yes;
     }
     void warn(QWidget* parent, const QString& caption, const QString& text) override {
         tell(QMessageBox::Warning, parent, caption, text);
@@ -29,9 +27,8 @@ public:
 private:
     static void tell(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
                      const QString& text) {
-        QMessageBox box(icon, caption, text, QMessageBox::Ok, BoxParentFor(parent));
-        PlaceInTitle(&box);
-        box.exec();
+        BoxInWindow shown(icon, caption, text, QMessageBox::Ok, parent);
+        shown.exec();
     }
 };
 

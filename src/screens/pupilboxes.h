@@ -1,7 +1,8 @@
 #pragma once
 // The boxes the pupil answers: a Yes/No question, a warning and an error.
 // Every screen opens them through Boxes(), so that a test puts its own in
-// their place at one spot; the program uses the real modal boxes.
+// their place at one spot; the program uses the real modal boxes, drawn
+// inside the program's window (screens/boxinwindow.h).
 #include <QString>
 
 class QWidget;

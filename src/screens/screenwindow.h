@@ -1,10 +1,11 @@
 #pragma once
-// How each of the four screens asks the window system for its window.
-#include <Qt>
+// How each of the four screens asks for its place.
+#include <QWidget>
 
-// Borderless, and in the layer above ordinary windows and the desktop's
-// panels, so that while any screen has the keyboard no panel shows over the
-// title's margins; the screens still stack among themselves as they are
-// raised, and boxes follow the screen that opened them.
-inline constexpr Qt::WindowFlags ScreenWindowFlags =
-    Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+// A screen is a child widget of the program's window (screens/programwindow.h),
+// marked as a sub-window so that Tab and its buttons' access keys stay within
+// it, as they would in a window of its own. A screen made without that window
+// (a test of one screen) is a borderless window itself.
+inline Qt::WindowFlags ScreenFlags(const QWidget* parent) {
+    return parent ? Qt::WindowFlags(Qt::SubWindow) : Qt::Window | Qt::FramelessWindowHint;
+}

@@ -4,10 +4,10 @@
 #include "platform/filenames.h"
 #include "platform/plainfile.h"
 #include "registration/classlist.h"
-#include "results/protocolfile.h"
 #include "sheet/leftrunline.h"
 #include "sheet/resultsfilereader.h"
 #include "sheet/textdecoding.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultslineparser.h"
 
 #include <QDir>

@@ -1,25 +1,20 @@
 #pragma once
-// Runs a screen's activation handler when the program's active screen changes
-// from one of its screens to another. Qt also sends a window activation when a
-// modal box over the same screen closes; that one must not run the handler
-// again (the test screen's handler starts a run).
-#include <QObject>
+// Runs a screen's activation handler when the program's screen in front
+// changes from one of its screens to another (the program's window says which
+// screen it brought forward). Bringing forward the screen already in front,
+// as the way back from a box does, does not run it again (the test screen's
+// handler starts a run).
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-class ActivationTracker : public QObject {
+class ActivationTracker {
 public:
-    explicit ActivationTracker(QObject* parent = nullptr);
-
     void addScreen(QWidget* screen, std::function<void()> onActivate);
-    // The heart of it, callable without a window system: `window` became active.
+    // `window` came in front.
     void windowActivated(QWidget* window);
     QWidget* activeScreen() const { return m_active; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Screen {

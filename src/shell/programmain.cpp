@@ -8,12 +8,14 @@
 #include "shell/programend.h"
 #include "shell/sessionsignals.h"
 #include "shell/startup.h"
+#include "shell/systemstart.h"
 #include "shell/vornalyapplication.h"
 #include "windowsystem/displayloss.h"
 
 #include <optional>
 
 int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)>& beforeLoop) {
+    PrepareForSystem();
     std::optional<NoScreenGuard> guard(std::in_place, "vornaly");
     VornalyApplication app(argc, argv);
     guard.reset();
@@ -24,7 +26,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(ProgramScreens&)
     // A results screen left open when the session ends still gets its block.
     SetOwedRecordsWriter([&screens] { screens.Form1()->WriteOwedProtocol(); });
     const SessionSignals sessionSignals;
-    WatchDisplayLoss();
+    WatchDisplayLoss(WriteOwedRecords);
     screens.ShowFirstScreen();
     if (beforeLoop)
         beforeLoop(screens);

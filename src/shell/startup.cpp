@@ -6,37 +6,12 @@
 #include "shell/title_u.h"
 #include "shell/titlefirstframe.h"
 #include "testscreen/test_u.h"
-#include "windowsystem/closedfocuswindow.h"
-#include "windowsystem/screenfilters.h"
 #include "windowsystem/screenfit.h"
-#include "windowsystem/screeninfront.h"
-#include "windowsystem/taskbarentry.h"
 
 #include "platform/recorddelivery.h"
+#include "screens/programwindow.h"
 #include "testrun/ports.h"
 #include "testrun/testrun.h"
-
-#include <QApplication>
-#include <QEvent>
-
-namespace {
-// When the registration screen is closed, the keyboard goes back to the
-// title screen it uncovers (without a window manager nobody else gives it).
-class GiveKeyboardBackOnHide : public QObject {
-public:
-    GiveKeyboardBackOnHide(TForm0* title, QObject* parent) : QObject(parent), m_title(title) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide)
-            m_title->ShowTitle();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TForm0* m_title;
-};
-} // namespace
 
 ProgramScreens::ProgramScreens() : ProgramScreens(false) {}
 
@@ -44,32 +19,29 @@ ProgramScreens ProgramScreens::TitleShownFirst() {
     return ProgramScreens(true);
 }
 
-ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<TForm0>()) {
+ProgramScreens::ProgramScreens(bool showTitleFirst)
+    : m_window(std::make_unique<ProgramWindow>()),
+      m_title(std::make_unique<TForm0>(m_window.get())) {
+    m_window->addScreen(Form0());
     if (showTitleFirst)
-        ShowUntilFirstFrame(m_title.get());
-    m_registration = std::make_unique<Tkto>();
-    m_test = std::make_unique<TTest>();
-    m_results = std::make_unique<TForm1>();
-    m_activation.addScreen(Form0(), nullptr);
-    m_activation.addScreen(kto(), [this] { kto()->FormActivate(); });
-    // The test screen's run starts at the hand-over from the registration,
-    // once; coming back to the screen later (Alt+Tab, a click, a box closing)
-    // goes on with the same run. The results screen hides the test screen
-    // itself when it becomes active.
-    m_activation.addScreen(Test(), nullptr);
-    m_activation.addScreen(Form1(), nullptr);
-    kto()->installEventFilter(new GiveKeyboardBackOnHide(Form0(), &m_activation));
-    qApp->installEventFilter(new GiveKeyboardBackAfterBox(&m_activation));
-    qApp->installEventFilter(new ClickBringsScreenForward({kto(), Test(), Form1()}, &m_activation));
-    qApp->installEventFilter(new ForgetClosedFocusWindow(&m_activation));
+        ShowUntilFirstFrame(Form0());
+    m_registration = std::make_unique<Tkto>(m_window.get());
+    m_test = std::make_unique<TTest>(m_window.get());
+    m_results = std::make_unique<TForm1>(m_window.get());
     for (QWidget* screen : {static_cast<QWidget*>(kto()), static_cast<QWidget*>(Test()),
                             static_cast<QWidget*>(Form1())}) {
-        KeepOutOfTaskBar(screen);
-        // A fixed size: a window manager neither maximises nor resizes a screen.
-        screen->setFixedSize(screen->size());
+        screen->hide();
+        m_window->addScreen(screen);
     }
-    m_front = new KeepScreenInFront(Form0(), {kto(), Test(), Form1()}, &m_activation);
-    QObject::connect(Form0(), &TForm0::titleShown, m_front, &KeepScreenInFront::titleWanted);
+    // Coming in front again, the title repaints itself whole with a new
+    // colour scheme.
+    m_activation.addScreen(Form0(), [this] { Form0()->update(); });
+    m_activation.addScreen(kto(), [this] { kto()->FormActivate(); });
+    // The test screen's run starts at the hand-over from the registration,
+    // once; coming back to the screen later goes on with the same run.
+    m_activation.addScreen(Test(), nullptr);
+    m_activation.addScreen(Form1(), [this] { Form1()->FormActivate(); });
+    m_window->setOnScreenForward([this](QWidget* screen) { m_activation.windowActivated(screen); });
     BindToRun();
     ConnectScreenFlow();
     // Records an earlier run kept on this computer go to their files now.
@@ -79,6 +51,7 @@ ProgramScreens::ProgramScreens(bool showTitleFirst) : m_title(std::make_unique<T
 ProgramScreens::~ProgramScreens() {
     // The other screens go without their close handlers, as at the end of the
     // program, and the run talks to no screen any more.
+    m_window->setOnScreenForward([](QWidget*) {});
     Form0()->setFlow({});
     kto()->setFlow({});
     Test()->setFlow({});
@@ -120,14 +93,7 @@ void ProgramScreens::ConnectScreenFlow() {
         Form1()->WriteProtocolLeftBehind();
     };
     flow.programEnding = [this] { return m_programEnding; };
-    // Each screen comes up over the one before it in the flow.
-    flow.screenInFront = [this]() -> QWidget* {
-        for (QWidget* screen : {static_cast<QWidget*>(Form1()), static_cast<QWidget*>(Test()),
-                                static_cast<QWidget*>(kto()), static_cast<QWidget*>(Form0())})
-            if (screen->isVisible())
-                return screen;
-        return nullptr;
-    };
+    flow.screenInFront = [this] { return m_window->screenInFront(); };
     Form0()->setFlow(flow);
     kto()->setFlow(flow);
     Test()->setFlow(flow);
@@ -135,9 +101,9 @@ void ProgramScreens::ConnectScreenFlow() {
 }
 
 void ProgramScreens::ShowFirstScreen() {
-    // Full-screen state: a window manager puts the title over its panels
+    // Full-screen state: a window manager puts the window over its panels
     // instead of fitting it between them.
-    Form0()->showFullScreen();
-    FitWindowToScreen(Form0());
+    m_window->showFullScreen();
+    FitWindowToScreen(m_window.get());
     Form0()->ShowTitle();
 }

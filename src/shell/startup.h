@@ -1,8 +1,9 @@
 #pragma once
-// Start-up and the program's wiring: the four screens, created once in the
-// order title, registration, test, results; the test and results screens
-// bound to the run, and every screen given the hooks by which it hands over
-// to the next. This is the one place that knows more than one screen.
+// Start-up and the program's wiring: the one window and the four screens in
+// it, created once in the order title, registration, test, results; the test
+// and results screens bound to the run, and every screen given the hooks by
+// which it hands over to the next. This is the one place that knows more than
+// one screen.
 #include <memory>
 
 #include "shell/activationtracker.h"
@@ -11,7 +12,7 @@ class TForm0;
 class Tkto;
 class TTest;
 class TForm1;
-class KeepScreenInFront;
+class ProgramWindow;
 
 class ProgramScreens {
 public:
@@ -24,10 +25,13 @@ public:
     ProgramScreens(const ProgramScreens&) = delete;
     ProgramScreens& operator=(const ProgramScreens&) = delete;
 
-    // Shows the title screen over the whole screen with the keyboard.
+    // Shows the program's window over the whole screen, the title screen in
+    // it with the keyboard.
     void ShowFirstScreen();
 
-    // The four screens, owned here for the program's whole run.
+    // The one window and the four screens in it, owned here for the
+    // program's whole run.
+    ProgramWindow* Window() const { return m_window.get(); }
     TForm0* Form0() const { return m_title.get(); }
     Tkto* kto() const { return m_registration.get(); }
     TTest* Test() const { return m_test.get(); }
@@ -40,8 +44,9 @@ private:
     void BindToRun();
 
     ActivationTracker m_activation;
-    KeepScreenInFront* m_front = nullptr; // owned by m_activation
-    bool m_programEnding = false;         // the title screen has ended the program
+    bool m_programEnding = false; // the title screen has ended the program
+    // Declared first: the screens go before the window that holds them.
+    std::unique_ptr<ProgramWindow> m_window;
     std::unique_ptr<TForm0> m_title;
     std::unique_ptr<Tkto> m_registration;
     std::unique_ptr<TTest> m_test;

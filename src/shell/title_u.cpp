@@ -15,6 +15,7 @@
 #include "platform/filenames.h"
 #include "platform/randomsource.h"
 #include "platform/titlebounds.h"
+#include "screens/programwindow.h"
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
 #include "shell/frameband.h"
@@ -27,20 +28,12 @@ namespace {
 constexpr int Timer2Interval = 99; // ms
 constexpr int TickerPointSize = 13;
 
-// Another of the program's screens (a window, not a box) is on the screen.
-bool AnotherScreenShown(const QWidget* title) {
-    const auto windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [title](const QWidget* window) {
-        return window != title && window->isVisible() && window->windowType() == Qt::Window;
-    });
-}
-
 QColor ToQColor(const Rgb& c) {
     return QColor(c[ChannelR], c[ChannelG], c[ChannelB]);
 }
 } // namespace
 
-TForm0::TForm0(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
+TForm0::TForm0(QWidget* parent) : QWidget(parent, ScreenFlags(parent)) {
     FormCreate();
 }
 
@@ -113,9 +106,7 @@ void TForm0::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm0::ShowTitle() {
-    Q_EMIT titleShown();
-    raise();
-    activateWindow();
+    BringForward(this);
     setFocus();
 }
 
@@ -167,12 +158,9 @@ void TForm0::DrawTicker(QPainter& painter, const QRect& part) {
 
 void TForm0::keyPressEvent(QKeyEvent* event) {
     // A held key opens the registration once; its repeats belong to the
-    // screen that is then in front. A key that reaches the title only because
-    // it lies under the pointer while no window has the keyboard (the screen
-    // that had it was just hidden) was meant for another screen. With no
-    // other screen shown (the program has just started and nobody has given
-    // the title the keyboard yet) it can only be meant for the title.
-    if (event->isAutoRepeat() || (!isActiveWindow() && AnotherScreenShown(this))) {
+    // screen that is then in front. A key that reaches the title while
+    // another screen is in front was meant for that screen.
+    if (event->isAutoRepeat() || !IsScreenInFront(this)) {
         event->accept();
         return;
     }
@@ -199,10 +187,9 @@ void TForm0::FormKeyDown(QKeyEvent* event) {
 
 void TForm0::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    // A click brings the window to the front, as the window system does for
-    // any window; without a window manager nobody else would.
-    raise();
-    activateWindow();
+    // A click on the title's margin brings it in front of an open screen,
+    // as a click on a window does.
+    ShowTitle();
     FormClick();
 }
 
@@ -223,12 +210,4 @@ void TForm0::FormClose() {
         return;
     m_flow.programEnds();
     EndProgram(0);
-}
-
-void TForm0::changeEvent(QEvent* event) {
-    // Coming back to the front (after another screen or a box) repaints the
-    // whole screen with a new colour scheme.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        update();
-    QWidget::changeEvent(event);
 }

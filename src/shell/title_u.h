@@ -1,5 +1,6 @@
 #pragma once
-// The title screen: the program's main window, first and last screen.
+// The title screen: the bottom-most screen of the program's window, filling
+// it; the first and last screen.
 #include <QFont>
 #include <QWidget>
 #include <array>
@@ -28,11 +29,6 @@ public:
     // the colour moved, the four strips of the frame band are redrawn.
     void Timer2Timer();
 
-Q_SIGNALS:
-    // ShowTitle brought the title to the front on the program's own step.
-    void titleShown();
-
-public:
     // How this screen hands over to the others; set by the program's wiring.
     void setFlow(ScreenFlowHooks flow) { m_flow = std::move(flow); }
 
@@ -51,7 +47,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();

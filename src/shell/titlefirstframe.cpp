@@ -24,7 +24,7 @@ protected:
 void ShowUntilFirstFrame(QWidget* title) {
     PaintSeen paint;
     title->installEventFilter(&paint);
-    title->show();
+    title->window()->show();
     const QDeadlineTimer deadline(LongestWaitMs);
     // The title's 99 ms timer wakes the loop, so the deadline is noticed.
     // Keys that come meanwhile wait in the queue for the finished screens.

@@ -3,8 +3,8 @@
 #include "platform/hostname.h"
 #include "platform/localclock.h"
 #include "platform/recorddelivery.h"
-#include "results/protocolfile.h"
 #include "testrun/ports.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 #include "testrun/testrun.h"
 

@@ -6,6 +6,8 @@
 #include "look/widgetlook.h"
 #include "platform/caption.h"
 #include "platform/titlebounds.h"
+#include "screens/boxinwindow.h"
+#include "screens/programwindow.h"
 #include "screens/pupilboxes.h"
 #include "screens/screenwindow.h"
 #include "testrun/illustrationsurface.h"
@@ -62,7 +64,7 @@ namespace {
 const QString EarlyFinishBoxName = QStringLiteral("EarlyFinishBox");
 }
 
-TTest::TTest(QWidget* parent) : QWidget(parent, ScreenWindowFlags) {
+TTest::TTest(QWidget* parent) : QWidget(parent, ScreenFlags(parent)) {
     setObjectName(QStringLiteral("Test"));
     FormCreate();
 }
@@ -206,9 +208,7 @@ AnswerState TTest::answer() const {
 }
 
 void TTest::bringToFront() {
-    show();
-    raise();
-    activateWindow();
+    BringForward(this);
 }
 
 void TTest::refuseAnswerText() {
@@ -228,12 +228,8 @@ void TTest::disableForFinishedRun() {
     // The clock may finish the run while the early-finish box is open: the
     // question is answered by then, and a box left on a disabled screen could
     // never be answered again.
-    // (A box that lives inside the title's window has no parent widget.)
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (auto* box = qobject_cast<QMessageBox*>(window);
-            box && box->objectName() == EarlyFinishBoxName && box->isVisible())
-            box->done(QMessageBox::No);
+    if (QMessageBox* box = OpenBoxIn(window()); box && box->objectName() == EarlyFinishBoxName)
+        box->done(QMessageBox::No);
     setEnabled(false);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The test screen TTest: the window in which a pupil works through a run.
+// The test screen TTest: the screen on which a pupil works through a run.
 // Built once by FormCreate; the run procedures reach it through
 // TestScreenPort, which the program's wiring binds.
 #include <QWidget>

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../reliability/filechecks.h"
+#include "../support/screeninfront.h"
 #include "../x11/xinput.h"
 #include "pinnedrun.h"
 #include "registration/kto_u.h"
@@ -57,7 +58,7 @@ private:
 };
 
 inline bool IsActive(QWidget* screen) {
-    return QApplication::activeWindow() == screen && screen->isVisible();
+    return HasKeyboardInFront(screen);
 }
 
 // The window manager takes the chord while Alt is down and switches windows
@@ -68,10 +69,6 @@ inline void AltTab(XInput& x) {
     x.key("Tab");
     Breathe(200);
     x.hold("Alt_L", false);
-}
-
-inline QMessageBox* OpenBox() {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
 // A modal box runs its own event loop, so the test acts in it from a timer:

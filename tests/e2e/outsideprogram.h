@@ -1,8 +1,7 @@
 #pragma once
 // The real program as a process of its own, started as a pupil's desktop
-// starts it and found from outside on the X server: its windows by their
-// class, the screens by their window titles, a box as the window that is
-// none of them.
+// starts it and found from outside on the X server: its one window by its
+// class, the screen or box in front by that window's title.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,22 +39,24 @@ inline QList<Window> ProgramClients(const XServer& x) {
     return mine;
 }
 
-// Of `windows`, the one with the window title `name`; None when none has it.
-inline Window WindowNamed(const XServer& x, const QList<Window>& windows, const QString& name) {
-    for (const Window w : windows)
-        if (x.name(w) == name)
-            return w;
-    return None;
+// The program's one window, None while there is not exactly one: the
+// screens and boxes are drawn inside it.
+inline Window TheProgramWindow(const XServer& x) {
+    const QList<Window> mine = ProgramClients(x);
+    return mine.size() == 1 ? mine.first() : None;
 }
 
-// Of `windows`, the first that is none of the four screens: a box.
-inline Window BoxAmong(const XServer& x, const QList<Window>& windows) {
-    for (const Window w : windows) {
-        const QString n = x.name(w);
-        if (n != TitleName && n != RegistrationName && n != TestName && n != ResultsName)
-            return w;
-    }
-    return None;
+// What is in front in the program: its window's title, the caption of the
+// screen or box in front.
+inline QString InFront(const XServer& x) {
+    const Window window = TheProgramWindow(x);
+    return window == None ? QString() : x.name(window);
+}
+
+// A caption that is none of the four screens' is a box's.
+inline bool IsBoxCaption(const QString& caption) {
+    return !caption.isEmpty() && caption != TitleName && caption != RegistrationName &&
+           caption != TestName && caption != ResultsName;
 }
 
 // The program in a scratch working folder holding the demo class list and

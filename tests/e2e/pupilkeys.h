@@ -1,8 +1,11 @@
 #pragma once
 // A pupil's hands on the keyboard: keys go where the keyboard is, the focused
-// widget of the active window, and a screen counts as up once it is active.
+// widget of the active window, and a screen counts as up once it is in front
+// with the keyboard.
 #include <QApplication>
 #include <QtTest>
+
+#include "../support/screeninfront.h"
 
 inline QWidget* KeyboardTarget() {
     if (QWidget* focus = QApplication::focusWidget())
@@ -23,7 +26,7 @@ inline void Type(const QString& text) {
 }
 
 inline void WaitUntilActive(QWidget* screen) {
-    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == screen && screen->isVisible(),
+    QTRY_VERIFY2_WITH_TIMEOUT(HasKeyboardInFront(screen),
                               qPrintable(screen->objectName() + " did not come up"),
                               15000); // ASan on a small machine is slow
 }

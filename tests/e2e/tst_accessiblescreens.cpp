@@ -10,6 +10,7 @@
 #include "platform/cp1251.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "screens/programwindow.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -115,6 +117,22 @@ bool Reads(QWidget* screen, const QString& text) {
     return false;
 }
 
+// What a screen reader hears of the program's window and its screens: the
+// window is named by the caption in front; each screen by its own caption,
+// and only the shown ones are showing.
+void CheckScreens(ProgramScreens& screens, const QString& inFront) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screens.Window());
+    QCOMPARE(window->text(QAccessible::Name), inFront);
+    for (QWidget* screen :
+         {static_cast<QWidget*>(screens.Form0()), static_cast<QWidget*>(screens.kto()),
+          static_cast<QWidget*>(screens.Test()), static_cast<QWidget*>(screens.Form1())}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(screen);
+        QCOMPARE(iface->text(QAccessible::Name), screen->windowTitle());
+        QCOMPARE(iface->role(), QAccessible::Client);
+        QCOMPARE(bool(iface->state().invisible), !screen->isVisible());
+    }
+}
+
 // The name and value of the object for the widget called `name` on the screen.
 Node NodeOf(QWidget* screen, const QString& name) {
     for (const Node& node : ScreenNodes(screen))
@@ -163,7 +181,27 @@ void AccessibleScreensTest::cleanupTestCase() {
 
 void AccessibleScreensTest::theTitleScreenIsReadable() {
     WaitUntilActive(m_screens->Form0());
+    CheckScreens(*m_screens, m_screens->Form0()->windowTitle());
     CheckNamesAndRoles(m_screens->Form0());
+    // The quit box is an alert named by its caption, and so is the window
+    // while it is open.
+    QString boxName, windowName;
+    QAccessible::Role boxRole = QAccessible::NoRole;
+    QTimer::singleShot(100, [&] {
+        if (QMessageBox* box = OpenBox()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+            boxName = iface->text(QAccessible::Name);
+            boxRole = iface->role();
+            windowName =
+                QAccessible::queryAccessibleInterface(m_screens->Window())->text(QAccessible::Name);
+        }
+        Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_Escape);
+    QCOMPARE(boxRole, QAccessible::AlertMessage);
+    QCOMPARE(boxName, QStringLiteral("Vornaly"));
+    QCOMPARE(windowName, boxName);
+    WaitUntilActive(m_screens->Form0());
     QVERIFY(Reads(m_screens->Form0(), Widget<QLabel>(m_screens->Form0(), "Label1")->text()));
     // The scrolling prompt is painted, a piece at a time: it is read whole.
     QVERIFY(
@@ -176,6 +214,7 @@ void AccessibleScreensTest::theRegistrationNamesItsListsAndButtons() {
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     Press(Qt::Key_Return);
+    CheckScreens(*m_screens, m_screens->kto()->windowTitle());
     CheckNamesAndRoles(m_screens->kto());
     QVERIFY(Reads(m_screens->kto(), QStringLiteral("Алесь Барысевіч")));
     QVERIFY(Reads(m_screens->kto(), m_screens->kto()->findChild<QLabel*>("Label5")->text()));
@@ -188,6 +227,7 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
     QTRY_VERIFY(!TestRun.Finished);
     QWidget* test = m_screens->Test();
     int tasks = 0;
+    CheckScreens(*m_screens, test->windowTitle());
     while (!TestRun.Finished && tasks < TaskRows) {
         CheckNamesAndRoles(test);
         QVERIFY(Reads(test, TaskContent.Question));
@@ -227,6 +267,7 @@ void AccessibleScreensTest::everyTaskOfARunIsReadable() {
 
 void AccessibleScreensTest::theResultsScreenIsReadable() {
     WaitUntilActive(m_screens->Form1());
+    CheckScreens(*m_screens, m_screens->Form1()->windowTitle());
     CheckNamesAndRoles(m_screens->Form1());
     QVERIFY(Reads(m_screens->Form1(), Widget<QLabel>(m_screens->Form1(), "Label1")->text()));
 }

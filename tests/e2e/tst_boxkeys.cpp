@@ -3,6 +3,7 @@
 // alone or with Alt, with real keys on a real X server whose keymap holds
 // the Latin and the Belarusian layouts, as a classroom desktop has them.
 #include "../x11/xinput.h"
+#include "screeninfront.h"
 
 #include "platform/qtstrings_be.h"
 #include "screens/pupilboxes.h"
@@ -17,9 +18,6 @@
 namespace {
 constexpr int Latin = 0, Belarusian = 1;
 
-QMessageBox* OpenBox() {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-}
 } // namespace
 
 class BoxKeysTest : public QObject {
@@ -83,8 +81,8 @@ void BoxKeysTest::theKeysAnswerByTheirPlace() {
         QMessageBox* box = OpenBox();
         if (!box || !box->isVisible())
             return;
-        if (!pressed && QApplication::activeWindow() != box) {
-            box->activateWindow(); // a window manager's part; none may be running
+        if (!pressed && !box->isAncestorOf(QApplication::focusWidget())) {
+            box->window()->activateWindow(); // a window manager's part; none may be running
             return;
         }
         if (!pressed) {

@@ -7,6 +7,7 @@
 #include "widgetbyname.h"
 
 #include "look/fonts.h"
+#include "platform/caption.h"
 #include "shell/vornalyapplication.h"
 #include "testrun/runtexts.h"
 
@@ -34,8 +35,8 @@ private Q_SLOTS:
     // After a box closes, the screen that opened it has the keyboard again.
     void theKeyboardComesBackAfterABox_data();
     void theKeyboardComesBackAfterABox();
-    // Alt+Tab or the task bar's entry during a run brings the test screen
-    // back at once, with the same run.
+    // Alt+Tab or the task bar's entry during a run leaves the test screen in
+    // front, with the same run.
     void aRunStartsOncePerHandOver();
     // A key pressed just after the Enter that finishes a run neither opens
     // the registration nor loses the run's block.
@@ -81,7 +82,7 @@ void ClassroomTest::init() {
 
 void ClassroomTest::cleanup() {
     // A box a failed test left open would keep the next test's keys.
-    while (QWidget* box = QApplication::activeModalWidget())
+    while (QWidget* box = OpenBox())
         box->close();
     p.reset();
     Breathe();
@@ -309,13 +310,13 @@ void ClassroomTest::aRunStartsOncePerHandOver() {
     const int timeLeft = TestRun.TimeLeft;
     const QStringList protocol = ProtocolList;
     QVERIFY(timeLeft < TimeReserve);
-    // The switcher's one stop is the title (the test screen has no task-bar
-    // entry of its own); the run's screen comes straight back over it.
+    // The switcher's one stop is the program's window; the run's screen is
+    // in front in it.
     AltTab(p->x);
     Breathe(300);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
-    // So it does when a task bar's entry asks for the title.
-    p->x.askToActivate(p->screens->Form0());
+    // So it is when a task bar's entry asks for the window.
+    p->x.askToActivate(p->screens->Window());
     Breathe(300);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
     Breathe(300);
@@ -364,8 +365,8 @@ void ClassroomTest::closingTheResultsScreenFinishesNothing() {
     finishEarly();
     leaveRunBehind();
     registerEntry(1);
-    // The first pupil's results screen, wherever it is, is closed by the window system.
-    p->x.requestClose(p->screens->Form1());
+    // The first pupil's results screen, hidden behind, is closed once more.
+    p->screens->Form1()->close();
     Breathe(500);
     QVERIFY(!TestRun.Finished);
     QCOMPARE(p->resultsLines().size(), 1);
@@ -375,53 +376,55 @@ void ClassroomTest::closingTheResultsScreenFinishesNothing() {
 void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
     if (!p->x.windowManagerRuns())
         QSKIP("needs a window manager");
+    QWidget* window = p->screens->Window();
     const auto above = [&](QWidget* upper, QWidget* lower) {
         const QList<unsigned long> order = p->x.stacking();
         return order.indexOf(XInput::idOf(upper)) > order.indexOf(XInput::idOf(lower));
     };
-    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get())); // the title is over the panel
-    // The window titles are the screens' own, with nothing added.
-    const auto named = [&](QWidget* screen) {
-        return p->x.windowName(screen) == screen->windowTitle() && !screen->windowTitle().isEmpty();
+    // One window of the program's for the window manager, the screens and
+    // boxes drawn inside it.
+    const auto ours = [&] {
+        QList<unsigned long> mine;
+        for (const unsigned long client : p->x.clients())
+            if (client != XInput::idOf(m_panel.get()))
+                mine << client;
+        return mine;
     };
-    QVERIFY(named(p->screens->Form0()));
-    // The title covers the whole screen, the panel included.
-    QVERIFY(
-        p->x.atomList(p->screens->Form0(), "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
-    QCOMPARE(p->screens->Form0()->geometry(),
-             QRect(QPoint(0, 0), p->screens->Form0()->screen()->size()));
+    QCOMPARE(ours(), QList<unsigned long>{XInput::idOf(window)});
+    QTRY_VERIFY(above(window, m_panel.get())); // the window is over the panel
+    // The window's title is the caption of what is in front, with nothing added.
+    const auto named = [&](const QString& caption) {
+        return p->x.windowName(window) == caption && !caption.isEmpty();
+    };
+    QTRY_VERIFY(named(p->screens->Form0()->windowTitle()));
+    // The window covers the whole screen, the panel included.
+    QVERIFY(p->x.atomList(window, "_NET_WM_STATE").contains("_NET_WM_STATE_FULLSCREEN"));
+    QCOMPARE(window->geometry(), QRect(QPoint(0, 0), window->screen()->size()));
+    // One task-bar entry: the window's.
+    QVERIFY(!p->x.atomList(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    p->x.key("space");
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
+    QTRY_VERIFY(named(p->screens->kto()->windowTitle()));
+    p->x.key("Escape"); // back to the title, the registration left open
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
     registerEntry(0);
-    QVERIFY(named(p->screens->kto()));
-    QVERIFY(named(p->screens->Test()));
-    QVERIFY(above(p->screens->Test(), p->screens->Form0()));
-    // The panel stays under the title while another screen has the keyboard.
-    QVERIFY(above(p->screens->Form0(), m_panel.get()));
-    // One task-bar entry: of the program's windows only the title is offered.
-    QStringList offered;
-    for (QWidget* screen :
-         {static_cast<QWidget*>(p->screens->Form0()), static_cast<QWidget*>(p->screens->kto()),
-          static_cast<QWidget*>(p->screens->Test()), static_cast<QWidget*>(p->screens->Form1())}) {
-        if (p->x.clients().contains(XInput::idOf(screen)) &&
-            !p->x.atomList(screen, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"))
-            offered << screen->objectName();
-    }
-    QCOMPARE(offered, QStringList{"Form0"});
-    leaveRunBehind();
-    QTRY_VERIFY(above(p->screens->Form0(), p->screens->Test()));
-    QTRY_VERIFY(above(p->screens->Form0(), m_panel.get()));
-    p->x.askToActivate(p->screens->Test()); // back to the run behind the title
-    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Test()), 5000);
-    QTRY_VERIFY(above(p->screens->Test(), p->screens->Form0()));
-    bool boxAbove = false;
+    QTRY_VERIFY(named(p->screens->Test()->windowTitle()));
+    // The panel stays under the window while another screen has the keyboard.
+    QVERIFY(above(window, m_panel.get()));
+    QString boxName;
+    bool boxAlone = false;
     BoxWatch watch([&](QMessageBox* box) {
-        boxAbove = above(box, p->screens->Test());
+        boxName = p->x.windowName(window);
+        boxAlone = ours() == QList<unsigned long>{XInput::idOf(window)};
         p->x.click(XInput::centreOf(box->button(QMessageBox::Yes)));
     });
     p->x.key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 10000);
-    QVERIFY(boxAbove);
+    QCOMPARE(boxName, QString::fromLatin1(ApplicationCaption));
+    QVERIFY(boxAlone);
     QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
-    QVERIFY(named(p->screens->Form1()));
+    QTRY_VERIFY(named(p->screens->Form1()->windowTitle()));
+    QCOMPARE(ours(), QList<unsigned long>{XInput::idOf(window)});
 }
 
 int main(int argc, char** argv) {

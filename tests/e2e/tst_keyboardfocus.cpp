@@ -61,8 +61,8 @@ QString FocusFrameFaultInBox(Qt::Key key, const char* where) {
     QString fault = QStringLiteral("%1: no box").arg(where);
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&fault, where] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || QApplication::activeWindow() != box)
+        auto* box = OpenBox();
+        if (!box || !box->isAncestorOf(QApplication::focusWidget()))
             return;
         fault = FocusFrameFault(where);
         QTest::keyClick(box, Qt::Key_Return);

@@ -119,7 +119,7 @@ void KeyFloodTest::theFilesAgreeAfterAFlood() {
         ++starts;
     }
     // The classroom closes: a close request of the window system to the title.
-    while (QWidget* box = QApplication::activeModalWidget())
+    while (QWidget* box = OpenBox())
         box->close();
     program->screens->Form0()->close();
     program->screens.reset();

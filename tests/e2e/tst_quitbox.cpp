@@ -44,11 +44,9 @@ private Q_SLOTS:
     void drawnOverAScreenBehindTheTitle();
 
 private:
-    // The program's shown windows: the window manager's clients, or without
-    // one the root's children.
-    QList<Window> programWindows() const;
-    Window shownNamed(const QString& name) const;
-    Window box() const;
+    // The program's window, shown, with `caption` in front and the keyboard.
+    bool shows(const QString& caption) const;
+    bool boxShown() const { return IsBoxCaption(InFront(*m_x)); }
     bool waitFor(const std::function<bool()>& condition, int ms = 20000) const;
 
     std::unique_ptr<XServer> m_x;     // the program's server
@@ -62,19 +60,10 @@ void QuitBox::initTestCase() {
     QVERIFY(m_x->connected() && m_input->connected());
 }
 
-QList<Window> QuitBox::programWindows() const {
-    QList<Window> mine = ProgramClients(*m_x);
-    const QList<Window> shown = m_x->shownTopLevels();
-    mine.removeIf([&](Window w) { return !shown.contains(m_x->topLevelOf(w)); });
-    return mine;
-}
-
-Window QuitBox::shownNamed(const QString& name) const {
-    return WindowNamed(*m_x, programWindows(), name);
-}
-
-Window QuitBox::box() const {
-    return BoxAmong(*m_x, programWindows());
+bool QuitBox::shows(const QString& caption) const {
+    const Window window = TheProgramWindow(*m_x);
+    return window != None && m_x->viewable(window) && m_x->name(window) == caption &&
+           m_x->holds(window, m_x->inputFocus());
 }
 
 bool QuitBox::waitFor(const std::function<bool()>& condition, int ms) const {
@@ -102,15 +91,12 @@ void QuitBox::drawnOverAScreenBehindTheTitle() {
     const QString notRunning = program.start();
     QVERIFY2(notRunning.isEmpty(), qPrintable(notRunning));
 
-    // A key and the window it is to bring: each waits for the one before.
-    const auto step = [&](const char* key, const QString& shows) {
+    // A key and the screen it is to bring: each waits for the one before.
+    const auto step = [&](const char* key, const QString& caption) {
         m_input->key(key);
-        return waitFor([&] {
-            return m_x->name(m_x->activeWindow()) == shows ||
-                   (shownNamed(shows) != None && m_x->holds(shownNamed(shows), m_x->inputFocus()));
-        });
+        return waitFor([&] { return shows(caption); });
     };
-    QVERIFY(waitFor([&] { return shownNamed(TitleName) != None; }));
+    QVERIFY(waitFor([&] { return shows(TitleName); }));
     QTest::qWait(500);
     QVERIFY(step("space", RegistrationName));
     QTest::qWait(300);
@@ -118,7 +104,7 @@ void QuitBox::drawnOverAScreenBehindTheTitle() {
     QTest::qWait(300);
     m_input->key("Return");
     QTest::qWait(300);
-    const QRect title = m_x->geometry(shownNamed(TitleName));
+    const QRect title = m_x->geometry(TheProgramWindow(*m_x));
     const QPoint margin(title.left() + 10, title.center().y());
     if (behind == RegistrationName) {
         QVERIFY(step("Escape", TitleName));
@@ -128,35 +114,31 @@ void QuitBox::drawnOverAScreenBehindTheTitle() {
         QVERIFY(step("Return", TestName));
         if (behind == ResultsName) {
             m_input->key("Escape"); // the early-finish box
-            QVERIFY(waitFor([&] { return box() != None; }));
+            QVERIFY(waitFor([&] { return boxShown(); }));
             QTest::qWait(300);
             m_input->key("Tab"); // from "Не" to "Так"
             QTest::qWait(200);
             m_input->key("space");
-            QVERIFY(waitFor([&] { return shownNamed(ResultsName) != None && box() == None; }));
+            QVERIFY(waitFor([&] { return shows(ResultsName); }));
             QTest::qWait(500);
         }
-        // A pupil clicks again when the first click only ended the window
-        // manager's taking on of the screen.
-        bool titleHasKeyboard = false;
-        for (int click = 0; click < 3 && !titleHasKeyboard; ++click) {
-            m_input->click(margin);
-            titleHasKeyboard =
-                waitFor([&] { return m_x->holds(shownNamed(TitleName), m_x->inputFocus()); }, 3000);
-        }
-        QVERIFY2(titleHasKeyboard, "a click on the title's margin gives it the keyboard");
+        m_input->click(margin);
+        QVERIFY2(waitFor([&] { return shows(TitleName); }, 3000),
+                 "a click on the title's margin brings it in front with the keyboard");
     }
-    QVERIFY2(shownNamed(behind) != None, "the screen behind the title is open");
     QTest::qWait(300);
     m_input->key("Escape");
-    QVERIFY(waitFor([&] { return box() != None; }));
-    // Drawn once its painting is through; a black rectangle stays black.
+    QVERIFY(waitFor([&] { return boxShown(); }));
+    // Drawn once its painting is through; a black rectangle stays black. The
+    // box lies over the middle of the title, which there shows its big red
+    // heading on the background picture.
+    const QRect middle(title.center() - QPoint(120, 30), QSize(240, 60));
     BoxLook look;
     QImage seen;
     const bool drawn = waitFor(
         [&] {
             seen = m_input->grab();
-            look = LookAt(seen, m_x->geometry(box()));
+            look = LookAt(seen, middle);
             return look.black < 0.2 && look.face > 0.5;
         },
         10000);
@@ -166,10 +148,13 @@ void QuitBox::drawnOverAScreenBehindTheTitle() {
                       .arg(shots, QString::fromLatin1(QTest::currentDataTag())
                                       .replace(QRegularExpression(QStringLiteral("\\W+")),
                                                QStringLiteral("-"))));
-    QVERIFY2(drawn, qPrintable(QStringLiteral("the box at %1 is %2% black, %3% its face")
-                                   .arg(QVariant(m_x->geometry(box())).toString())
+    QVERIFY2(drawn, qPrintable(QStringLiteral("the box's middle %1 is %2% black, %3% its face")
+                                   .arg(QVariant(middle).toString())
                                    .arg(int(look.black * 100))
                                    .arg(int(look.face * 100))));
+    // Answered Не, it leaves the title in front with the keyboard.
+    m_input->key("Escape");
+    QVERIFY(waitFor([&] { return shows(TitleName); }));
 }
 
 QTEST_GUILESS_MAIN(QuitBox)

@@ -137,7 +137,10 @@ int main(int argc, char** argv) {
 void ScreenFlowTest::aKeyOnTheTitleBeforeItHasTheKeyboard() {
     WaitUntilActive(m_screens->Form0());
     QApplication::setActiveWindow(nullptr); // the keyboard is nobody's yet
-    QVERIFY(!m_screens->Form0()->isActiveWindow());
+    QVERIFY(!m_screens->Window()->isActiveWindow());
     QTest::keyClick(m_screens->Form0(), Qt::Key_Space);
+    QTRY_VERIFY(IsScreenInFront(m_screens->kto()));
+    // The keyboard, once the window has it, is the registration's.
+    QApplication::setActiveWindow(m_screens->Window());
     WaitUntilActive(m_screens->kto());
 }

@@ -150,7 +150,7 @@ void ThreePupilsTest::threePupilsInTurnAreRecordedByteForByte() {
             for (int tick = 0; tick < 3; ++tick)
                 Timer1Timer();
             QTimer::singleShot(0, [] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                auto* box = OpenBox();
                 if (box)
                     QTest::keyClick(box->button(QMessageBox::Yes), Qt::Key_Space);
             });

@@ -53,8 +53,7 @@ void WriteLongLists(const QDir& dir) {
 
 // On a real window system a screen takes a while to become active.
 bool ComesUp(QWidget* screen) {
-    return QTest::qWaitFor(
-        [screen] { return screen->isVisible() && QApplication::activeWindow() == screen; }, 5000);
+    return QTest::qWaitFor([screen] { return HasKeyboardInFront(screen); }, 5000);
 }
 
 // A key on the title screen once it has the keyboard opens the registration.

@@ -36,13 +36,8 @@ public:
         return Act::Clock;
     }
 
-    // The screen the program made active; when the platform has given the
-    // keyboard to none, the one the program last handed over to.
-    QWidget* activeScreen() const {
-        if (QWidget* active = QApplication::activeWindow())
-            return active;
-        return m_screens.Activation().activeScreen();
-    }
+    // The screen the program has in front.
+    QWidget* activeScreen() const { return m_screens.Window()->screenInFront(); }
 
     int upTo(int n) { return std::uniform_int_distribution<int>(0, n)(m_rng); }
     bool coin() { return upTo(1) == 1; }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "programfixture.h"
+#include "screeninfront.h"
 #include "testrun/testrun.h"
 #include "widgetbyname.h"
 
@@ -34,9 +35,9 @@ inline void PressKeys(const QString& text) {
 }
 
 inline bool BecomesActive(QWidget* screen) {
-    for (int round = 0; round < 50 && QApplication::activeWindow() != screen; ++round)
+    for (int round = 0; round < 50 && !HasKeyboardInFront(screen); ++round)
         QCoreApplication::processEvents();
-    return QApplication::activeWindow() == screen;
+    return HasKeyboardInFront(screen);
 }
 
 // Title screen -> registration -> a run in progress for entry `entry` (from 0)

@@ -24,6 +24,7 @@
 #include "lockblocker.h"
 #include "piperescuer.h"
 #include "scratchmount.h"
+#include "screeninfront.h"
 #include "widgetbyname.h"
 
 #include "filechecks.h"
@@ -66,7 +67,7 @@ public:
 
 private:
     void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         if (!box || !box->isVisible())
             return;
         texts << box->text();

@@ -7,6 +7,7 @@
 
 #include "filechecks.h"
 #include "monkey.h"
+#include "screeninfront.h"
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
@@ -89,7 +90,7 @@ void MonkeyTest::monkeyNeverBreaksTheRunsPromises() {
     QTimer boxGuard;
     boxGuard.setInterval(20);
     QObject::connect(&boxGuard, &QTimer::timeout, &boxGuard, [&] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
+        if (QWidget* box = OpenBox()) {
             strayBoxes << box->metaObject()->className();
             box->close();
         }

@@ -15,12 +15,13 @@
 #include "platform/cp1251.h"
 #include "platform/recordspool.h"
 #include "resultfiles.h"
-#include "results/protocolfile.h"
 #include "results/resultslayout.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
 #include "runfixture.h"
+#include "screeninfront.h"
 #include "standinboxes.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 #include "widgetbyname.h"
 
@@ -158,6 +159,7 @@ void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
     form.setResultText(ResultText(SamplePupil, 7));
     form.showResults();
+    form.FormActivate(); // as the program's window runs it, the screen come in front
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(ListBox1->count(), ProtocolList.size());
     for (int i = 0; i < ProtocolList.size(); ++i)
@@ -173,6 +175,7 @@ void ScreenTest::keysOnHiddenButtonDoNothing() {
     QFETCH(QString, text);
     LoneScreen<TForm1> form(m_flow);
     form.showResults();
+    form.FormActivate();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Widget<QPushButton>(&form, "Button2"));
     PressKey(QApplication::focusWidget(), key, text);
@@ -325,7 +328,7 @@ void ScreenTest::warningIsModalBoxThatThePupilAnswers() {
     QString boxText;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = OpenBox()) {
             boxText = box->text();
             box->button(QMessageBox::Ok)->click();
         }

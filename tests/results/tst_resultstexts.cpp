@@ -2,8 +2,8 @@
 // protocol block and the results screen's layout.
 #include <QTest>
 
-#include "results/protocolfile.h"
 #include "results/resultslayout.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 
 class TextsTest : public QObject {

@@ -24,12 +24,12 @@
 #include "platform/recordplaces.h"
 #include "platform/recordspool.h"
 #include "registration/kto_u.h"
-#include "results/protocolfile.h"
 #include "results/resultstexts.h"
 #include "results/unit1.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 #include "testrun/testrun.h"
 #include "testscreen/test_u.h"
@@ -69,7 +69,7 @@ public:
 
 private:
     void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         if (!box || !box->isVisible())
             return;
         texts << box->text();
@@ -81,7 +81,7 @@ private:
 // A box may come up between two keys (a record kept for later): the pupil
 // answers it first.
 void NoBoxOpen() {
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!OpenBox(), 15000);
 }
 void PressKey(Qt::Key key) {
     NoBoxOpen();
@@ -165,7 +165,7 @@ void SharedProgramTest::pupilsFinishAndLeaveAtSharedMoments() {
         Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
         WaitForMoment(finishAt + LeaveAfterMs);
         NoBoxOpen();
-        if (!screens.Form1()->isActiveWindow())
+        if (!HasKeyboardInFront(screens.Form1()))
             WaitUntilActive(screens.Form1());
         Widget<QPushButton>(screens.Form1(), "Button1")->setFocus(Qt::TabFocusReason);
         QElapsedTimer leaving;

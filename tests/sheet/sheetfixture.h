@@ -4,7 +4,7 @@
 // things that go wrong in a classroom.
 #include "../support/cp1251lines.h"
 #include "platform/cp1251.h"
-#include "results/protocolfile.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultsline.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 // Reading back what a finished run writes: the results line, the summary
 // line and the blocks of "Protokol", against the program's own writers.
 #include "platform/cp1251.h"
-#include "results/protocolfile.h"
 #include "results/protocolreader.h"
+#include "testrun/protocolfile.h"
 #include "testrun/resultslineparser.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "platform/machinepin.h"
 #include "platform/textfile.h"
 #include "registration/classlist.h"
-#include "results/protocolfile.h"
 #include "sheetfixture.h"
+#include "testrun/protocolfile.h"
 #include "testrun/testrun.h"
 
 #include <QProcess>

@@ -1,8 +1,12 @@
+#include "screens/boxinwindow.h"
+#include "screens/programwindow.h"
+#include "screens/pupilboxes.h"
 #include "shell/activationtracker.h"
 #include "shell/vornalyapplication.h"
 #include "standinboxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -40,28 +44,59 @@ private Q_SLOTS:
         QCOMPARE(runs, 1);
     }
 
-    // The same through real window activation events of the platform.
-    void realActivationEventsFollowTheSameRule() {
-        QWidget first, second;
-        int firstRuns = 0, secondRuns = 0;
+    // The same through the program's window: screens brought forward, one
+    // hidden, and a real box over a screen, answered by its key.
+    void theProgramWindowFollowsTheSameRule() {
+        ProgramWindow window;
+        QWidget title(&window, Qt::SubWindow), first(&window, Qt::SubWindow),
+            second(&window, Qt::SubWindow);
+        title.setWindowTitle("title");
+        first.setWindowTitle("first");
+        second.setWindowTitle("second");
+        QPushButton button("go", &second);
+        int titleRuns = 0, firstRuns = 0, secondRuns = 0;
         ActivationTracker tracker;
+        tracker.addScreen(&title, [&] { ++titleRuns; });
         tracker.addScreen(&first, [&] { ++firstRuns; });
         tracker.addScreen(&second, [&] { ++secondRuns; });
-        first.show();
-        first.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&first));
-        second.show();
-        second.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&second));
-        QTimer::singleShot(50, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                box->close();
+        for (QWidget* screen : {&title, &first, &second})
+            window.addScreen(screen);
+        window.setOnScreenForward([&](QWidget* screen) { tracker.windowActivated(screen); });
+        first.setGeometry(50, 50, 300, 200);
+        second.setGeometry(50, 50, 300, 200);
+        first.hide();
+        second.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        BringForward(&title);
+        BringForward(&first);
+        BringForward(&second);
+        button.setFocus();
+        QCOMPARE(window.windowTitle(), QStringLiteral("second"));
+        QString captionWhileOpen;
+        bool clickReached = false;
+        QObject::connect(&button, &QPushButton::clicked, [&] { clickReached = true; });
+        QTimer::singleShot(100, [&] {
+            QMessageBox* box = OpenBoxIn(&window);
+            QVERIFY(box);
+            captionWhileOpen = window.windowTitle();
+            // Nothing under the box is reached.
+            QTest::mouseClick(
+                window.childAt(second.geometry().topLeft() + button.pos() + QPoint(2, 2)),
+                Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
-        QMessageBox::question(&second, "Vornaly", "?");
-        // Some platforms give the activation back by themselves, others not.
-        second.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&second));
-        QCOMPARE(firstRuns, 1);
+        QVERIFY(!RealBoxes().askYesNo(&second, "box", "?", "Box"));
+        QCOMPARE(captionWhileOpen, QStringLiteral("box"));
+        QVERIFY(!clickReached);
+        QCOMPARE(window.windowTitle(), QStringLiteral("second"));
+        QCOMPARE(QApplication::focusWidget(), &button);
+        // The program hides the screen in front: the top-most one shown comes up.
+        second.hide();
+        QCOMPARE(window.screenInFront(), &first);
+        QCOMPARE(window.windowTitle(), QStringLiteral("first"));
+        QCOMPARE(titleRuns, 1);
+        QCOMPARE(firstRuns, 2);
         QCOMPARE(secondRuns, 1);
     }
 

@@ -18,16 +18,19 @@ namespace {
 // Notes the first window painted and which windows existed at that moment.
 class FirstPaintNotes : public QObject {
 public:
+    const QStringList Screens = {"Form0", "kto", "Test", "Form1"};
     QString painted;
     QStringList windowsThen;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && painted.isEmpty() && widget && widget->isWindow()) {
+        if (event->type() == QEvent::Paint && painted.isEmpty() && widget &&
+            (widget->isWindow() || Screens.contains(widget->objectName()))) {
             painted = widget->objectName();
-            for (const QWidget* window : QApplication::topLevelWidgets())
-                windowsThen << window->objectName();
+            for (const QWidget* made : QApplication::allWidgets())
+                if (Screens.contains(made->objectName()))
+                    windowsThen << made->objectName();
         }
         return false;
     }

@@ -10,6 +10,7 @@
 #include "look/bevel.h"
 #include "look/fonts.h"
 #include "platform/cp1251.h"
+#include "screeninfront.h"
 #include "shell/title_u.h"
 #include "shell/titlebandpart.h"
 #include "shell/titletexts.h"
@@ -149,7 +150,7 @@ void TestTitleScreen::escapeAsksBeforeQuitting() {
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons seenButtons;
     QTimer::singleShot(50, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         QVERIFY(box);
         seenText = box->text();
         seenIcon = box->icon();

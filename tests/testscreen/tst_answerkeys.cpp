@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "screenfixture.h"
+#include "screeninfront.h"
 #include "testrun/runtexts.h"
 
 namespace {
@@ -340,7 +341,7 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     QStringList asked;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         if (!box || !box->isVisible())
             return;
         asked << box->text();
@@ -350,7 +351,7 @@ void AnswerKeysTest::escInAnswerWidgetsAsksToFinishEarly() {
     QTest::keyClick(f.focus(), Qt::Key_Escape);
     answer.stop();
     QCOMPARE(asked, QStringList{RunTexts::EarlyFinishQuestion()});
-    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!OpenBox());
     QVERIFY(!TestRun.Finished);
 }
 
@@ -358,7 +359,7 @@ void AnswerKeysTest::earlyFinishBoxAsksTheQuestion() {
     ScreenFixture f;
     QString text, caption;
     QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = OpenBox();
         QVERIFY(box);
         text = box->text();
         caption = box->windowTitle();

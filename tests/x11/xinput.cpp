@@ -74,7 +74,7 @@ void XInput::click(QPoint at) {
 void XInput::askToActivate(const QWidget* screen) {
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(screen->winId());
+    event.xclient.window = static_cast<Window>(screen->window()->winId());
     event.xclient.message_type = m_x->internAtom("_NET_ACTIVE_WINDOW");
     event.xclient.format = 32;
     event.xclient.data.l[0] = 2; // from a pager
@@ -87,7 +87,7 @@ void XInput::askToActivate(const QWidget* screen) {
 void XInput::requestClose(const QWidget* screen) {
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(screen->winId());
+    event.xclient.window = static_cast<Window>(screen->window()->winId());
     event.xclient.message_type = m_x->internAtom("WM_PROTOCOLS");
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(m_x->internAtom("WM_DELETE_WINDOW"));
@@ -97,7 +97,7 @@ void XInput::requestClose(const QWidget* screen) {
 }
 
 QList<QByteArray> XInput::atomList(const QWidget* screen, const char* property) {
-    return atomList(screen->winId(), property);
+    return atomList(screen->window()->winId(), property);
 }
 
 QList<QByteArray> XInput::atomList(unsigned long window, const char* property) {
@@ -105,7 +105,7 @@ QList<QByteArray> XInput::atomList(unsigned long window, const char* property) {
 }
 
 QString XInput::windowName(const QWidget* screen) {
-    return WindowTitleOf(m_x->display, static_cast<Window>(screen->winId()));
+    return WindowTitleOf(m_x->display, static_cast<Window>(screen->window()->winId()));
 }
 
 QList<unsigned long> XInput::clients() {

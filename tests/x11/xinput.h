@@ -32,7 +32,8 @@ public:
     }
 
     // What a task bar or pager asks of the window manager when its entry for a
-    // window is clicked: that window to the front, with the keyboard.
+    // window is clicked: that window to the front, with the keyboard. (A
+    // widget stands for the window that holds it, as do the calls below.)
     void askToActivate(const QWidget* screen);
     // What a window manager sends on Alt+F4: a close request to the window.
     void requestClose(const QWidget* screen);
@@ -48,7 +49,7 @@ public:
     // for itself, as a desktop's task bar does; call before showing it.
     void makeBottomPanel(QWidget* panel, int height);
     static bool windowManagerRuns() { return qgetenv("VORNALY_TEST_WM") == "openbox"; }
-    static unsigned long idOf(const QWidget* screen) { return screen->winId(); }
+    static unsigned long idOf(const QWidget* screen) { return screen->window()->winId(); }
 
 private:
     struct Connection;

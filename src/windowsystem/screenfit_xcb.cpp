@@ -4,13 +4,26 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
-#if VORNALY_WITH_XCB
-#include "windowsystem/x11connection.h"
-#endif
+namespace {
+// The X connection Qt itself uses; none when the program runs on another platform.
+xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct FreeXReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using XReply = std::unique_ptr<T, FreeXReply>;
+} // namespace
 
 void FitWindowToScreen(QWidget* window) {
-#if VORNALY_WITH_XCB
     const QScreen* screen = window->screen();
     const qreal scale = screen ? screen->devicePixelRatio() : 1.0;
     if (scale == std::floor(scale) || QGuiApplication::screens().size() != 1)
@@ -36,7 +49,4 @@ void FitWindowToScreen(QWidget* window) {
                              size);
         xcb_flush(connection);
     }
-#else
-    Q_UNUSED(window);
-#endif
 }

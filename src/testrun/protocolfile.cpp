@@ -1,4 +1,4 @@
-#include "results/protocolfile.h"
+#include "testrun/protocolfile.h"
 
 QStringList ProtocolBlock(const QStringList& protocol) {
     QStringList block;

@@ -1,0 +1,4 @@
+#include "shell/systemstart.h"
+
+// Linux needs nothing set before the program starts.
+void PrepareForSystem() {}
