@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <functional>
 
 #include "xserver.h"
@@ -124,15 +125,18 @@ QRect ChangedArea(const QImage& before, const QImage& after) {
                     ++rows[y];
                     ++columns[x];
                 }
-    // Many changed pixels in a row or column: a box's edge, not a clock's digit.
-    constexpr int Many = 40;
+    // Rows and columns with at least half as many changed pixels as the most
+    // changed one: a box's edges, not a clock's digit or a focus frame that
+    // went when the box took the keyboard.
+    const int manyInRow = qMax(40, *std::max_element(rows.cbegin(), rows.cend()) / 2);
+    const int manyInColumn = qMax(20, *std::max_element(columns.cbegin(), columns.cend()) / 2);
     QRect changed;
     for (int y = 0; y < after.height(); ++y)
-        if (rows[y] >= Many)
+        if (rows[y] >= manyInRow)
             changed |= QRect(area.left(), y, 1, 1);
     QRect across;
     for (int x = 0; x < after.width(); ++x)
-        if (columns[x] >= Many)
+        if (columns[x] >= manyInColumn)
             across |= QRect(x, area.top(), 1, 1);
     if (changed.isEmpty() || across.isEmpty())
         return {};

@@ -24,6 +24,7 @@ QStringList FrameBandProblems(const QImage& shot);
 
 // Where the screen area (inside the band) differs between two grabs, in
 // rows and columns with many changed pixels (a clock's digits are too few);
+// the title's ticker band left out;
 // an empty rectangle when nothing there changed.
 QRect ChangedArea(const QImage& before, const QImage& after);
 

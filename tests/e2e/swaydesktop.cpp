@@ -49,7 +49,10 @@ void CollectWindows(const QJsonObject& node, bool onShownWorkspace, QList<ShownW
 } // namespace
 
 void SwayDesktop::key(const QString& name, const QStringList& modifiers) {
-    QStringList arguments;
+    // Each wtype is a keyboard of its own: sway hands the program its first
+    // key as already down when it gives it the keyboard, and Qt takes no
+    // press from that. A Shift first, which no screen acts on, is that key.
+    QStringList arguments{QStringLiteral("-k"), QStringLiteral("Shift_L")};
     for (const QString& modifier : modifiers)
         arguments << QStringLiteral("-M") << WtypeModifier(modifier) << QStringLiteral("-s")
                   << QStringLiteral("150");

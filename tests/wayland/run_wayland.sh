@@ -111,15 +111,16 @@ bus() {
 case $compositor in
 sway)
   # A bar at the top, as a sway desktop has; the switcher, another workspace
-  # and back, and the scratchpad on keys, for the walk.
+  # and back, and the scratchpad on keys, for the walk (the first workspace
+  # named in the bindings is the one sway starts on).
   cat >"$scratch/home/sway.config" <<EOF
 output HEADLESS-1 resolution ${w}x${h} position 0 0
 bar {
   position top
 }
 bindsym Mod1+Tab focus next
-bindsym Mod4+2 workspace 2
 bindsym Mod4+1 workspace 1
+bindsym Mod4+2 workspace 2
 bindsym Mod4+minus move scratchpad
 bindsym Mod4+Shift+minus scratchpad show
 EOF
