@@ -146,7 +146,9 @@ QRect ChangedArea(const QImage& before, const QImage& after) {
 bool AnyChangeInside(const QImage& before, const QImage& after) {
     if (before.size() != after.size() || before.isNull())
         return false;
-    const QRect area = ScreenArea(after, Band + 8);
+    // Inside the band, which changes all the time; all of a screen that
+    // covers the title.
+    const QRect area = ScreenArea(after, FrameBandProblems(after).isEmpty() ? Band + 8 : 0);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (!Similar(before.pixel(x, y), after.pixel(x, y)))

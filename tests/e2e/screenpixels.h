@@ -28,5 +28,6 @@ QStringList FrameBandProblems(const QImage& shot);
 // an empty rectangle when nothing there changed.
 QRect ChangedArea(const QImage& before, const QImage& after);
 
-// Whether any pixel of the screen area differs between two grabs.
+// Whether any pixel of the screen area (inside the band, or the whole screen
+// where no band shows) differs between two grabs.
 bool AnyChangeInside(const QImage& before, const QImage& after);
