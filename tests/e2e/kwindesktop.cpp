@@ -138,6 +138,7 @@ std::optional<QList<ShownWindow>> KWinDesktop::windows() {
         " for (var i = 0; i < all.length; ++i) { var w = all[i]; var g = w.frameGeometry;"
         " out.push({caption: w.caption, pid: w.pid, x: g.x, y: g.y, width: g.width,"
         " height: g.height, active: w.active, minimized: w.minimized, fullScreen: w.fullScreen,"
+        " urgent: w.demandsAttention,"
         " stacking: w.stackingOrder,"
         " shown: w.onAllDesktops || w.desktop == workspace.currentDesktop,"
         " dock: w.dock, desktopWindow: w.desktopWindow}); }"
@@ -159,6 +160,7 @@ std::optional<QList<ShownWindow>> KWinDesktop::windows() {
         window.visible =
             !w[QLatin1String("minimized")].toBool() && w[QLatin1String("shown")].toBool();
         window.fullScreen = w[QLatin1String("fullScreen")].toBool();
+        window.urgent = w[QLatin1String("urgent")].toBool();
         stacked.append({w[QLatin1String("stacking")].toInt(), window});
     }
     std::stable_sort(stacked.begin(), stacked.end(),

@@ -38,6 +38,7 @@ void CollectWindows(const QJsonObject& node, bool onShownWorkspace, QList<ShownW
         window.active = node[QLatin1String("focused")].toBool();
         window.visible = shown && node[QLatin1String("visible")].toBool();
         window.fullScreen = node[QLatin1String("fullscreen_mode")].toInt() != 0;
+        window.urgent = node[QLatin1String("urgent")].toBool();
         (window.fullScreen ? fullScreen : isFloating ? floating : tiled) << window;
     }
     for (const QJsonValue child : node[QLatin1String("nodes")].toArray())

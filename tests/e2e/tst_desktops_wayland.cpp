@@ -180,6 +180,11 @@ QStringList WaylandDesktopWalk::windowProblems(Front front) {
         }
     if (!anyActive)
         problems << QStringLiteral("no window has the keyboard");
+    // A program that tries to raise itself gets a notice instead ("... is
+    // ready" under GNOME, an urgent mark under sway and KWin).
+    for (const ShownWindow& window : *windows)
+        if (window.ours && window.urgent)
+            problems << QStringLiteral("'%1' asks for attention").arg(window.caption);
     // Nothing of another program over the program's lowest window.
     bool overOurs = false;
     for (const ShownWindow& window : shown) {

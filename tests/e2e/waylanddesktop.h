@@ -22,6 +22,7 @@ struct ShownWindow {
     bool active = false; // it has the keyboard
     bool visible = true; // not minimised, not on another workspace, not hidden
     bool fullScreen = false;
+    bool urgent = false; // asks for the pupil's attention (a raise the compositor refused)
 };
 
 // A desktop action that takes the pupil away from the program, and the usual
