@@ -1,5 +1,7 @@
 #include "look/keycharacter.h"
 
+#include "look/scancode.h"
+
 #include <QKeyEvent>
 
 std::optional<QChar> KeyPressCharacter(const QKeyEvent& event, KeyReading reading) {
@@ -38,8 +40,8 @@ bool IsAccessLetter(QChar character, const QString& caption) {
 }
 
 namespace {
-// The letter keys by their scan code (PC set 1, which Windows reports and X11
-// and Wayland report plus 8), with their Belarusian letters.
+// The letter keys by their scan code (PC set 1, look/scancode.h), with their
+// Belarusian letters.
 struct PlacedLetter {
     quint32 scanCode;
     char16_t letter;
@@ -55,16 +57,6 @@ constexpr PlacedLetter BelarusianRows[] = {
     {0x34, u'Ю'},                                                         // .
 };
 
-quint32 ScanCode(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    return event.nativeScanCode();
-#else
-    // An X or Wayland key code: the evdev code plus 8, which for these keys is
-    // the set 1 scan code.
-    const quint32 code = event.nativeScanCode();
-    return code > 8 ? code - 8 : 0;
-#endif
-}
 } // namespace
 
 QChar BelarusianLetterAtPlace(const QKeyEvent& event) {

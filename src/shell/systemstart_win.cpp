@@ -1,5 +1,6 @@
 #include "shell/systemstart.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 void PrepareForSystem() {

@@ -159,7 +159,7 @@ void ScreenTest::showResultsListsProtocolAndFocusesHiddenButton() {
     ProtocolList = QStringList{SamplePupil, "Заданне 1", "Адказ", "Бал: 2 з 2"};
     form.setResultText(ResultText(SamplePupil, 7));
     form.showResults();
-    form.FormActivate(); // as the program's window runs it, the screen come in front
+    form.FormActivate(); // as the program's window runs it when the screen comes in front
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(ListBox1->count(), ProtocolList.size());
     for (int i = 0; i < ProtocolList.size(); ++i)
