@@ -60,18 +60,21 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Waits up to 30 seconds (a loaded machine starts a compositor slowly).
+# Waits up to 30 seconds (a loaded machine starts a compositor slowly), while
+# the compositor, the last process started, runs.
 await() {
   for _ in $(seq 300); do
     "$@" >/dev/null 2>&1 && return 0
+    ((${#pids[@]})) && ! kill -0 "${pids[-1]}" 2>/dev/null && return 1
     sleep 0.1
   done
   return 1
 }
+# A compositor that cannot run on this machine (no GPU emulation, a
+# container's limits) makes the leg a skip, with what it said.
 failed() {
-  echo "$compositor did not come up: $1" >&2
   tail -30 "$scratch/compositor.log" >&2
-  exit 1
+  skip "$compositor did not come up: $1"
 }
 
 # The user the desktop and the command run as: sway takes no root, so as root
