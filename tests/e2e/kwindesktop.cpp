@@ -74,11 +74,7 @@ QImage KWinDesktop::grab() {
     QDBusInterface shots(QStringLiteral("org.kde.KWin"),
                          QStringLiteral("/org/kde/KWin/ScreenShot2"),
                          QStringLiteral("org.kde.KWin.ScreenShot2"));
-    const QSize size =
-        qEnvironmentVariable("VORNALY_TEST_SIZE").isEmpty()
-            ? QSize(1366, 768)
-            : QSize(qEnvironmentVariable("VORNALY_TEST_SIZE").section(u'x', 0, 0).toInt(),
-                    qEnvironmentVariable("VORNALY_TEST_SIZE").section(u'x', 1, 1).toInt());
+    const QSize size = TestScreenSize();
     const QDBusReply<QVariantMap> reply =
         shots.call(QStringLiteral("CaptureArea"), 0, 0, uint(size.width()), uint(size.height()),
                    QVariantMap{}, QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1])));
@@ -180,24 +176,20 @@ QList<DesktopDetour> KWinDesktop::detours() {
                                  " print('VORNALY_OUT done');")
                       .arg(pid));
     };
-    return {
-        {QStringLiteral("switch"),
-         [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); },
-         {}},
-        {QStringLiteral("second-switch"),
-         [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); },
-         {}},
-        {QStringLiteral("show-desktop"),
-         [this] {
-             runScript(
-                 QStringLiteral("workspace.slotToggleShowDesktop(); print('VORNALY_OUT done');"));
-         },
-         fromTaskBar},
-        {QStringLiteral("iconify"),
-         [this] {
-             runScript(QStringLiteral("var w = workspace.activeClient; if (w) w.minimized = true;"
-                                      " print('VORNALY_OUT done');"));
-         },
-         fromTaskBar},
-    };
+    return switcherTwice() +
+           QList<DesktopDetour>{
+               {QStringLiteral("show-desktop"),
+                [this] {
+                    runScript(QStringLiteral(
+                        "workspace.slotToggleShowDesktop(); print('VORNALY_OUT done');"));
+                },
+                fromTaskBar},
+               {QStringLiteral("iconify"),
+                [this] {
+                    runScript(
+                        QStringLiteral("var w = workspace.activeClient; if (w) w.minimized = true;"
+                                       " print('VORNALY_OUT done');"));
+                },
+                fromTaskBar},
+           };
 }

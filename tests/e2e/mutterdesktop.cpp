@@ -37,13 +37,12 @@ QList<DesktopDetour> MutterDesktop::detours() {
     // (Alt+`), and Super+H, which hides the window in front; the switcher
     // brings it back.
     const auto switcher = [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); };
-    return {
-        {QStringLiteral("switch"), switcher, {}},
-        {QStringLiteral("second-switch"), switcher, {}},
-        {QStringLiteral("switch-among-windows"),
-         [this] { key(QStringLiteral("grave"), {QStringLiteral("Alt_L")}); },
-         {}},
-        {QStringLiteral("hide"), [this] { key(QStringLiteral("h"), {QStringLiteral("Super_L")}); },
-         switcher},
-    };
+    return switcherTwice() +
+           QList<DesktopDetour>{
+               {QStringLiteral("switch-among-windows"),
+                [this] { key(QStringLiteral("grave"), {QStringLiteral("Alt_L")}); },
+                {}},
+               {QStringLiteral("hide"),
+                [this] { key(QStringLiteral("h"), {QStringLiteral("Super_L")}); }, switcher},
+           };
 }

@@ -82,15 +82,10 @@ std::optional<QList<ShownWindow>> SwayDesktop::windows() {
 
 QList<DesktopDetour> SwayDesktop::detours() {
     // The keys run_wayland.sh binds: the next window, another workspace and back.
-    return {
-        {QStringLiteral("switch"),
-         [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); },
-         {}},
-        {QStringLiteral("second-switch"),
-         [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); },
-         {}},
-        {QStringLiteral("other-workspace"),
-         [this] { key(QStringLiteral("2"), {QStringLiteral("Super_L")}); },
-         [this] { key(QStringLiteral("1"), {QStringLiteral("Super_L")}); }},
-    };
+    return switcherTwice() +
+           QList<DesktopDetour>{
+               {QStringLiteral("other-workspace"),
+                [this] { key(QStringLiteral("2"), {QStringLiteral("Super_L")}); },
+                [this] { key(QStringLiteral("1"), {QStringLiteral("Super_L")}); }},
+           };
 }

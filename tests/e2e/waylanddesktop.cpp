@@ -18,6 +18,17 @@ std::unique_ptr<WaylandDesktop> StartedDesktop() {
     return nullptr;
 }
 
+QList<DesktopDetour> WaylandDesktop::switcherTwice() {
+    const auto switcher = [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); };
+    return {{QStringLiteral("switch"), switcher, {}},
+            {QStringLiteral("second-switch"), switcher, {}}};
+}
+
+QSize TestScreenSize() {
+    const QString size = qEnvironmentVariable("VORNALY_TEST_SIZE", QStringLiteral("1366x768"));
+    return QSize(size.section(u'x', 0, 0).toInt(), size.section(u'x', 1, 1).toInt());
+}
+
 QByteArray CommandOutput(const QString& program, const QStringList& arguments) {
     QProcess command;
     command.setProcessChannelMode(QProcess::ForwardedErrorChannel);

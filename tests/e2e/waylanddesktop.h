@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -51,12 +52,18 @@ public:
     virtual QList<DesktopDetour> detours() = 0;
 
 protected:
+    // The switcher (Alt+Tab) twice: away from the program and back, each
+    // time on one key.
+    QList<DesktopDetour> switcherTwice();
     qint64 m_program = 0;
 };
 
 // The desktop run_wayland.sh started (VORNALY_TEST_COMPOSITOR); nullptr for
 // one it does not know.
 std::unique_ptr<WaylandDesktop> StartedDesktop();
+
+// The size of the screen run_wayland.sh gave the compositor.
+QSize TestScreenSize();
 
 // A command's standard output; empty when it fails.
 QByteArray CommandOutput(const QString& program, const QStringList& arguments);

@@ -48,28 +48,8 @@ compositor=$1 size=$2
 shift 2
 w=${size%x*} h=${size#*x}
 
-pids=()
-scratch=$(mktemp -d /tmp/vornaly-wayland.XXXXXX)
+. "$here/../x11/desktop_processes.sh" wayland
 chmod 755 "$scratch"
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Waits up to 30 seconds (a loaded machine starts a compositor slowly), while
-# the compositor, the last process started, runs.
-await() {
-  for _ in $(seq 300); do
-    "$@" >/dev/null 2>&1 && return 0
-    ((${#pids[@]})) && ! kill -0 "${pids[-1]}" 2>/dev/null && return 1
-    sleep 0.1
-  done
-  return 1
-}
 # A compositor that cannot run on this machine (no GPU emulation, a
 # container's limits) makes the leg a skip, with what it said.
 failed() {
