@@ -64,8 +64,10 @@ double NowMs() {
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
-    bool contains(const Rect& r) const {
-        return r.x >= x && r.y >= y && r.x + r.w <= x + w && r.y + r.h <= y + h;
+    long long overlap(const Rect& r) const {
+        const int width = std::min(x + w, r.x + r.w) - std::max(x, r.x);
+        const int height = std::min(y + h, r.y + r.h) - std::max(y, r.y);
+        return width > 0 && height > 0 ? 1LL * width * height : 0;
     }
 };
 
@@ -216,8 +218,9 @@ public:
     }
 
     // The program's windows are the ones made by the client that made
-    // `window` (the title screen); damage in `timerRects` of the title screen,
-    // or in `clockRects` of the other screens, comes from the timers.
+    // `window` (the title screen's, which the program's one window is);
+    // damage in `timerRects` of that window, or in `clockRects` of it or of
+    // another window, comes from the timers.
     void SetProgram(unsigned long window, std::vector<Rect> timerRects,
                     std::vector<Rect> clockRects) {
         m_programBase = window & ~ClientIdMask;
@@ -283,10 +286,16 @@ public:
 private:
     void Watch(Window window) { XDamageCreate(m_dpy, window, XDamageReportRawRectangles); }
     bool FromTimer(unsigned long window, const XRectangle& area) const {
+        // The timers' rectangles do not overlap (the title's are one region's);
+        // the server may cut a flush of their union into other rectangles, so
+        // a damage counts as theirs when they cover it whole.
         const Rect r{area.x, area.y, area.width, area.height};
-        const auto& rects = window == m_title ? m_timerRects : m_clockRects;
-        return std::any_of(rects.begin(), rects.end(),
-                           [&](const Rect& timer) { return timer.contains(r); });
+        long long covered = 0;
+        for (const Rect& timer : m_clockRects)
+            covered += timer.overlap(r);
+        for (const Rect& timer : window == m_title ? m_timerRects : std::vector<Rect>{})
+            covered += timer.overlap(r);
+        return covered >= 1LL * r.w * r.h;
     }
 
     Display* m_dpy;

@@ -38,7 +38,10 @@ void ProgramWindow::bringForward(QWidget* screen) {
             box.veil->raise();
     if (windowState() & Qt::WindowMinimized)
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    activateWindow();
+    // (Asked again while it has the keyboard, the window system hands it
+    // round once more.)
+    if (!isActiveWindow())
+        activateWindow();
     m_front = screen;
     if (m_boxes.empty()) {
         // The keyboard where it last was on this screen, else the screen itself
