@@ -171,6 +171,15 @@ QStringList WaylandDesktopWalk::windowProblems(Front front) {
                             : programFront.caption != wanted)
         problems
             << QStringLiteral("the program's top-most window is '%1'").arg(programFront.caption);
+    // Full-screen, as the title always was: no bar or panel of the desktop beside it.
+    if (!programFront.fullScreen || programFront.place != QRect(QPoint(0, 0), TestScreenSize()))
+        problems << QStringLiteral("the program's window is %1x%2+%3+%4%5")
+                        .arg(programFront.place.width())
+                        .arg(programFront.place.height())
+                        .arg(programFront.place.x())
+                        .arg(programFront.place.y())
+                        .arg(programFront.fullScreen ? QString()
+                                                     : QStringLiteral(", not full-screen"));
     bool anyActive = false;
     for (const ShownWindow& window : shown)
         if (window.active) {
