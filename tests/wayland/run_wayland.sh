@@ -8,12 +8,14 @@
 # its own: sway refuses to run as root), kwin (kwin_wayland on its virtual
 # output, with Xwayland) or mutter (GNOME's window manager as a Wayland
 # compositor, drawing its output into a window of an Xvfb server of
-# VORNALY_X11_DISPLAYS, which is where the test grabs its pixels and types its
-# keys; mutter's own headless output has no screenshot of its own). The
-# command runs with WAYLAND_DISPLAY set, VORNALY_TEST_COMPOSITOR set to
-# COMPOSITOR, VORNALY_TEST_SIZE to the screen's size, and what the compositor's own tools need (SWAYSOCK; the session
-# bus; VORNALY_GRAB_DISPLAY). Exits 77 (a skip) where the compositor is not
-# installed or cannot run here.
+# VORNALY_X11_DISPLAYS, where the test grabs the pixels and types the keys:
+# mutter's headless output has no screenshot without GNOME Shell but a
+# screen cast, and the keyboard of its remote desktop hands a Qt client the
+# releases of the keys but not their presses). The command runs with
+# WAYLAND_DISPLAY set, VORNALY_TEST_COMPOSITOR set to COMPOSITOR,
+# VORNALY_TEST_SIZE to the screen's size, and what the compositor's own tools
+# need (SWAYSOCK; the session bus; VORNALY_GRAB_DISPLAY). Exits 77 (a skip)
+# where the compositor is not installed or cannot run here.
 set -uo pipefail
 
 here=$(dirname "$(realpath "$0")")
@@ -85,17 +87,16 @@ start() {
 # The session bus of the desktop: the compositor's D-Bus interfaces and the
 # test's calls meet there.
 bus() {
-  dbus-daemon --session --fork --print-address=3 --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    3>"$scratch/bus" >>"$scratch/compositor.log" 2>&1 || failed "no session bus"
-  pids+=("$(pgrep -n -f "address=unix:path=$XDG_RUNTIME_DIR/bus")")
+  start dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus"
+  await test -S "$XDG_RUNTIME_DIR/bus" || failed "no session bus"
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 }
 
 case $compositor in
 sway)
-  # A bar at the top, as a sway desktop has; the switcher, another workspace
-  # and back, and the scratchpad on keys, for the walk (the first workspace
-  # named in the bindings is the one sway starts on).
+  # A bar at the top, as a sway desktop has; the switcher, and another
+  # workspace and back, on keys for the walk (the first workspace named in
+  # the bindings is the one sway starts on).
   cat >"$scratch/home/sway.config" <<EOF
 output HEADLESS-1 resolution ${w}x${h} position 0 0
 bar {
@@ -104,8 +105,6 @@ bar {
 bindsym Mod1+Tab focus next
 bindsym Mod4+1 workspace 1
 bindsym Mod4+2 workspace 2
-bindsym Mod4+minus move scratchpad
-bindsym Mod4+Shift+minus scratchpad show
 EOF
   chown "$user" "$scratch/home/sway.config"
   # sway names its socket itself (wayland-N, in the runner's own folder).
