@@ -1,6 +1,7 @@
 #include "screens/programwindow.h"
 
 #include "platform/titlebounds.h"
+#include "screens/boxinwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,11 +111,15 @@ void ProgramWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {
-    // The desktop's close request (Alt+F4) is the title screen's: it ends the
-    // program, and the window stays until then.
-    if (!m_screens.empty())
-        m_screens.front()->close();
+    // The desktop's close request (Alt+F4) goes to what is in front, as it
+    // went to the window in front: a box is answered as its Esc answers it,
+    // a screen is closed (the title's closing ends the program). The window
+    // itself stays until the program ends.
     event->ignore();
+    if (QMessageBox* box = OpenBoxIn(this))
+        box->close();
+    else if (QWidget* front = m_front ? m_front.data() : topmostShownScreen())
+        front->close();
 }
 
 void BringForward(QWidget* screen) {

@@ -5,7 +5,8 @@
 // screen is in front is the program's own state: showing a screen raises it
 // among the others and gives it the keyboard; the screen that goes hidden
 // while in front gives way to the top-most screen still shown. The window's
-// title is the caption of what is in front: a box, or else the screen.
+// title is the caption of what is in front: a box, or else the screen; the
+// desktop's close request goes there too.
 #include <QPointer>
 #include <QWidget>
 #include <functional>

@@ -24,7 +24,9 @@ protected:
 void ShowUntilFirstFrame(QWidget* title) {
     PaintSeen paint;
     title->installEventFilter(&paint);
-    title->window()->show();
+    // Full-screen from its first mapping: a compositor never places it as an
+    // ordinary window first.
+    title->window()->showFullScreen();
     const QDeadlineTimer deadline(LongestWaitMs);
     // The title's 99 ms timer wakes the loop, so the deadline is noticed.
     // Keys that come meanwhile wait in the queue for the finished screens.

@@ -43,6 +43,12 @@ private Q_SLOTS:
     void aKeyJustAfterTheLastEnterLosesNothing();
     // Closing the results screen finishes no run.
     void closingTheResultsScreenFinishesNothing();
+    // The window system's close request (Alt+F4) closes the screen in front,
+    // as it closed that screen's window: the registration goes back to the
+    // title, the test is finished and its results shown, the results screen
+    // writes its block and gives way to the title.
+    void aCloseRequestClosesTheScreenInFront_data();
+    void aCloseRequestClosesTheScreenInFront();
     // What the window manager is told: names, full screen, stacking.
     void theWindowManagerSeesTheScreensAsTheyAre();
     // Quitting from the title writes nothing for a run left behind it and
@@ -371,6 +377,38 @@ void ClassroomTest::closingTheResultsScreenFinishesNothing() {
     QVERIFY(!TestRun.Finished);
     QCOMPARE(p->resultsLines().size(), 1);
     QVERIFY(IsActive(p->screens->Test()));
+}
+
+void ClassroomTest::aCloseRequestClosesTheScreenInFront_data() {
+    QTest::addColumn<QString>("inFront");
+    QTest::newRow("registration") << QStringLiteral("kto");
+    QTest::newRow("test screen") << QStringLiteral("Test");
+    QTest::newRow("results screen") << QStringLiteral("Form1");
+}
+
+void ClassroomTest::aCloseRequestClosesTheScreenInFront() {
+    QFETCH(QString, inFront);
+    if (inFront == "kto") {
+        p->x.key("space");
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->kto()), 5000);
+    } else {
+        registerEntry(0);
+    }
+    if (inFront == "Form1")
+        finishEarly();
+    p->x.requestClose(p->screens->Window());
+    if (inFront == "kto") {
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
+        QVERIFY(!p->screens->kto()->isVisible());
+    } else if (inFront == "Test") {
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+        QVERIFY(TestRun.Finished);
+        QCOMPARE(p->resultsLines().size(), 1);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form0()), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(p->writtenProtocol().blocks.size(), 1, 5000);
+    }
+    QVERIFY(p->screens->Form0()->isVisible()); // the program goes on
 }
 
 void ClassroomTest::theWindowManagerSeesTheScreensAsTheyAre() {
