@@ -126,6 +126,9 @@ void WaylandDesktopWalk::initTestCase() {
     QVERIFY(m_background.load(demo.filePath(QStringLiteral("bor6.bmp"))));
     m_shots = qEnvironmentVariable("VORNALY_SHOTS");
     m_program.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    // No X server for the program: it is a Wayland client or nothing (mutter's
+    // output lies on one, where the program's own windows would pass too).
+    m_program.setEnvironment(QStringLiteral("DISPLAY"), QString());
     const QString notRunning = m_program.start();
     QVERIFY2(notRunning.isEmpty(), qPrintable(notRunning));
     m_desktop->setProgram(m_program.process().processId());
