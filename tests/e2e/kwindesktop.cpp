@@ -21,18 +21,6 @@
 
 namespace {
 
-// Linux input key codes of the keys the walk presses.
-int KeyCode(const QString& keysym) {
-    static const QHash<QString, int> codes{
-        {QStringLiteral("Escape"), 1},   {QStringLiteral("Tab"), 15},
-        {QStringLiteral("Return"), 28},  {QStringLiteral("a"), 30},
-        {QStringLiteral("h"), 35},       {QStringLiteral("grave"), 41},
-        {QStringLiteral("Shift_L"), 42}, {QStringLiteral("Alt_L"), 56},
-        {QStringLiteral("space"), 57},   {QStringLiteral("Down"), 108},
-        {QStringLiteral("Super_L"), 125}};
-    return codes.value(keysym, 0);
-}
-
 // The program's window with a task-bar entry, as the task bar would pick it.
 const char* const ProgramEntry =
     "function programEntry(pid) { var all = workspace.clientList(); var found = null;"
@@ -53,10 +41,10 @@ QString KWinDesktop::ready() {
 void KWinDesktop::key(const QString& name, const QStringList& modifiers) {
     QStringList codes;
     for (const QString& modifier : modifiers)
-        codes << QStringLiteral("%1+").arg(KeyCode(modifier));
-    codes << QString::number(KeyCode(name));
+        codes << QStringLiteral("%1+").arg(LinuxKeyCode(modifier));
+    codes << QString::number(LinuxKeyCode(name));
     for (const QString& modifier : modifiers)
-        codes << QStringLiteral("%1-").arg(KeyCode(modifier));
+        codes << QStringLiteral("%1-").arg(LinuxKeyCode(modifier));
     if (modifiers.isEmpty()) {
         CommandOutput(QStringLiteral(VORNALY_FAKEKEYS), codes);
         return;

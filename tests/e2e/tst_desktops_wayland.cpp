@@ -351,7 +351,8 @@ void WaylandDesktopWalk::aPupilsTurn() {
     Wait(200);
     m_desktop->key(QStringLiteral("space"));
     QProcess& program = m_program.process();
-    QVERIFY(program.waitForFinished(20000));
+    // (It may have ended while the last key was typed.)
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     // One run, whose clock ran on through the desktop's detours: a run

@@ -5,6 +5,7 @@
 #include "mutterdesktop.h"
 #include "swaydesktop.h"
 
+#include <QHash>
 #include <QProcess>
 
 std::unique_ptr<WaylandDesktop> StartedDesktop() {
@@ -22,6 +23,17 @@ QList<DesktopDetour> WaylandDesktop::switcherTwice() {
     const auto switcher = [this] { key(QStringLiteral("Tab"), {QStringLiteral("Alt_L")}); };
     return {{QStringLiteral("switch"), switcher, {}},
             {QStringLiteral("second-switch"), switcher, {}}};
+}
+
+int LinuxKeyCode(const QString& keysym) {
+    static const QHash<QString, int> codes{
+        {QStringLiteral("Escape"), 1},   {QStringLiteral("Tab"), 15},
+        {QStringLiteral("Return"), 28},  {QStringLiteral("a"), 30},
+        {QStringLiteral("h"), 35},       {QStringLiteral("grave"), 41},
+        {QStringLiteral("Shift_L"), 42}, {QStringLiteral("Alt_L"), 56},
+        {QStringLiteral("space"), 57},   {QStringLiteral("Down"), 108},
+        {QStringLiteral("Super_L"), 125}};
+    return codes.value(keysym, 0);
 }
 
 QSize TestScreenSize() {

@@ -62,6 +62,9 @@ protected:
 // one it does not know.
 std::unique_ptr<WaylandDesktop> StartedDesktop();
 
+// The Linux input key code of a key the walk presses, by its X keysym name.
+int LinuxKeyCode(const QString& keysym);
+
 // The size of the screen run_wayland.sh gave the compositor.
 QSize TestScreenSize();
 

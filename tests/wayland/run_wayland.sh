@@ -6,15 +6,11 @@
 #
 # COMPOSITOR is sway (headless, with its bar, run with the command as a user of
 # its own: sway refuses to run as root), kwin (kwin_wayland on its virtual
-# output, with Xwayland) or mutter (GNOME's window manager as a Wayland
-# compositor, drawing its output into a window of an Xvfb server of
-# VORNALY_X11_DISPLAYS, where the test grabs the pixels and types the keys:
-# mutter's headless output has no screenshot without GNOME Shell but a
-# screen cast, and the keyboard of its remote desktop hands a Qt client the
-# releases of the keys but not their presses). The command runs with
-# WAYLAND_DISPLAY set, VORNALY_TEST_COMPOSITOR set to COMPOSITOR,
-# VORNALY_TEST_SIZE to the screen's size, and what the compositor's own tools
-# need (SWAYSOCK; the session bus; VORNALY_GRAB_DISPLAY). Exits 77 (a skip)
+# output, with Xwayland) or mutter (GNOME's window manager as a headless
+# Wayland compositor with a virtual monitor, its screen cast through
+# PipeWire). The command runs with WAYLAND_DISPLAY set, VORNALY_TEST_COMPOSITOR
+# set to COMPOSITOR, VORNALY_TEST_SIZE to the screen's size, and what the
+# compositor's own tools need (SWAYSOCK; the session bus). Exits 77 (a skip)
 # where the compositor is not installed or cannot run here.
 set -uo pipefail
 
@@ -37,12 +33,10 @@ if [[ ${1:-} != --inside ]]; then
   sway) command -v sway >/dev/null && command -v grim >/dev/null && command -v wtype >/dev/null ||
     skip "sway, grim or wtype not installed" ;;
   kwin) command -v kwin_wayland >/dev/null || skip "kwin_wayland not installed" ;;
-  mutter) command -v mutter >/dev/null && command -v Xvfb >/dev/null || skip "mutter or Xvfb not installed" ;;
+  mutter) command -v mutter >/dev/null && command -v gst-launch-1.0 >/dev/null ||
+    skip "mutter or gst-launch-1.0 not installed" ;;
   *) echo "unknown compositor $compositor" >&2; exit 2 ;;
   esac
-  if [[ $compositor == mutter ]]; then
-    exec "$here/../x11/run_x11.sh" --size "$size" -- "$0" --inside "$compositor" "$size" "$@"
-  fi
   exec "$0" --inside "$compositor" "$size" "$@"
 fi
 shift
@@ -141,11 +135,21 @@ kwin)
   ;;
 mutter)
   bus
-  export VORNALY_GRAB_DISPLAY=$DISPLAY
-  MUTTER_DEBUG_DUMMY_MODE_SPECS=$size start mutter --wayland --nested --no-x11 \
+  # The screen cast's frames go through PipeWire (and its session manager,
+  # which links the test's reader to the stream).
+  command -v pipewire >/dev/null && command -v wireplumber >/dev/null ||
+    skip "pipewire or wireplumber not installed"
+  start pipewire
+  await test -S "$XDG_RUNTIME_DIR/pipewire-0" || failed "no PipeWire"
+  start wireplumber
+  start mutter --wayland --headless --no-x11 --virtual-monitor "$size" \
     --wayland-display="$WAYLAND_DISPLAY"
+  mutter_answers() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
+      grep -q org.gnome.Mutter.ScreenCast
+  }
   await test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || failed "no socket"
-  await sh -c 'xwininfo -root -tree | grep -q "\"mutter\""' || failed "no output window"
+  await mutter_answers || failed "no screen cast on the session bus"
   ;;
 esac
 sleep 1 # the bar is drawn
