@@ -19,10 +19,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && !m_seen && widget && widget->isWindow()) {
+        // The first widget painted starts the window's first paint pass (the
+        // program's window itself draws nothing: its title screen does).
+        if (event->type() == QEvent::Paint && !m_seen && widget) {
             m_seen = true;
-            // The children are painted and the frame flushed in the same pass:
-            // a zero timer fires after all of it.
+            // The rest of the window is painted and the frame flushed in the
+            // same pass: a zero timer fires after all of it.
             QTimer::singleShot(0, this, [this] {
                 const double ms = (MonotonicNanoseconds() - m_launchNs) / 1e6;
                 std::printf("first_frame_ms=%.2f rss_kib=%lld ", ms,

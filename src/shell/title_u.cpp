@@ -1,6 +1,5 @@
 #include "shell/title_u.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -9,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <algorithm>
 
 #include "look/fonts.h"
 #include "platform/filenames.h"

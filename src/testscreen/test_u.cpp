@@ -21,7 +21,6 @@
 #include "testscreen/testlayout.h"
 #include "testscreen/testtexts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>

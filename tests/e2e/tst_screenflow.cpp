@@ -8,6 +8,7 @@
 #include "pinnedrun.h"
 #include "registration/kto_u.h"
 #include "results/unit1.h"
+#include "screens/programwindow.h"
 #include "shell/startup.h"
 #include "shell/title_u.h"
 #include "shell/vornalyapplication.h"
@@ -42,6 +43,12 @@ private Q_SLOTS:
     // session has no window manager to give it at once) opens the
     // registration, as long as no other screen is shown.
     void aKeyOnTheTitleBeforeItHasTheKeyboard();
+    // The four screens are child widgets of the program's one window, the
+    // title filling it, the others 50 pixels in from its left and top and 49
+    // from its right and bottom; the test screen fills it on a screen under
+    // 701 pixels.
+    void theScreensLieInTheOneWindowAtTheirPlaces_data();
+    void theScreensLieInTheOneWindowAtTheirPlaces();
 
 private:
     void openRegistrationAndReadTheList() {
@@ -123,6 +130,37 @@ void ScreenFlowTest::quittingDuringARunWritesNothing() {
     m_screens.reset(); // the program ends; the other screens go without closing
     QVERIFY(!TestRun.Finished);
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"9b.kl"});
+}
+
+void ScreenFlowTest::theScreensLieInTheOneWindowAtTheirPlaces_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("testInset");
+    QTest::newRow("1366x768: the test screen inset") << QSize(1366, 768) << true;
+    QTest::newRow("1024x701: the test screen inset") << QSize(1024, 701) << true;
+    QTest::newRow("1024x700: the test screen whole") << QSize(1024, 700) << false;
+    QTest::newRow("800x600: the test screen whole") << QSize(800, 600) << false;
+}
+
+void ScreenFlowTest::theScreensLieInTheOneWindowAtTheirPlaces() {
+    QFETCH(QSize, size);
+    QFETCH(bool, testInset);
+    m_screens.reset();
+    m_run.reset();
+    m_run = std::make_unique<PinnedRun>(MachinePin{.titleBounds = QRect(QPoint(0, 0), size)});
+    m_screens = std::make_unique<ProgramScreens>();
+    QWidget* window = m_screens->Window();
+    QCOMPARE(window->size(), size);
+    const QRect inset(50, 50, size.width() - 99, size.height() - 99);
+    const QRect whole(QPoint(0, 0), size);
+    const std::pair<QWidget*, QRect> places[] = {{m_screens->Form0(), whole},
+                                                 {m_screens->kto(), inset},
+                                                 {m_screens->Test(), testInset ? inset : whole},
+                                                 {m_screens->Form1(), inset}};
+    for (const auto& [screen, place] : places) {
+        QVERIFY2(!screen->isWindow() && screen->parentWidget() == window,
+                 qPrintable(screen->objectName()));
+        QCOMPARE(screen->geometry(), place);
+    }
 }
 
 int main(int argc, char** argv) {

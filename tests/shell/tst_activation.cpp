@@ -53,7 +53,7 @@ private Q_SLOTS:
         title.setWindowTitle("title");
         first.setWindowTitle("first");
         second.setWindowTitle("second");
-        QPushButton button("go", &second);
+        QPushButton button("&go", &second);
         int titleRuns = 0, firstRuns = 0, secondRuns = 0;
         ActivationTracker tracker;
         tracker.addScreen(&title, [&] { ++titleRuns; });
@@ -74,21 +74,29 @@ private Q_SLOTS:
         button.setFocus();
         QCOMPARE(window.windowTitle(), QStringLiteral("second"));
         QString captionWhileOpen;
-        bool clickReached = false;
+        bool clickReached = false, tabStayed = true;
         QObject::connect(&button, &QPushButton::clicked, [&] { clickReached = true; });
         QTimer::singleShot(100, [&] {
             QMessageBox* box = OpenBoxIn(&window);
             QVERIFY(box);
             captionWhileOpen = window.windowTitle();
-            // Nothing under the box is reached.
+            // Nothing under the box is reached: not by a click, nor by the
+            // access key of the button under it, nor by Tab.
             QTest::mouseClick(
                 window.childAt(second.geometry().topLeft() + button.pos() + QPoint(2, 2)),
                 Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+            for (int tab = 0; tab < 3; ++tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                tabStayed = tabStayed && box->isAncestorOf(QApplication::focusWidget());
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QVERIFY(!RealBoxes().askYesNo(&second, "box", "?", "Box"));
         QCOMPARE(captionWhileOpen, QStringLiteral("box"));
+        QTest::qWait(300); // an access key clicks its button a moment later
         QVERIFY(!clickReached);
+        QVERIFY(tabStayed);
         QCOMPARE(window.windowTitle(), QStringLiteral("second"));
         QCOMPARE(QApplication::focusWidget(), &button);
         // The program hides the screen in front: the top-most one shown comes up.
