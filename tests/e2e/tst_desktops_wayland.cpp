@@ -270,20 +270,31 @@ void WaylandDesktopWalk::expectInFront(const QString& step, Front front) {
 }
 
 void WaylandDesktopWalk::expectTestOrNothing(const QString& step) {
-    // Hidden as a whole: no window of the program shows, or no band and no
-    // screen on the pixels.
+    // Hidden as a whole (no window of the program shows, or no band and no
+    // screen on the pixels), its one window still the test's.
     Wait(800);
     const QImage shot = m_desktop->grab();
     const std::optional<QList<ShownWindow>> windows = m_desktop->windows();
     bool hidden =
         FrameBandProblems(shot).size() == 4 && ScreenSeen(shot, m_background) == SeenScreen::Other;
+    QStringList problems;
     if (windows) {
         hidden = true;
+        QStringList mine;
         for (const ShownWindow& window : *windows)
-            hidden = hidden && !(window.ours && window.visible);
+            if (window.ours) {
+                hidden = hidden && !window.visible;
+                mine << window.caption;
+            }
+        if (mine != QStringList{TestName})
+            problems << QStringLiteral("the program's windows are '%1'")
+                            .arg(mine.join(QStringLiteral("', '")));
     }
+    const QString inFront = hidden ? QString() : problemsWith(Front::Test, shot);
+    if (!inFront.isEmpty())
+        problems << inFront;
     takeShot(step, shot);
-    note(step, hidden ? QString() : problemsWith(Front::Test, shot));
+    note(step, problems.join(QStringLiteral("; ")));
 }
 
 void WaylandDesktopWalk::expectClockRuns(const QString& step) {
