@@ -127,9 +127,9 @@ void TForm1::showResults() {
     m_protocolOwed = true;
     m_testScreenHidden = false;
     // In front with the keyboard; coming from another screen, its activation
-    // (FormActivate) hides the test screen.
+    // (FormActivate) hides the test screen and gives the hidden button the
+    // keyboard (a box still open keeps it until it closes).
     BringForward(this);
-    Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::reportResultKept() {

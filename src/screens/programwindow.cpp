@@ -55,6 +55,12 @@ void ProgramWindow::bringForward(QWidget* screen) {
     }
     showCaption();
     m_onScreenForward(screen);
+    // An open box keeps the keyboard, whatever the screen's activation did with it.
+    if (!m_boxes.empty() && m_boxes.back().veil) {
+        QWidget* veil = m_boxes.back().veil;
+        if (QWidget* inBox = veil->focusWidget(); inBox && !veil->isAncestorOf(focusWidget()))
+            inBox->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void ProgramWindow::boxOpened(QWidget* veil, const QString& caption) {

@@ -8,6 +8,7 @@
 
 #include "look/fonts.h"
 #include "platform/caption.h"
+#include "screens/programwindow.h"
 #include "shell/vornalyapplication.h"
 #include "testrun/runtexts.h"
 
@@ -32,6 +33,10 @@ private Q_SLOTS:
     // The clock finishes the run once while the early-finish box is open;
     // the program does not freeze and the results screen works.
     void theClockRunsOutWhileTheEarlyFinishBoxIsOpen();
+    // The clock finishes a run left behind the title while the quit box is
+    // open: the results come up under the box, which keeps the keyboard;
+    // answered Не, the results screen has it.
+    void theClockFinishesARunBehindTheOpenQuitBox();
     // After a box closes, the screen that opened it has the keyboard again.
     void theKeyboardComesBackAfterABox_data();
     void theKeyboardComesBackAfterABox();
@@ -272,6 +277,27 @@ void ClassroomTest::theClockRunsOutWhileTheEarlyFinishBoxIsOpen() {
     QCOMPARE(protocol.blocks.size(), 1);
     QVERIFY(!protocol.blocks[0].contains(RunTexts::EarlyFinishLine()));
     qInfo("the box was %s", answeredLate ? "answered Так after the finish" : "gone at the finish");
+}
+
+void ClassroomTest::theClockFinishesARunBehindTheOpenQuitBox() {
+    registerEntry(0);
+    leaveRunBehind();
+    bool boxKeptTheKeyboard = false, resultsUnderTheBox = false;
+    BoxWatch watch([&](QMessageBox* box) {
+        TestRun.TimeLeft = 0;
+        QTimer::singleShot(2500, box, [&, box] {
+            resultsUnderTheBox = TestRun.Finished && IsScreenInFront(p->screens->Form1());
+            boxKeptTheKeyboard = box->isAncestorOf(QApplication::focusWidget());
+            p->x.key("Escape"); // Не
+        });
+    });
+    p->x.key("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(watch.acted() && !OpenBox(), 12000);
+    QVERIFY(resultsUnderTheBox);
+    QVERIFY(boxKeptTheKeyboard);
+    QTRY_VERIFY_WITH_TIMEOUT(IsActive(p->screens->Form1()), 5000);
+    closeResultsByKeys();
+    QCOMPARE(p->resultsLines().size(), 1);
 }
 
 void ClassroomTest::theKeyboardComesBackAfterABox_data() {
