@@ -126,8 +126,7 @@ void WaylandDesktopWalk::initTestCase() {
     QVERIFY(m_background.load(demo.filePath(QStringLiteral("bor6.bmp"))));
     m_shots = qEnvironmentVariable("VORNALY_SHOTS");
     m_program.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    // No X server for the program: it is a Wayland client or nothing (mutter's
-    // output lies on one, where the program's own windows would pass too).
+    // No X server for the program to fall back on: a Wayland client or nothing.
     m_program.setEnvironment(QStringLiteral("DISPLAY"), QString());
     const QString notRunning = m_program.start();
     QVERIFY2(notRunning.isEmpty(), qPrintable(notRunning));
