@@ -41,6 +41,13 @@ TESTS+=(x11-xkb-utils xkb-data)
 # grab the screen there.
 TESTS+=(openbox xfwm4 xfce4-panel icewm fluxbox mutter kwin-x11 weston xwayland dbus-x11
   wmctrl imagemagick)
+# The whole-program walk on Wayland desktops, the program a native Wayland
+# client (Qt's Wayland plugin): GNOME's mutter, KWin and sway as compositors;
+# wtype and grim type and grab on sway, KWin's fake input (its protocol from
+# plasma-wayland-protocols, built with wayland-scanner) types on KWin, and
+# mutter's screen cast reaches the test through PipeWire and GStreamer.
+TESTS+=(qt6-wayland kwin-wayland sway wtype grim libwayland-dev libwayland-bin
+  plasma-wayland-protocols pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools)
 # The class sheet's print test: headless chromium prints it, poppler reads the PDF.
 TESTS+=(chromium poppler-utils)
 

@@ -30,25 +30,8 @@ shift
 desktop=$1 size=$2
 shift 2
 
-pids=()
-scratch=$(mktemp -d /tmp/vornaly-desktop.XXXXXX)
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+. "$here/desktop_processes.sh" desktop
 
-# Waits up to 30 seconds (a loaded machine starts a desktop slowly).
-await() {
-  for _ in $(seq 300); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 has_dock() { xprop -root _NET_CLIENT_LIST | grep -q "window id"; }
 
