@@ -11,8 +11,9 @@
 #include "platform/textfile.h"
 
 #include "lockblocker.h"
+#include "outcomenames.h"
 #include "pinnedrun.h"
-#include "readablecompare.h"
+#include "readabletext.h"
 #include "scratchmount.h"
 #include "testfiles.h"
 
@@ -91,7 +92,7 @@ void RecordDeliveryTest::deadComputersLockIsTakenOver() {
         QVERIFY(QDir().mkdir(m_run->path("Protokol.lock.break")));
     m_run->machine().pin({.fileTimings = FileTimings{.lockWait = 3s, .staleAge = 300ms}});
     QCOMPARE(AppendLines("Protokol", {QString(42, u'-'), "Іван", " "}), FileResult::Ok);
-    COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    COMPARE_CP1251(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"9a.kl", "Protokol"}));
 }
 
@@ -108,7 +109,7 @@ void RecordDeliveryTest::freshLockFolderCannotLoseARecord() {
     QTRY_COMPARE(outcomes.size(), 3);
     // The results file has no blocker; the protocol's records wait.
     QCOMPARE(outcomes.count(RecordOutcome::Kept), 2);
-    COMPARE_TEXT(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік першага"}));
+    COMPARE_CP1251(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік першага"}));
     QVERIFY(!QFile::exists(m_run->path("Protokol")));
     QCOMPARE(RecordSpool(m_run->spoolPath()).entries().size(), 2);
 
@@ -128,10 +129,10 @@ void RecordDeliveryTest::plainFileInTheLocksPlaceIsLeftAlone() {
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QTest::qWait(int(Short.staleAge.count() * 3)); // well past the stale age, retried meanwhile
     QCOMPARE(FolderEntries(m_run->workingFolder()), (QStringList{"9a.kl", "Protokol.lock"}));
-    COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
+    COMPARE_CP1251(ReadFileBytes(m_run->path("Protokol.lock")), QByteArray("a pupil's file"));
 
     QVERIFY(QFile::remove(m_run->path("Protokol.lock")));
-    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_CP1251(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
 }
 
@@ -141,7 +142,7 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     SubmitRecord(longName, {"вынік"}, [&](RecordOutcome told) { outcome = told; });
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Written);
-    COMPARE_TEXT(ReadFileBytes(m_run->path(longName)), Cp1251Record({"вынік"}));
+    COMPARE_CP1251(ReadFileBytes(m_run->path(longName)), Cp1251Record({"вынік"}));
 
     ScratchMount mount;
     if (!mount.mountTmpfs(m_run->workingFolder(), "64k") ||
@@ -157,7 +158,7 @@ void RecordDeliveryTest::folderThatRefusesTheLock() {
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(*outcome, RecordOutcome::Kept);
     QVERIFY(mount.remountWritable());
-    TRY_COMPARE_TEXT(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
+    TRY_COMPARE_CP1251(ReadFileBytes(m_run->path("Protokol")), Record("Іван"));
     QTRY_COMPARE(FolderEntries(m_run->workingFolder()),
                  (QStringList{"9a.kl", "Protokol"})); // the lock released
     FinishPendingRecords();
@@ -201,8 +202,8 @@ void RecordDeliveryTest::keptRecordsAreDeliveredOnceAfterARestart() {
 
     DeliverKeptRecords();
     QTRY_VERIFY(RecordSpool(m_run->spoolPath()).entries().isEmpty());
-    COMPARE_TEXT(ReadFileBytes(protokol), expected);
-    COMPARE_TEXT(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік"}));
+    COMPARE_CP1251(ReadFileBytes(protokol), expected);
+    COMPARE_CP1251(ReadFileBytes(m_run->path("klas-7")), Cp1251Record({"вынік"}));
     QCOMPARE(FolderEntries(m_run->spoolPath()), QStringList{});
 }
 

@@ -53,3 +53,8 @@ inline QString Cp1251Difference(const QByteArray& actual, const QByteArray& expe
 #define TRY_COMPARE_LINES(actual, expected)                                                        \
     QTRY_VERIFY2(LinesDifference((actual), (expected)).isEmpty(),                                  \
                  qPrintable(LinesDifference((actual), (expected))))
+
+// The same for files in the code page.
+#define TRY_COMPARE_CP1251(actual, expected)                                                       \
+    QTRY_VERIFY2(Cp1251Difference((actual), (expected)).isEmpty(),                                 \
+                 qPrintable(Cp1251Difference((actual), (expected))))
