@@ -39,15 +39,8 @@ fail() {
     tail -n 20 "$work"/*.log >&2 || true
     exit 1
 }
-within() {
-    local until=$((SECONDS + $1))
-    shift
-    while ((SECONDS < until)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# shellcheck source=within.sh
+source "$(dirname "$0")/within.sh"
 titles() { xdotool search --onlyvisible --name '^Тытульная застаўка$' 2>/dev/null | wc -l; }
 folder_z="Z:${shared//\//\\}"
 

@@ -33,16 +33,8 @@ fail() {
     import -window root "${VORNALY_WALK_SHOT:-$work/failed.png}" 2>/dev/null || true
     exit 1
 }
-# within SECONDS CONDITION...: waits that long at most for a condition.
-within() {
-    local until=$((SECONDS + $1))
-    shift
-    while ((SECONDS < until)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=within.sh
+source "$(dirname "$0")/within.sh"
 # Wine starts programs slowly.
 await() { within 60 "$@"; }
 # The captions of the windows shown on the X server.
