@@ -5,6 +5,7 @@
 // exit code.
 #include <windows.h>
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
 
@@ -57,8 +58,19 @@ int main() {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process))
+    // Wine now and then fails a start while many tests start at once: tried
+    // again, and said, so that a failed start is not a silent failed test.
+    bool started = false;
+    for (int attempt = 1; attempt <= 3 && !started; ++attempt) {
+        started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &process);
+        if (!started) {
+            std::fwprintf(stderr, L"qtenv: starting %ls failed (error %lu, attempt %d)\n",
+                          command.c_str(), GetLastError(), attempt);
+            Sleep(500);
+        }
+    }
+    if (!started)
         return 127;
     WaitForSingleObject(process.hThread, 0);
     WaitForSingleObject(process.hProcess, INFINITE);
