@@ -94,6 +94,21 @@ if [[ $mode == one-home ]]; then
     spools=$(cd "$SHARE_DIR/home/vornaly" && ls | tr '\n' ' ')
     [[ $spools == "klas-1 klas-2 klas-3 klas-4 klas-5 klas-6 " ]] ||
         { echo "the spools in the shared home: $spools"; status=1; }
+    # A program that ends while its last delivery is under way (its drain
+    # at the end is bounded) may leave a written record in its spool; the
+    # next start on that computer must take it away without writing it twice.
+    if [[ -n $(find "$SHARE_DIR/home" -name '*.rec') ]]; then
+        echo "records still kept when the programs ended; each computer starts again"
+        for i in $(seq "$computers"); do
+            as_computer "klas-$i" env XDG_DATA_HOME="$(data_of "$i")" timeout 60 \
+                "$worker" deliver >/dev/null || status=1
+        done
+        "$worker" blocks "$SHARE_DIR/Protokol" "$expected"/*.protocol || status=1
+        for i in $(seq "$computers"); do
+            cmp -s "$SHARE_DIR/klas-$i" "$expected/klas-$i.results" ||
+                { echo "the results file klas-$i changed at the next start"; status=1; }
+        done
+    fi
     [[ -z $(find "$SHARE_DIR/home" -name '*.rec') ]] || { echo "records stayed kept"; status=1; }
 fi
 ((status == 0)) && echo "every results line and every block arrived"
